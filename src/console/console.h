@@ -1,0 +1,40 @@
+// The console dialogue: the bytes the program writes, the entries it reads,
+// and the two terminal controls (title, clear screen).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Writes text exactly as given; it reaches the screen before the next read.
+void say(std::string_view text);
+void say_number(int number);
+// One line break. Output is flushed before every read, so nothing more is needed
+// for a prompt to be visible while the program waits.
+void line_end();
+void flush_output();
+
+void set_console_title(std::string_view title);
+void clear_screen();
+
+struct NumberEntry {
+  enum Status { kNumber, kNoNumber, kOutOfRange, kEnded };
+  Status status;
+  // 0 when the entry held no number or the input has ended; the nearest
+  // 32-bit bound when the number was out of range.
+  int value;
+};
+
+// One integer: skips whitespace (line breaks too), takes an optional sign and
+// digits, and leaves whatever follows unread for the next entry.
+NumberEntry read_number();
+// Same, but an entry that was not a usable number also drops the rest of its
+// line, so the next prompt waits for something freshly typed.
+NumberEntry read_number_and_recover();
+
+// One whitespace-delimited word into holder. At end of input it returns false
+// and leaves holder as it was.
+bool read_word(std::string& holder);
+
+// Points the dialogue at other streams (tests and the fuzzer drive it in process).
+void use_console_streams(std::FILE* in, std::FILE* out);

@@ -1,0 +1,7 @@
+// The two streams the dialogue runs on; stdin and stdout unless redirected.
+#pragma once
+
+#include <cstdio>
+
+std::FILE* console_in();
+std::FILE* console_out();

@@ -1,0 +1,100 @@
+// Start-up: greet, then find, create or reject the word list, load it and run
+// the menu.
+#include <string>
+
+#include "console/console.h"
+#include "flow/flow.h"
+#include "word_store/word_list_file.h"
+#include "word_store/word_table.h"
+
+namespace {
+
+void run_menu() {
+  while (cho() != 1) {
+  }
+}
+
+void report_unreadable() {
+  say("word.list文件存在但无法读取，已停止程序");
+  line_end();
+}
+
+void offer_creation() {
+  say("找不到word.list文件（单词表）");
+  line_end();
+  say("是否新建word.list文件？(按1确认，其他字符退出)");
+  line_end();
+  const NumberEntry answer = read_number();
+  if (answer.status != NumberEntry::kNumber || answer.value != 1) return;
+  if (!create_word_list()) {
+    say("创建文件失败！\n");
+    return;
+  }
+  say("创建文件大成功！\n");
+  run_menu();
+}
+
+void stop_on_mismatch(const std::string& version) {
+  say("word.list版本不匹配");
+  line_end();
+  say("为防止出现兼容性问题已停止程序");
+  line_end();
+  say("单词表版本：");
+  say(version);
+  // Keeps the messages on screen until the user has typed something.
+  std::string pause;
+  read_word(pause);
+}
+
+void report_not_loaded(int count) {
+  say("单词表已满（最多");
+  say_number(kTableCapacity);
+  say("个单词），其余");
+  say_number(count);
+  say("个单词未读取，word.list文件未改动");
+  line_end();
+}
+
+}  // namespace
+
+void run_program() {
+  set_console_title("Quillbee    版本：0.0.1");
+  say("欢迎使用Quillbee！\n!!!!!!!!!");
+  line_end();
+  say("当前版本为：");
+  say(kVersion);
+  line_end();
+
+  WordListSource source;
+  switch (source.open()) {
+    case OpenStatus::kMissing:
+      offer_creation();
+      return;
+    case OpenStatus::kUnreadable:
+      report_unreadable();
+      return;
+    case OpenStatus::kOpened:
+      break;
+  }
+
+  std::string version;
+  if (!source.read_version(version)) {
+    report_unreadable();
+    return;
+  }
+  if (version != kVersion) {
+    stop_on_mismatch(version);
+    return;
+  }
+  say("检测到匹配的word.list文件");
+  line_end();
+  const LoadOutcome loaded = source.load_records();
+  if (loaded.read_error) {
+    report_unreadable();
+    return;
+  }
+  say("单词表读取大成功！");
+  line_end();
+  if (loaded.not_loaded > 0) report_not_loaded(loaded.not_loaded);
+  run_menu();
+}

@@ -1,0 +1,87 @@
+// The word-list reader on the layouts real files have: Windows line breaks,
+// any whitespace, blank files, cut-off records, more records than fit.
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "word_store/word_list_file.h"
+#include "word_store/word_table.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+struct Read {
+  std::string version;
+  LoadOutcome outcome;
+  Entries entries;
+};
+
+Read read_file(std::string contents) {
+  clear_table();
+  std::FILE* in = fmemopen(contents.empty() ? nullptr : contents.data(), contents.size(), "r");
+  Read read{};
+  EXPECT_TRUE(read_version(in, read.version));
+  if (read.version == kVersion) read.outcome = load_records(in);
+  std::fclose(in);
+  for (int slot = 1; slot <= k; ++slot)
+    read.entries.emplace_back(wlist[slot].english, wlist[slot].chinese);
+  clear_table();
+  return read;
+}
+
+TEST(WordListReaderTest, AnyWhitespaceLayoutLoadsTheSameRecords) {
+  const Entries expected{{"apple", "苹果"}, {"book", "书"}};
+  for (const char* contents : {
+           "0.0.1\n\napple 苹果\nbook 书",
+           "0.0.1\r\n\r\napple 苹果\r\nbook 书\r\n",
+           "0.0.1 apple 苹果 book 书",
+           "\n\n0.0.1\n\napple\n\n苹果\n\n\nbook\t\v\f书\n\n",
+       }) {
+    SCOPED_TRACE(contents);
+    const Read read = read_file(contents);
+    EXPECT_EQ(read.version, "0.0.1");
+    EXPECT_FALSE(read.outcome.read_error);
+    EXPECT_EQ(read.outcome.not_loaded, 0);
+    EXPECT_EQ(read.entries, expected);
+  }
+}
+
+TEST(WordListReaderTest, VersionIsTheWholeFirstToken) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {" \r\n\t\n", ""},
+      {"0.0.1", "0.0.1"},
+      {"0.0.11 a b", "0.0.11"},
+      {"v0.0.1", "v0.0.1"},
+      {"apple 0.0.1", "apple"},
+      {"\xef\xbb\xbf"
+       "0.0.1\r\n",
+       "\xef\xbb\xbf"
+       "0.0.1"},
+  };
+  for (const auto& [contents, version] : cases) {
+    SCOPED_TRACE(contents);
+    EXPECT_EQ(read_file(contents).version, version);
+  }
+  EXPECT_TRUE(read_file("0.0.1\n").entries.empty());
+}
+
+TEST(WordListReaderTest, ACutOffLastRecordGetsAnEmptyMeaning) {
+  EXPECT_EQ(read_file("0.0.1\napple 苹果\nbook").entries,
+            (Entries{{"apple", "苹果"}, {"book", ""}}));
+  EXPECT_EQ(read_file("0.0.1 book\n").entries, (Entries{{"book", ""}}));
+}
+
+TEST(WordListReaderTest, LoadsTheFirstTenThousandAndCountsTheRest) {
+  std::string contents = "0.0.1";
+  for (int i = 1; i <= kTableCapacity + 3; ++i) contents += "\nw" + std::to_string(i) + " 词";
+  const Read read = read_file(contents);
+  EXPECT_EQ(read.outcome.not_loaded, 3);
+  ASSERT_EQ(read.entries.size(), static_cast<size_t>(kTableCapacity));
+  EXPECT_EQ(read.entries.back().first, "w10000");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+"""Reads the dialogue case files.
+
+A case file holds cases; each starts with a line "== name" and has sections,
+each starting with a line "-- section":
+
+  -- word.list        the word list the case starts with (no section: no file)
+  -- when: condition  a fault arranged before the run (see run_cases.py)
+  -- input            what the user types
+  -- screen           every byte the program writes
+  -- word.list after  the word list expected afterwards (no section: the file
+                      must be as it started, or still absent)
+
+Section text is taken line by line. A line ending in " (no-eol)" has no line
+break after it. In the screen, <title> and <clear> stand for the terminal's
+title and clear-screen sequences, and a line "@name" stands for the lines of
+the block of that name in blocks.t. Lines starting with "#" before the first
+case are comments.
+"""
+
+import pathlib
+
+NO_EOL = " (no-eol)"
+
+
+def _join(lines):
+    text = ""
+    for line in lines:
+        if line.endswith(NO_EOL):
+            text += line[: -len(NO_EOL)]
+        else:
+            text += line + "\n"
+    return text
+
+
+def parse(path):
+    """Returns a list of cases: dicts of name, sections (text) and conditions."""
+    cases = []
+    case = None
+    section = None
+    for raw in pathlib.Path(path).read_text(encoding="utf-8").split("\n"):
+        if raw.startswith("== "):
+            case = {"name": raw[3:].strip(), "sections": {}, "when": [], "file": str(path)}
+            cases.append(case)
+            section = None
+        elif raw.startswith("-- when: ") and case is not None:
+            case["when"].append(raw[len("-- when: "):].strip())
+            section = None
+        elif raw.startswith("-- ") and case is not None:
+            section = raw[3:].strip()
+            case["sections"][section] = []
+        elif section is not None:
+            case["sections"][section].append(raw)
+        elif raw.strip() and not raw.startswith("#"):
+            raise ValueError(f"{path}: text outside a section: {raw!r}")
+    for case in cases:
+        for name, lines in case["sections"].items():
+            # The blank line that separates one case from the next is not text.
+            while lines and lines[-1] == "":
+                lines.pop()
+            case["sections"][name] = ["" if line == "<blank>" else line for line in lines]
+    return cases
+
+
+def expand(lines, blocks):
+    out = []
+    for line in lines:
+        if line.startswith("@"):
+            out.extend(blocks[line[1:]])
+        else:
+            out.append(line)
+    return out
+
+
+def load_blocks(path):
+    return {case["name"]: case["sections"]["lines"] for case in parse(path)}
+
+
+def text_of(lines, blocks=None):
+    return _join(expand(lines, blocks) if blocks else lines)
