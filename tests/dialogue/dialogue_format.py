@@ -11,15 +11,20 @@ each starting with a line "-- section":
                       must be as it started, or still absent)
 
 Section text is taken line by line. A line ending in " (no-eol)" has no line
-break after it. In the screen, <title> and <clear> stand for the terminal's
-title and clear-screen sequences, and a line "@name" stands for the lines of
-the block of that name in blocks.t. Lines starting with "#" before the first
-case are comments.
+break after it, and a line "<blank>" is an empty line where a plain one would
+be taken for the gap between cases. <title> and <clear> stand for the
+terminal's title and clear-screen sequences; <cr>, <tab> and <bom> for a
+carriage return, a tab and a UTF-8 byte order mark. In the screen a line
+"@name" stands for the lines of the block of that name in blocks.t. Lines
+starting with "#" before the first case are comments.
 """
 
 import pathlib
 
 NO_EOL = " (no-eol)"
+TITLE = "\x1b]0;Quillbee    版本：0.0.1\x07"
+CLEAR = "\x1b[H\x1b[2J\x1b[3J"
+ESCAPES = {"<title>": TITLE, "<clear>": CLEAR, "<cr>": "\r", "<tab>": "\t", "<bom>": "\ufeff"}
 
 
 def _join(lines):
@@ -76,4 +81,7 @@ def load_blocks(path):
 
 
 def text_of(lines, blocks=None):
-    return _join(expand(lines, blocks) if blocks else lines)
+    text = _join(expand(lines, blocks) if blocks else lines)
+    for escape, meaning in ESCAPES.items():
+        text = text.replace(escape, meaning)
+    return text

@@ -25,13 +25,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import dialogue_format  # noqa: E402
 
-TITLE = "\x1b]0;Quillbee    版本：0.0.1\x07"
-CLEAR = "\x1b[H\x1b[2J\x1b[3J"
 TIMEOUT_SECONDS = 20
-
-
-def screen_bytes(text):
-    return text.replace("<title>", TITLE).replace("<clear>", CLEAR).encode("utf-8")
 
 
 def arrange(conditions, folder, listfile):
@@ -107,7 +101,7 @@ def run_case(binary, case, blocks):
         problems = []
         if result.returncode != 0:
             problems.append(f"  exit status {result.returncode}, stderr: {result.stderr!r}")
-        expected_screen = screen_bytes(dialogue_format.text_of(sections["screen"], blocks))
+        expected_screen = dialogue_format.text_of(sections["screen"], blocks).encode("utf-8")
         if result.stdout != expected_screen:
             problems.append(show_difference("screen", expected_screen, result.stdout))
         if "word.list after" in sections:

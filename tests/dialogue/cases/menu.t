@@ -1,0 +1,95 @@
+# The main menu: any entry but 1 to 4 clears the screen and leaves.
+
+== 5 leaves
+-- word.list
+0.0.1
+-- input
+5
+-- screen
+@start
+@loaded
+@menu
+<clear> (no-eol)
+
+== 0 leaves
+-- word.list
+0.0.1
+-- input
+0
+-- screen
+@start
+@loaded
+@menu
+<clear> (no-eol)
+
+== -1 leaves
+-- word.list
+0.0.1
+-- input
+-1
+-- screen
+@start
+@loaded
+@menu
+<clear> (no-eol)
+
+== a letter leaves
+-- word.list
+0.0.1
+-- input
+q
+-- screen
+@start
+@loaded
+@menu
+<clear> (no-eol)
+
+== a number past the 32-bit range leaves
+-- word.list
+0.0.1
+-- input
+4294967297
+-- screen
+@start
+@loaded
+@menu
+<clear> (no-eol)
+
+== blank lines are skipped and the end of input leaves
+-- word.list
+0.0.1
+-- input
+<blank>
+<blank>
+-- screen
+@start
+@loaded
+@menu
+<clear> (no-eol)
+
+== both quizzes report an empty table above the menu
+-- word.list
+0.0.1
+-- input
+1
+2
+5
+-- screen
+@start
+@loaded
+@menu
+<clear>正在进行 报英文听写中文操作
+!!!
+由于判断存在偏差，请自行判断是否正确
+若正确请输入1，错误输入0，返回请输入任意其他字符
+<clear>单词表无数据
+已返回选择窗口
+@menu
+<clear>正在进行 报中文听写英文操作
+!!!
+请直接输入英文
+退出请输入0
+<clear>单词表无数据
+已返回选择窗口
+@menu
+<clear> (no-eol)
