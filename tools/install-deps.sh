@@ -3,7 +3,8 @@
 # needs and this machine lacks. Does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libgtest-dev python3 e2fsprogs util-linux)
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev python3
+  e2fsprogs util-linux)
 
 missing=()
 for package in "${packages[@]}"; do
