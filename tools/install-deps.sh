@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev python3
-  e2fsprogs util-linux)
+  e2fsprogs util-linux tmux dpkg)
 
 missing=()
 for package in "${packages[@]}"; do
