@@ -1,15 +1,42 @@
-// Writing the dialogue. Line ends are not flushed one by one: every read
-// flushes first, and so does the end of the program, so the user sees the same
-// thing at a fraction of the cost on long lists.
+// Writing the dialogue. Text collects in memory and goes out before every
+// read, at every clear screen and when the program ends: the user sees the same
+// thing, and a long list costs a few large writes instead of thousands.
+#include <charconv>
 #include <cstdio>
+#include <string>
 
 #include "console/console.h"
 #include "console/streams.h"
 
-void say(std::string_view text) { std::fwrite(text.data(), 1, text.size(), console_out()); }
+namespace {
 
-void say_number(int number) { std::fprintf(console_out(), "%d", number); }
+std::string pending;
 
-void line_end() { std::fputc('\n', console_out()); }
+// Past this much, text is handed on at once, so a long list stays in a small
+// buffer that is already in the cache.
+constexpr size_t kHandOnSize = 1 << 15;
 
-void flush_output() { std::fflush(console_out()); }
+void hand_on() {
+  std::fwrite(pending.data(), 1, pending.size(), console_out());
+  pending.clear();
+}
+
+}  // namespace
+
+void say(std::string_view text) {
+  pending.append(text);
+  if (pending.size() >= kHandOnSize) hand_on();
+}
+
+void say_number(int number) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, number);
+  pending.append(digits, result.ptr);
+}
+
+void line_end() { pending.push_back('\n'); }
+
+void flush_output() {
+  hand_on();
+  std::fflush(console_out());
+}

@@ -2,11 +2,6 @@
 // at the console and the same word read back from the file split identically.
 #include "console/token_reader.h"
 
-bool is_blank(int byte) {
-  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' ||
-         byte == '\f';
-}
-
 int peek_past_blanks(std::FILE* in) {
   int byte = std::getc(in);
   while (byte != EOF && is_blank(byte)) byte = std::getc(in);

@@ -7,7 +7,7 @@
 
 // The whitespace of the C locale: space, tab, line feed, carriage return,
 // vertical tab, form feed.
-bool is_blank(int byte);
+inline bool is_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 // Skips whitespace, then reads bytes up to the next whitespace, which stays
 // unread. Returns false at end of stream, leaving out untouched.

@@ -55,9 +55,7 @@ void report_not_loaded(int count) {
   line_end();
 }
 
-}  // namespace
-
-void run_program() {
+void start_up() {
   set_console_title("Quillbee    版本：0.0.1");
   say("欢迎使用Quillbee！\n!!!!!!!!!");
   line_end();
@@ -97,4 +95,12 @@ void run_program() {
   line_end();
   if (loaded.not_loaded > 0) report_not_loaded(loaded.not_loaded);
   run_menu();
+}
+
+}  // namespace
+
+void run_program() {
+  start_up();
+  // What the last screen said is still in memory; it must reach the user.
+  flush_output();
 }

@@ -1,4 +1,6 @@
 // Reading the word list: the version check and the record load.
+#include <string_view>
+
 #include "console/token_reader.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
@@ -9,16 +11,59 @@ bool read_version(std::FILE* in, std::string& version) {
   return !std::ferror(in);
 }
 
+namespace {
+
+// The rest of the stream in memory: one read instead of a call per byte keeps
+// start-up with a full list close to start-up with an empty one.
+bool read_rest(std::FILE* in, std::string& contents) {
+  // Sized up front where the stream can tell its length, so a long list is not
+  // copied again and again as the buffer grows.
+  const long here = std::ftell(in);
+  if (here >= 0 && std::fseek(in, 0, SEEK_END) == 0) {
+    const long size = std::ftell(in);
+    if (size > here) contents.reserve(static_cast<size_t>(size - here));
+    std::fseek(in, here, SEEK_SET);
+  }
+  char chunk[1 << 16];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) contents.append(chunk, got);
+  return !std::ferror(in);
+}
+
+// Splits the next token off the front of [*cursor, end).
+bool next_token(const char** cursor, const char* end, std::string_view& token) {
+  const char* p = *cursor;
+  while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
+  if (p == end) return false;
+  const char* start = p;
+  while (p != end && !is_blank(static_cast<unsigned char>(*p))) ++p;
+  token = std::string_view(start, static_cast<size_t>(p - start));
+  *cursor = p;
+  return true;
+}
+
+}  // namespace
+
 LoadOutcome load_records(std::FILE* in) {
   LoadOutcome outcome{false, 0};
-  std::string english;
-  std::string chinese;
-  while (read_token(in, english)) {
-    // A last record cut short gets an empty meaning, not the previous one's.
-    if (!read_token(in, chinese)) chinese.clear();
-    if (!store_entry(english, chinese)) ++outcome.not_loaded;
+  std::string contents;
+  if (!read_rest(in, contents)) {
+    outcome.read_error = true;
+    return outcome;
   }
-  outcome.read_error = std::ferror(in) != 0;
+  const char* cursor = contents.data();
+  const char* const end = cursor + contents.size();
+  std::string_view english;
+  std::string_view chinese;
+  while (next_token(&cursor, end, english)) {
+    // A last record cut short gets an empty meaning, not the previous one's.
+    if (!next_token(&cursor, end, chinese)) chinese = {};
+    if (table_full()) {
+      ++outcome.not_loaded;
+    } else {
+      store_entry(english, chinese);
+    }
+  }
   return outcome;
 }
 

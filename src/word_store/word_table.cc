@@ -11,7 +11,7 @@ int k = 0;
 
 bool table_full() { return k >= kTableCapacity; }
 
-bool store_entry(const std::string& english, const std::string& chinese) {
+bool store_entry(std::string_view english, std::string_view chinese) {
   if (table_full()) return false;
   ++k;
   wlist[k].english = english;

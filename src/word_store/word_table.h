@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 class word {
  public:
@@ -24,7 +25,7 @@ extern int k;
 bool table_full();
 // Puts the entry in the next slot. Returns false, storing nothing, when the
 // table is full.
-bool store_entry(const std::string& english, const std::string& chinese);
+bool store_entry(std::string_view english, std::string_view chinese);
 
 // The slot for the next quiz question, between 1 and k (k must be at least 1).
 int draw_slot();

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Benchmarks Quillbee against its own empty start-up and against cat, and
+# prints a table of the figures beside their targets:
+#   - start-up and leave with a full 10000-word list: at most 1.5x an empty list
+#   - the list view of 10000 words: within 2x of cat of the same file
+#   - adding 10000 words from a pipe (no target; each word is its own write)
+#   - peak memory with the full list: under 2x (empty start-up + file size)
+# Run on demand: bash tools/benchmark.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+missing=()
+command -v hyperfine >/dev/null || missing+=(hyperfine)
+[[ -x /usr/bin/time ]] || missing+=(time)
+if ((${#missing[@]})); then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF >/dev/null
+cmake --build build/bench >/dev/null
+bin=$root/build/bench/quillbee
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/full" "$work/empty" "$work/add"
+python3 - "$work" <<'PY'
+import sys
+work = sys.argv[1]
+records = "".join(f"\nword{i} 词语{i}" for i in range(1, 10001))
+open(f"{work}/full/word.list", "w", encoding="utf-8").write("0.0.1" + records)
+open(f"{work}/empty/word.list", "w").write("0.0.1\n")
+open(f"{work}/leave.in", "w").write("5\n")
+open(f"{work}/list.in", "w").write("3\n0\n5\n")
+adds = "".join(f"新词{i} new{i}\n" for i in range(1, 10001))
+open(f"{work}/add.in", "w", encoding="utf-8").write("4\n" + adds + "0\n5\n")
+PY
+
+# Each command execs the program, so the shell that hyperfine starts costs every
+# command the same and is subtracted.
+run() { hyperfine --warmup 5 --min-runs 30 --style none --export-json "$work/$1.json" "${@:2}" >/dev/null; }
+run startup "cd $work/full && exec $bin < $work/leave.in" "cd $work/empty && exec $bin < $work/leave.in"
+run list "cd $work/full && exec $bin < $work/list.in" "exec cat $work/full/word.list"
+run add --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in"
+
+peak_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" <"$work/leave.in" 2>&1 >/dev/null) |
+  awk -F': ' '/Maximum resident set size/ {print $2}'; }
+full_kb=$(peak_kb full)
+empty_kb=$(peak_kb empty)
+file_kb=$(($(stat -c %s "$work/full/word.list") / 1024))
+
+python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" <<'PY'
+import json, sys
+work, full_kb, empty_kb, file_kb = sys.argv[1], *map(int, sys.argv[2:])
+def means(name):
+    return [r["mean"] * 1000 for r in json.load(open(f"{work}/{name}.json"))["results"]]
+full, empty = means("startup")
+listing, cat = means("list")
+(adding,) = means("add")
+rows = [
+    ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
+     f"{full / empty:.2f}x", "<= 1.5x", full <= 1.5 * empty),
+    ("list view of 10000 words vs cat", f"{listing:.2f} ms vs {cat:.2f} ms",
+     f"{listing / cat:.2f}x", "<= 2x", listing <= 2 * cat),
+    ("adding 10000 words from a pipe", f"{adding:.2f} ms", f"{adding * 100:.0f} ns/word",
+     "-", True),
+    ("peak memory, 10000 words vs empty + file", f"{full_kb} KiB vs {empty_kb} + {file_kb} KiB",
+     f"{full_kb / (empty_kb + file_kb):.2f}x", "< 2x", full_kb < 2 * (empty_kb + file_kb)),
+]
+print("| measure | figures | ratio | target | met |")
+print("|---|---|---|---|---|")
+for name, figures, ratio, target, met in rows:
+    print(f"| {name} | {figures} | {ratio} | {target} | {'yes' if met else 'NO'} |")
+PY
