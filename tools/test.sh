@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quillbee and runs every test: unit tests, dialogue cases and fault
 # injection on a plain build, the same again on an AddressSanitizer and
-# UndefinedBehaviorSanitizer build, then a bounded fuzzing run.
+# UndefinedBehaviorSanitizer build, then a bounded fuzzing run, and last the
+# Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +18,5 @@ cmake --build build/sanitize
 ctest --test-dir build/sanitize --output-on-failure
 
 bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
+
+bash tools/test-windows.sh

@@ -12,6 +12,9 @@ enum class OpenStatus { kOpened, kMissing, kUnreadable };
 // never kMissing, so it is never offered for re-creation.
 std::FILE* open_for_reading(const char* path, OpenStatus* status);
 
+// The stream's whole length in bytes, or -1 when it cannot tell.
+long long file_size(std::FILE* file);
+
 // Creates the file only if it does not exist yet, with the given contents.
 // On any failure nothing is left behind.
 bool create_new_file(const char* path, std::string_view contents);

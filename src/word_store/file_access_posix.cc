@@ -31,6 +31,13 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status) {
   return file;
 }
 
+long long file_size(std::FILE* file) {
+  struct stat info;
+  const int fd = ::fileno(file);
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return info.st_size;
+}
+
 bool create_new_file(const char* path, std::string_view contents) {
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;

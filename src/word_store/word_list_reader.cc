@@ -16,14 +16,10 @@ namespace {
 // The rest of the stream in memory: one read instead of a call per byte keeps
 // start-up with a full list close to start-up with an empty one.
 bool read_rest(std::FILE* in, std::string& contents) {
-  // Sized up front where the stream can tell its length, so a long list is not
-  // copied again and again as the buffer grows.
-  const long here = std::ftell(in);
-  if (here >= 0 && std::fseek(in, 0, SEEK_END) == 0) {
-    const long size = std::ftell(in);
-    if (size > here) contents.reserve(static_cast<size_t>(size - here));
-    std::fseek(in, here, SEEK_SET);
-  }
+  // Sized up front where the length is known, so a long list is not copied
+  // again and again as the buffer grows.
+  const long long size = file_size(in);
+  if (size > 0) contents.reserve(static_cast<size_t>(size));
   char chunk[1 << 16];
   size_t got;
   while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) contents.append(chunk, got);

@@ -20,11 +20,15 @@ starting with "#" before the first case are comments.
 """
 
 import pathlib
+import re
 
 NO_EOL = " (no-eol)"
-TITLE = "\x1b]0;Quillbee    版本：0.0.1\x07"
-CLEAR = "\x1b[H\x1b[2J\x1b[3J"
-ESCAPES = {"<title>": TITLE, "<clear>": CLEAR, "<cr>": "\r", "<tab>": "\t", "<bom>": "\ufeff"}
+TERMINAL_ESCAPES = {
+    "<title>": "\x1b]0;Quillbee    版本：0.0.1\x07".encode(),
+    "<clear>": b"\x1b[H\x1b[2J\x1b[3J",
+}
+BYTE_ESCAPES = {"<cr>": b"\r", "<tab>": b"\t", "<bom>": b"\xef\xbb\xbf"}
+ESCAPE_PATTERN = re.compile("(" + "|".join(map(re.escape, [*TERMINAL_ESCAPES, *BYTE_ESCAPES])) + ")")
 
 
 def _join(lines):
@@ -80,8 +84,19 @@ def load_blocks(path):
     return {case["name"]: case["sections"]["lines"] for case in parse(path)}
 
 
-def text_of(lines, blocks=None):
+def text_of(lines, blocks=None, encoding="utf-8", crlf=False, terminal=True):
+    """The bytes a section stands for. The Windows build is checked with
+    encoding "gbk", line breaks as CR LF, and no terminal sequences, which a
+    Windows console does not put in redirected output."""
     text = _join(expand(lines, blocks) if blocks else lines)
-    for escape, meaning in ESCAPES.items():
-        text = text.replace(escape, meaning)
-    return text
+    if crlf:
+        text = text.replace("\n", "\r\n")
+    out = b""
+    for piece in ESCAPE_PATTERN.split(text):
+        if piece in TERMINAL_ESCAPES:
+            out += TERMINAL_ESCAPES[piece] if terminal else b""
+        elif piece in BYTE_ESCAPES:
+            out += BYTE_ESCAPES[piece]
+        else:
+            out += piece.encode(encoding)
+    return out

@@ -5,27 +5,70 @@ Each case runs the binary in a fresh empty folder holding only the case's
 starting word list, feeds the typed input on a pipe and compares every byte of
 the screen and of the word list left behind.
 
-usage: run_cases.py BINARY CASES_DIR [--only NAME]
+usage: run_cases.py [--windows] BINARY CASES_DIR [--only NAME]
+
+With --windows, BINARY is quillbee.exe and runs under Wine; the expected texts,
+the typed input and the word lists are then GBK with CR LF line breaks.
 
 Conditions a case can ask for with "-- when:" (they need root, as in CI):
   folder refuses new files   the folder is made immutable (chattr +i)
   list is immutable          word.list is made immutable (chattr +i)
   list is unreadable         word.list has mode 000 and the program runs as nobody
   file size limit N          writes past N bytes fail (RLIMIT_FSIZE, SIGXFSZ ignored)
+  list has LF line breaks    the starting list keeps LF line breaks on Windows too
 """
 
+import atexit
 import os
 import pathlib
 import resource
+import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+from dataclasses import dataclass, field
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import dialogue_format  # noqa: E402
 
 TIMEOUT_SECONDS = 20
+
+
+@dataclass
+class Platform:
+    command: list
+    encoding: str = "utf-8"
+    crlf: bool = False
+    terminal: bool = True
+    env: dict = field(default_factory=lambda: dict(os.environ))
+
+    def bytes_of(self, lines, blocks=None, crlf=None):
+        return dialogue_format.text_of(lines, blocks, self.encoding,
+                                       self.crlf if crlf is None else crlf, self.terminal)
+
+
+def linux_platform(binary):
+    return Platform([binary])
+
+
+def windows_platform(exe):
+    prefix = tempfile.mkdtemp(prefix="quillbee-wine-")
+    atexit.register(shutil.rmtree, prefix, ignore_errors=True)
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all")
+    env.pop("DISPLAY", None)
+    quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+             "stderr": subprocess.DEVNULL}
+    # One server for the whole run, started outside any case's limits; each case
+    # then starts in a fraction of a second.
+    subprocess.run(["wineserver", "-p"], env=env, check=True)
+    atexit.register(subprocess.run, ["wineserver", "-k"], env=env)
+    subprocess.run(["wineboot", "-i"], env=env, timeout=300, **quiet)
+    # The first program in a prefix starts Wine's own background processes, and
+    # they would hold a case's output pipe open; let them start on /dev/null.
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["wine", exe], cwd=folder, env=env, timeout=300, **quiet)
+    return Platform(["wine", exe], encoding="gbk", crlf=True, terminal=False, env=env)
 
 
 def arrange(conditions, folder, listfile):
@@ -46,6 +89,8 @@ def arrange(conditions, folder, listfile):
             run_as_nobody = True
         elif cond.startswith("file size limit "):
             limits.append(int(cond[len("file size limit "):]))
+        elif cond == "list has LF line breaks":
+            pass
         else:
             raise ValueError(f"unknown condition {cond!r}")
 
@@ -76,22 +121,26 @@ def show_difference(label, expected, actual):
     return "\n".join(lines)
 
 
-def run_case(binary, case, blocks):
+def run_case(platform, case, blocks):
     sections = case["sections"]
     conditions = case["when"]
-    if conditions and os.geteuid() != 0:
+    if set(conditions) - {"list has LF line breaks"} and os.geteuid() != 0:
         return "skip", "needs root"
+    if "list is unreadable" in conditions and not platform.terminal:
+        return "skip", "Wine cannot run as another user"
+    list_crlf = None if "list has LF line breaks" not in conditions else False
     with tempfile.TemporaryDirectory(prefix="quillbee-case-") as folder:
         listfile = os.path.join(folder, "word.list")
         start = None
         if "word.list" in sections:
-            start = dialogue_format.text_of(sections["word.list"]).encode("utf-8")
+            start = platform.bytes_of(sections["word.list"], crlf=list_crlf)
             pathlib.Path(listfile).write_bytes(start)
-        typed = dialogue_format.text_of(sections.get("input", [])).encode("utf-8")
+        typed = platform.bytes_of(sections.get("input", []))
         preexec, undo = arrange(conditions, folder, listfile)
         try:
-            result = subprocess.run([binary], cwd=folder, input=typed, capture_output=True,
-                                    timeout=TIMEOUT_SECONDS, preexec_fn=preexec)
+            result = subprocess.run(platform.command, cwd=folder, input=typed,
+                                    capture_output=True, timeout=TIMEOUT_SECONDS,
+                                    preexec_fn=preexec, env=platform.env)
         except subprocess.TimeoutExpired:
             return "fail", f"  no exit within {TIMEOUT_SECONDS}s (a hang)"
         finally:
@@ -101,11 +150,11 @@ def run_case(binary, case, blocks):
         problems = []
         if result.returncode != 0:
             problems.append(f"  exit status {result.returncode}, stderr: {result.stderr!r}")
-        expected_screen = dialogue_format.text_of(sections["screen"], blocks).encode("utf-8")
+        expected_screen = platform.bytes_of(sections["screen"], blocks)
         if result.stdout != expected_screen:
             problems.append(show_difference("screen", expected_screen, result.stdout))
         if "word.list after" in sections:
-            expected_file = dialogue_format.text_of(sections["word.list after"]).encode("utf-8")
+            expected_file = platform.bytes_of(sections["word.list after"])
         else:
             expected_file = start
         if os.path.exists(listfile):
@@ -122,16 +171,21 @@ def run_case(binary, case, blocks):
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
-    cases_dir = pathlib.Path(sys.argv[2])
-    only = sys.argv[4] if len(sys.argv) > 4 and sys.argv[3] == "--only" else None
+    args = sys.argv[1:]
+    windows = args[0] == "--windows"
+    if windows:
+        args = args[1:]
+    binary = os.path.abspath(args[0])
+    cases_dir = pathlib.Path(args[1])
+    only = args[3] if len(args) > 3 and args[2] == "--only" else None
+    platform = windows_platform(binary) if windows else linux_platform(binary)
     blocks = dialogue_format.load_blocks(cases_dir.parent / "blocks.t")
     counts = {"pass": 0, "fail": 0, "skip": 0}
     for path in sorted(cases_dir.glob("*.t")):
         for case in dialogue_format.parse(path):
             if only and case["name"] != only:
                 continue
-            outcome, detail = run_case(binary, case, blocks)
+            outcome, detail = run_case(platform, case, blocks)
             counts[outcome] += 1
             if outcome != "pass":
                 print(f"{outcome.upper()}: {path.name}: {case['name']}")

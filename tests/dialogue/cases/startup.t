@@ -183,3 +183,25 @@ book 书<cr>
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
+
+== a list with LF line breaks loads the same on every platform
+-- when: list has LF line breaks
+-- word.list
+0.0.1
+<blank>
+apple 苹果
+book 书 (no-eol)
+-- input
+3
+0
+-- screen
+@start
+@loaded
+@menu
+<clear>序号   中文    英文
+1   苹果   apple
+2   书   book
+输入任意值返回
+<clear> (no-eol)
+@menu
+<clear> (no-eol)
