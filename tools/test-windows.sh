@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds quillbee.exe with MinGW-w64, packs the Windows .zip, and runs
-# the dialogue cases under Wine against the quillbee.exe unpacked from it, with
-# GBK texts and CR LF line breaks.
+# the dialogue cases and the fault tests under Wine against the quillbee.exe
+# unpacked from it, with GBK texts and CR LF line breaks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +13,4 @@ rm -rf build/windows/unpacked
 python3 -m zipfile -e build/windows/quillbee-0.0.1-win64.zip build/windows/unpacked
 python3 tests/dialogue/run_cases.py --windows build/windows/unpacked/quillbee.exe \
   tests/dialogue/cases
+python3 tests/faults/fault_injection_test.py --windows build/windows/unpacked/quillbee.exe
