@@ -6,6 +6,8 @@ each starting with a line "-- section":
   -- word.list        the word list the case starts with (no section: no file)
   -- when: condition  a fault arranged before the run (see run_cases.py)
   -- input            what the user types
+  -- each input       instead of input: one line per run, each run typing just
+                      that line and expecting the same screen and word list
   -- screen           every byte the program writes
   -- word.list after  the word list expected afterwards (no section: the file
                       must be as it started, or still absent)

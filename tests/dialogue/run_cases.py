@@ -122,6 +122,17 @@ def show_difference(label, expected, actual):
 
 
 def run_case(platform, case, blocks):
+    if "each input" not in case["sections"]:
+        return run_one(platform, case, blocks)
+    for line in case["sections"]["each input"]:
+        sections = dict(case["sections"], input=[line])
+        outcome, detail = run_one(platform, dict(case, sections=sections), blocks)
+        if outcome != "pass":
+            return outcome, f"  typing {line!r}:\n{detail}"
+    return "pass", ""
+
+
+def run_one(platform, case, blocks):
     sections = case["sections"]
     conditions = case["when"]
     if set(conditions) - {"list has LF line breaks"} and os.geteuid() != 0:

@@ -1,53 +1,13 @@
 # The main menu: any entry but 1 to 4 clears the screen and leaves.
 
-== 5 leaves
+== any entry but 1 to 4 leaves
 -- word.list
 0.0.1
--- input
+-- each input
 5
--- screen
-@start
-@loaded
-@menu
-<clear> (no-eol)
-
-== 0 leaves
--- word.list
-0.0.1
--- input
 0
--- screen
-@start
-@loaded
-@menu
-<clear> (no-eol)
-
-== -1 leaves
--- word.list
-0.0.1
--- input
 -1
--- screen
-@start
-@loaded
-@menu
-<clear> (no-eol)
-
-== a letter leaves
--- word.list
-0.0.1
--- input
 q
--- screen
-@start
-@loaded
-@menu
-<clear> (no-eol)
-
-== a number past the 32-bit range leaves
--- word.list
-0.0.1
--- input
 4294967297
 -- screen
 @start

@@ -21,16 +21,9 @@
 -- word.list after
 0.0.1
 
-== declining creation with 2 ends at once and creates nothing
--- input
+== declining creation ends at once and creates nothing
+-- each input
 2
--- screen
-@start
-找不到word.list文件（单词表）
-是否新建word.list文件？(按1确认，其他字符退出)
-
-== declining creation with a letter or the end of input
--- input
 n
 -- screen
 @start
