@@ -3,7 +3,7 @@
 # needs and this machine lacks. Does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev python3
+packages=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev googletest libgtest-dev python3
   e2fsprogs util-linux tmux dpkg g++-mingw-w64-x86-64 wine wine64)
 
 missing=()

@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 
+# The sources stay in the checked-in clang-format style.
+clang-format --dry-run --Werror $(git ls-files '*.cc' '*.h')
+
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure

@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view all(reinterpret_cast<const char*>(data), size);
   const size_t split = all.find(kSeparator);
-  std::string typed(split == std::string_view::npos ? all
-                                                    : all.substr(split + kSeparator.size()));
+  std::string typed(split == std::string_view::npos ? all : all.substr(split + kSeparator.size()));
   std::remove("word.list");
   if (split != std::string_view::npos) {
     std::FILE* list = std::fopen("word.list", "wb");
