@@ -26,18 +26,6 @@ bool read_rest(std::FILE* in, std::string& contents) {
   return !std::ferror(in);
 }
 
-// Splits the next token off the front of [*cursor, end).
-bool next_token(const char** cursor, const char* end, std::string_view& token) {
-  const char* p = *cursor;
-  while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
-  if (p == end) return false;
-  const char* start = p;
-  while (p != end && !is_blank(static_cast<unsigned char>(*p))) ++p;
-  token = std::string_view(start, static_cast<size_t>(p - start));
-  *cursor = p;
-  return true;
-}
-
 }  // namespace
 
 LoadOutcome load_records(std::FILE* in) {
