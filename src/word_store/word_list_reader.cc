@@ -42,11 +42,7 @@ LoadOutcome load_records(std::FILE* in) {
   while (next_token(&cursor, end, english)) {
     // A last record cut short gets an empty meaning, not the previous one's.
     if (!next_token(&cursor, end, chinese)) chinese = {};
-    if (table_full()) {
-      ++outcome.not_loaded;
-    } else {
-      store_entry(english, chinese);
-    }
+    if (!store_entry(english, chinese)) ++outcome.not_loaded;
   }
   return outcome;
 }
