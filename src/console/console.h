@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/tokenizer.h"
+
 // Writes text exactly as given; it reaches the screen before the next read.
 void say(std::string_view text);
 void say_number(int number);
@@ -32,9 +34,10 @@ NumberEntry read_number();
 // line, so the next prompt waits for something freshly typed.
 NumberEntry read_number_and_recover();
 
-// One whitespace-delimited word into holder. At end of input it returns false
-// and leaves holder as it was.
-bool read_word(std::string& holder);
+// One whitespace-delimited word into holder. At end of input it returns kEnded
+// and leaves holder as it was; a word longer than kMaxWordBytes is consumed
+// whole but not kept (kTooLong, holder empty).
+WordStatus read_word(std::string& holder);
 
 // Points the dialogue at other streams (tests and the fuzzer drive it in process).
 void use_console_streams(std::FILE* in, std::FILE* out);

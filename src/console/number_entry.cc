@@ -4,39 +4,38 @@
 
 #include "console/console.h"
 #include "console/streams.h"
-#include "console/token_reader.h"
 
 namespace {
 
-void drop_rest_of_line(std::FILE* in) {
-  int byte = std::getc(in);
-  while (byte != EOF && byte != '\n') byte = std::getc(in);
+void drop_rest_of_line(ByteSource& in) {
+  int byte = in.get();
+  while (byte >= 0 && byte != '\n') byte = in.get();
 }
 
 }  // namespace
 
 NumberEntry read_number() {
   flush_output();
-  std::FILE* in = console_in();
-  if (peek_past_blanks(in) == EOF) return {NumberEntry::kEnded, 0};
+  ByteSource& in = console_in();
+  if (peek_past_blanks(in) < 0) return {NumberEntry::kEnded, 0};
 
-  int byte = std::getc(in);
+  int byte = in.get();
   const bool negative = byte == '-';
-  if (byte == '-' || byte == '+') byte = std::getc(in);
+  if (byte == '-' || byte == '+') byte = in.get();
 
   // Accumulate as a negative number so INT_MIN itself fits.
   long long magnitude = 0;
   bool any_digit = false;
   bool overflow = false;
-  while (byte != EOF && byte >= '0' && byte <= '9') {
+  while (byte >= '0' && byte <= '9') {
     any_digit = true;
     if (!overflow) {
       magnitude = magnitude * 10 + (byte - '0');
       if (magnitude > static_cast<long long>(INT_MAX) + 1) overflow = true;
     }
-    byte = std::getc(in);
+    byte = in.get();
   }
-  if (byte != EOF) std::ungetc(byte, in);
+  if (byte >= 0) in.unget(byte);
 
   if (!any_digit) return {NumberEntry::kNoNumber, 0};
   if (!negative && magnitude > INT_MAX) overflow = true;

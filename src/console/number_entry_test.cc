@@ -41,7 +41,7 @@ TEST(NumberEntryTest, ReadsLikeTheConsoleAndLeavesTheRest) {
     EXPECT_EQ(entry.status, c.status);
     EXPECT_EQ(entry.value, c.value);
     std::string next = "untouched";
-    const bool got = read_word(next);
+    const bool got = read_word(next) == WordStatus::kWord;
     EXPECT_EQ(got, c.next_word != nullptr);
     EXPECT_EQ(next, c.next_word != nullptr ? c.next_word : "untouched");
   }

@@ -3,5 +3,7 @@
 
 #include <cstdio>
 
-std::FILE* console_in();
+#include "text/tokenizer.h"
+
+ByteSource& console_in();
 std::FILE* console_out();

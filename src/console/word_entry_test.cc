@@ -13,7 +13,7 @@ std::vector<std::string> all_words(const std::string& input) {
   ScriptedConsole console(input);
   std::vector<std::string> words;
   std::string holder;
-  while (read_word(holder)) words.push_back(holder);
+  while (read_word(holder) == WordStatus::kWord) words.push_back(holder);
   return words;
 }
 
@@ -31,10 +31,22 @@ TEST(WordEntryTest, SplitsOnAnyWhitespace) {
 TEST(WordEntryTest, EndOfInputLeavesTheHolderAsItWas) {
   ScriptedConsole console("last");
   std::string holder;
-  ASSERT_TRUE(read_word(holder));
+  ASSERT_EQ(read_word(holder), WordStatus::kWord);
   EXPECT_EQ(holder, "last");
-  EXPECT_FALSE(read_word(holder));
+  EXPECT_EQ(read_word(holder), WordStatus::kEnded);
   EXPECT_EQ(holder, "last");
+}
+
+TEST(WordEntryTest, AWordPastTheLimitIsConsumedButNotKept) {
+  const std::string longest(kMaxWordBytes, 'a');
+  ScriptedConsole console(longest + " " + longest + "b next");
+  std::string holder;
+  ASSERT_EQ(read_word(holder), WordStatus::kWord);
+  EXPECT_EQ(holder, longest);
+  EXPECT_EQ(read_word(holder), WordStatus::kTooLong);
+  EXPECT_TRUE(holder.empty());
+  ASSERT_EQ(read_word(holder), WordStatus::kWord);
+  EXPECT_EQ(holder, "next");
 }
 
 }  // namespace

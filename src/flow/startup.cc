@@ -19,6 +19,24 @@ void report_unreadable() {
   line_end();
 }
 
+void report_damaged() {
+  say("word.list文件已损坏（有单词超过");
+  say_number(static_cast<int>(kMaxWordBytes));
+  say("字节），已停止程序，word.list文件未改动");
+  line_end();
+}
+
+// False, after saying why, when the list could not be read.
+bool read_through(ReadStatus status) {
+  if (status == ReadStatus::kOk) return true;
+  if (status == ReadStatus::kDamaged) {
+    report_damaged();
+  } else {
+    report_unreadable();
+  }
+  return false;
+}
+
 void offer_creation() {
   say("找不到word.list文件（单词表）");
   line_end();
@@ -43,7 +61,7 @@ void stop_on_mismatch(const std::string& version) {
   say(version);
   // Keeps the messages on screen until the user has typed something.
   std::string pause;
-  read_word(pause);
+  (void)read_word(pause);
 }
 
 void report_not_loaded(int count) {
@@ -76,10 +94,7 @@ void start_up() {
   }
 
   std::string version;
-  if (!source.read_version(version)) {
-    report_unreadable();
-    return;
-  }
+  if (!read_through(source.read_version(version))) return;
   if (version != kVersion) {
     stop_on_mismatch(version);
     return;
@@ -87,10 +102,7 @@ void start_up() {
   say("检测到匹配的word.list文件");
   line_end();
   const LoadOutcome loaded = source.load_records();
-  if (loaded.read_error) {
-    report_unreadable();
-    return;
-  }
+  if (!read_through(loaded.status)) return;
   say("单词表读取大成功！");
   line_end();
   if (loaded.not_loaded > 0) report_not_loaded(loaded.not_loaded);

@@ -31,11 +31,13 @@ int cte() {
     say(asked.chinese);
     line_end();
     // 0 is checked first, so it always ends the quiz; so does the end of input.
-    if (!read_word(answer) || answer == "0") {
+    // An answer too long to keep is simply wrong.
+    const WordStatus typed = read_word(answer);
+    if (typed == WordStatus::kEnded || (typed == WordStatus::kWord && answer == "0")) {
       clear_screen();
       return 0;
     }
-    if (answer == asked.english) {
+    if (typed == WordStatus::kWord && answer == asked.english) {
       say("恭喜你答对了");
       line_end();
     } else {

@@ -7,6 +7,31 @@
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
+namespace {
+
+void report_refusal(const WordListAppender& file, AppendOutcome outcome) {
+  switch (outcome) {
+    case AppendOutcome::kAdded:
+      return;
+    case AppendOutcome::kFull:
+      say("单词表已满（最多");
+      say_number(kTableCapacity);
+      say("个单词），该单词未添加");
+      break;
+    case AppendOutcome::kDangling:
+      say("word.list的最后一个单词“");
+      say(file.dangling_word());
+      say("”没有中文意思，请先修正word.list文件，该单词未添加");
+      break;
+    case AppendOutcome::kFailed:
+      say("添加失败！无法写入word.list文件，该单词未保存");
+      break;
+  }
+  line_end();
+}
+
+}  // namespace
+
 int add() {
   say("请输入单词的中文，英文，中间用空格隔开");
   line_end();
@@ -17,22 +42,27 @@ int add() {
   std::string english;
   while (true) {
     // End of input means going back, even halfway through an entry.
-    if (!read_word(chinese) || chinese == "0" || !read_word(english)) {
-      clear_screen();
-      return 0;
+    const WordStatus meaning = read_word(chinese);
+    if (meaning == WordStatus::kEnded || (meaning == WordStatus::kWord && chinese == "0")) break;
+    const WordStatus spelling = read_word(english);
+    if (spelling == WordStatus::kEnded) break;
+    if (meaning == WordStatus::kTooLong || spelling == WordStatus::kTooLong) {
+      // A list holding such a word would no longer load.
+      say("单词过长（最多");
+      say_number(static_cast<int>(kMaxWordBytes));
+      say("字节），该单词未添加");
+      line_end();
+      continue;
     }
-    if (table_full()) {
-      say("单词表已满（最多");
-      say_number(kTableCapacity);
-      say("个单词），该单词未添加");
-      line_end();
-    } else if (!file.append(english, chinese)) {
-      say("添加失败！无法写入word.list文件，该单词未保存");
-      line_end();
-    } else {
-      store_entry(english, chinese);
-      say("添加大成功！");
-      line_end();
+    const AppendOutcome outcome = file.append(english, chinese);
+    if (outcome != AppendOutcome::kAdded) {
+      report_refusal(file, outcome);
+      continue;
     }
+    store_entry(english, chinese);
+    say("添加大成功！");
+    line_end();
   }
+  clear_screen();
+  return 0;
 }

@@ -3,36 +3,50 @@
 // translates it.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 enum class OpenStatus { kOpened, kMissing, kUnreadable };
 
-// Opens for reading. A file that exists but cannot be opened is kUnreadable,
-// never kMissing, so it is never offered for re-creation.
-std::FILE* open_for_reading(const char* path, OpenStatus* status);
+// Opens for reading, never blocking: only a regular file opens. A path that
+// exists but cannot be opened, or is no regular file (a FIFO, a device, a
+// folder), is kUnreadable, never kMissing, so it is never offered for
+// re-creation. *size is the file's length when it was opened.
+std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size);
 
-// The stream's whole length in bytes, or -1 when it cannot tell.
-long long file_size(std::FILE* file);
-
-// Creates the file only if it does not exist yet, with the given contents.
-// On any failure nothing is left behind.
+// Creates the file only if it does not exist yet, with the given contents,
+// synced to the disk. On any failure nothing is left behind.
 bool create_new_file(const char* path, std::string_view contents);
 
-// A file opened for appending, where each append reaches the operating system
-// in one write, so a record is never split by another program appending too.
-class AppendFile {
- public:
-  explicit AppendFile(const char* path);
-  ~AppendFile();
-  AppendFile(const AppendFile&) = delete;
-  AppendFile& operator=(const AppendFile&) = delete;
+// The platform's own handle on an open file.
+struct NativeFile;
 
-  bool is_open() const;
-  // Returns false when the bytes did not all land; the file is then left as it
-  // was before the call.
-  bool append(std::string_view bytes);
+// A file held under an exclusive advisory lock, which every copy of the
+// program takes before it changes the file, so their writes never interleave.
+class LockedFile {
+ public:
+  enum class Status { kLocked, kMissing, kFailed };
+
+  LockedFile();
+  ~LockedFile();
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+
+  // Opens path for reading and appending (creating it when create is set) and
+  // takes its lock, making sure the locked file is still the one at path:
+  // another program may have replaced or deleted it meanwhile.
+  Status open(const char* path, bool create);
+
+  // The length in bytes, -1 when it cannot tell.
+  long long size();
+  // Reads up to count bytes at offset: the number read, 0 at the end, -1 on an error.
+  long long read_at(long long offset, char* buffer, std::size_t count);
+  // Writes bytes at the end in one piece and syncs them to the disk. On any
+  // failure the file is cut back to where it ended, so none of them stay.
+  bool append_synced(std::string_view bytes);
 
  private:
-  long long handle_;
+  std::unique_ptr<NativeFile> file_;
 };

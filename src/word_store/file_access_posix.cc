@@ -1,11 +1,16 @@
-// File access on Linux and macOS: plain open(2) and write(2), so that creation
-// can be exclusive and each record is one atomic append.
+// File access on Linux and macOS: open(2), flock(2) and write(2), so creation
+// is exclusive, opening never blocks, and each record is one locked, synced
+// append.
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "word_store/file_access.h"
+#include "word_store/file_sync.h"
 
 namespace {
 
@@ -19,56 +24,135 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
-
-std::FILE* open_for_reading(const char* path, OpenStatus* status) {
-  std::FILE* file = std::fopen(path, "r");
-  if (file != nullptr) {
-    *status = OpenStatus::kOpened;
-  } else {
-    *status = errno == ENOENT ? OpenStatus::kMissing : OpenStatus::kUnreadable;
-  }
-  return file;
+// The folder's entry for a new file reaches the disk only with the folder.
+void sync_folder_of(const char* path) {
+  std::string_view name(path);
+  const size_t slash = name.rfind('/');
+  const std::string folder =
+      slash == std::string_view::npos ? "." : std::string(name.substr(0, slash + 1));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
-long long file_size(std::FILE* file) {
+}  // namespace
+
+struct NativeFile {
+  int fd;
+};
+
+std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size) {
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    *status = errno == ENOENT ? OpenStatus::kMissing : OpenStatus::kUnreadable;
+    return nullptr;
+  }
   struct stat info;
-  const int fd = ::fileno(file);
-  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-  return info.st_size;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    *status = OpenStatus::kUnreadable;
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "r");
+  if (file == nullptr) {
+    ::close(fd);
+    *status = OpenStatus::kUnreadable;
+    return nullptr;
+  }
+  *status = OpenStatus::kOpened;
+  *size = info.st_size;
+  return file;
 }
 
 bool create_new_file(const char* path, std::string_view contents) {
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  const bool written = write_all(fd, contents);
+  const bool written = write_all(fd, contents) && sync_to_disk(fd);
   const bool closed = ::close(fd) == 0;
-  if (written && closed) return true;
+  if (written && closed) {
+    sync_folder_of(path);
+    return true;
+  }
   ::unlink(path);
   return false;
 }
 
-AppendFile::AppendFile(const char* path) : handle_(::open(path, O_WRONLY | O_APPEND | O_CLOEXEC)) {}
+LockedFile::LockedFile() = default;
 
-AppendFile::~AppendFile() {
-  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+LockedFile::~LockedFile() {
+  // Closing the descriptor releases the lock.
+  if (file_) ::close(file_->fd);
 }
 
-bool AppendFile::is_open() const { return handle_ >= 0; }
+LockedFile::Status LockedFile::open(const char* path, bool create) {
+  // Another program may rename a new file over the path, or delete it, between
+  // our open and our lock; then the lock is on a file nobody reads any more,
+  // so try again on what is there now.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int flags =
+        O_RDWR | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0);
+    const int fd = ::open(path, flags, 0666);
+    if (fd < 0) return errno == ENOENT ? Status::kMissing : Status::kFailed;
+    struct stat held;
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return Status::kFailed;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    int locked;
+    do {
+      locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    struct stat now;
+    if (locked != 0) {
+      ::close(fd);
+      return Status::kFailed;
+    }
+    if (::stat(path, &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+      file_ = std::make_unique<NativeFile>(NativeFile{fd});
+      return Status::kLocked;
+    }
+    const bool gone = errno == ENOENT;
+    ::close(fd);
+    if (gone && !create) return Status::kMissing;
+  }
+  return Status::kFailed;
+}
 
-bool AppendFile::append(std::string_view bytes) {
-  if (handle_ < 0) return false;
-  const int fd = static_cast<int>(handle_);
+long long LockedFile::size() {
+  struct stat info;
+  if (!file_ || ::fstat(file_->fd, &info) != 0) return -1;
+  return info.st_size;
+}
+
+long long LockedFile::read_at(long long offset, char* buffer, std::size_t count) {
+  if (!file_) return -1;
+  ssize_t got;
+  do {
+    got = ::pread(file_->fd, buffer, count, static_cast<off_t>(offset));
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+bool LockedFile::append_synced(std::string_view bytes) {
+  if (!file_) return false;
+  const long long before = size();
+  if (before < 0) return false;
+  const int fd = file_->fd;
   ssize_t written;
   do {
     written = ::write(fd, bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
-  if (written == static_cast<ssize_t>(bytes.size())) return true;
-  if (written > 0) {
-    // A short write (disk full, file size limit) left part of a record; cut it
-    // off so the list still reads as whole records.
-    const off_t end = ::lseek(fd, 0, SEEK_CUR);
-    if (end >= written) (void)::ftruncate(fd, end - written);
+  if (written == static_cast<ssize_t>(bytes.size()) && sync_to_disk(fd)) return true;
+  // A short write (disk full, file size limit) or a failed sync. Every copy
+  // writes only under the lock, so the file's end before this call is still
+  // where this record began: cutting back to it touches nothing of anyone else's.
+  if (size() > before) {
+    (void)::ftruncate(fd, static_cast<off_t>(before));
+    (void)sync_to_disk(fd);
   }
   return false;
 }

@@ -1,6 +1,11 @@
-// Creating and appending: creation never replaces a file, appends land whole.
+// Opening, creating and appending: creation never replaces a file, reading
+// never blocks on what is no regular file, and locked appends go to the file
+// that is at the path now.
 #include "word_store/file_access.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,13 +27,21 @@ class FileAccessTest : public ::testing::Test {
   }
   void TearDown() override {
     std::remove(path_.c_str());
+    std::remove((dir_ + "/other").c_str());
     rmdir(dir_.c_str());
   }
-  std::string contents() const {
-    std::ifstream in(path_, std::ios::binary);
+  std::string contents(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
+  }
+  OpenStatus open_status() const {
+    OpenStatus status;
+    long long size = -1;
+    std::FILE* file = open_for_reading(path_.c_str(), &status, &size);
+    if (file != nullptr) std::fclose(file);
+    return status;
   }
 
   std::string dir_;
@@ -37,35 +50,75 @@ class FileAccessTest : public ::testing::Test {
 
 TEST_F(FileAccessTest, CreationNeverReplacesAnExistingFile) {
   ASSERT_TRUE(create_new_file(path_.c_str(), "0.0.1\n"));
-  EXPECT_EQ(contents(), "0.0.1\n");
+  EXPECT_EQ(contents(path_), "0.0.1\n");
   EXPECT_FALSE(create_new_file(path_.c_str(), "other\n"));
-  EXPECT_EQ(contents(), "0.0.1\n");
+  EXPECT_EQ(contents(path_), "0.0.1\n");
 }
 
-TEST_F(FileAccessTest, MissingIsToldApartFromOpened) {
-  OpenStatus status;
-  EXPECT_EQ(open_for_reading(path_.c_str(), &status), nullptr);
-  EXPECT_EQ(status, OpenStatus::kMissing);
+TEST_F(FileAccessTest, OnlyARegularFileOpensForReading) {
+  EXPECT_EQ(open_status(), OpenStatus::kMissing);
+  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  EXPECT_EQ(open_status(), OpenStatus::kUnreadable);  // and it did not block
+  ASSERT_EQ(unlink(path_.c_str()), 0);
+  ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);
+  EXPECT_EQ(open_status(), OpenStatus::kUnreadable);
+  ASSERT_EQ(rmdir(path_.c_str()), 0);
+
   ASSERT_TRUE(create_new_file(path_.c_str(), "0.0.1\n"));
-  std::FILE* file = open_for_reading(path_.c_str(), &status);
+  OpenStatus status;
+  long long size = -1;
+  std::FILE* file = open_for_reading(path_.c_str(), &status, &size);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(status, OpenStatus::kOpened);
+  EXPECT_EQ(size, 6);
   std::fclose(file);
 }
 
-TEST_F(FileAccessTest, AppendingNeedsTheFileToExist) {
+TEST_F(FileAccessTest, LockedAppendsNeedTheFileUnlessCreating) {
   {
-    AppendFile missing(path_.c_str());
-    EXPECT_FALSE(missing.is_open());
-    EXPECT_FALSE(missing.append("\nx y"));
+    LockedFile missing;
+    EXPECT_EQ(missing.open(path_.c_str(), false), LockedFile::Status::kMissing);
+    EXPECT_FALSE(missing.append_synced("\nx y"));
   }
   EXPECT_FALSE(std::ifstream(path_).good());
 
+  {
+    LockedFile created;
+    ASSERT_EQ(created.open(path_.c_str(), true), LockedFile::Status::kLocked);
+    EXPECT_TRUE(created.append_synced("0.0.1\n"));
+  }
+  LockedFile file;
+  ASSERT_EQ(file.open(path_.c_str(), false), LockedFile::Status::kLocked);
+  EXPECT_TRUE(file.append_synced("\napple 苹果"));
+  EXPECT_EQ(file.size(), 19);
+  char head[5] = {};
+  EXPECT_EQ(file.read_at(1, head, 4), 4);
+  EXPECT_EQ(std::string(head), ".0.1");
+  EXPECT_EQ(contents(path_), "0.0.1\n\napple 苹果");
+}
+
+TEST_F(FileAccessTest, TheLockKeepsOthersOutUntilReleased) {
   ASSERT_TRUE(create_new_file(path_.c_str(), "0.0.1\n"));
-  AppendFile file(path_.c_str());
-  ASSERT_TRUE(file.is_open());
-  EXPECT_TRUE(file.append("\napple 苹果"));
-  EXPECT_EQ(contents(), "0.0.1\n\napple 苹果");
+  const int other = ::open(path_.c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  {
+    LockedFile file;
+    ASSERT_EQ(file.open(path_.c_str(), false), LockedFile::Status::kLocked);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+  }
+  EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  close(other);
+}
+
+TEST_F(FileAccessTest, AppendsGoToTheFileAtThePathNow) {
+  ASSERT_TRUE(create_new_file(path_.c_str(), "0.0.1\n"));
+  const std::string other = dir_ + "/other";
+  ASSERT_TRUE(create_new_file(other.c_str(), "0.0.1\nnew 新"));
+  ASSERT_EQ(rename(other.c_str(), path_.c_str()), 0);
+  LockedFile file;
+  ASSERT_EQ(file.open(path_.c_str(), false), LockedFile::Status::kLocked);
+  EXPECT_TRUE(file.append_synced("\nbook 书"));
+  EXPECT_EQ(contents(path_), "0.0.1\nnew 新\nbook 书");
 }
 
 }  // namespace

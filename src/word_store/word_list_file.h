@@ -12,23 +12,39 @@
 inline constexpr std::string_view kVersion = "0.0.1";
 inline constexpr const char* kWordListName = "word.list";
 
+enum class ReadStatus {
+  kOk,
+  kError,    // the file could not be read
+  kDamaged,  // a word longer than kMaxWordBytes: no list the program wrote
+};
+
 // What loading the records found.
 struct LoadOutcome {
-  bool read_error;
+  ReadStatus status;
   int not_loaded;  // records left out because the table was full
 };
 
-// Reads the version token; false on a read error. An empty or blank file gives
-// an empty token.
-bool read_version(std::FILE* in, std::string& version);
-// Loads every record after the version into the word table.
-LoadOutcome load_records(std::FILE* in);
+// Reads a word list from a stream, in pieces, never past size bytes (a
+// negative size reads to the end).
+class WordListReader {
+ public:
+  WordListReader(std::FILE* in, long long size);
+  ~WordListReader();
+  // The first token; an empty or blank file gives an empty one.
+  ReadStatus read_version(std::string& version);
+  // Loads every record after the version into the word table.
+  LoadOutcome load_records();
+
+ private:
+  class TokenStream;
+  std::unique_ptr<TokenStream> tokens_;
+};
 
 // The stream start-up opens; it stays open for the whole run.
 class WordListSource {
  public:
   OpenStatus open();
-  bool read_version(std::string& version);
+  ReadStatus read_version(std::string& version);
   LoadOutcome load_records();
 
  private:
@@ -36,17 +52,28 @@ class WordListSource {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
   std::unique_ptr<std::FILE, Closer> file_;
+  std::unique_ptr<WordListReader> reader_;
 };
 
 // Makes a new word list holding just the version. Never replaces an existing file.
 bool create_word_list();
 
-// The add-words command's stream: each record is written and flushed whole.
+// How adding one record to the word list went.
+enum class AppendOutcome {
+  kAdded,     // in the file and synced
+  kFull,      // the list already holds kTableCapacity records
+  kDangling,  // the list ends in a word without its meaning; nothing written
+  kFailed,    // the file could not be written; nothing of the record left in it
+};
+
+// Appends records to the word list. Each record goes to the file that is at
+// the path now, under the list's lock, and is synced before it counts as added.
 class WordListAppender {
  public:
-  WordListAppender();
-  bool append(const std::string& english, const std::string& chinese);
+  AppendOutcome append(const std::string& english, const std::string& chinese);
+  // After kDangling: the word that has no meaning.
+  const std::string& dangling_word() const { return dangling_word_; }
 
  private:
-  AppendFile file_;
+  std::string dangling_word_;
 };

@@ -1,60 +1,132 @@
-// Reading the word list: the version check and the record load.
+// Reading the word list: the version check and the record load. The file is
+// read in fixed pieces and only up to the size it had when it was opened, so
+// neither a huge file nor one another program keeps growing can exhaust memory
+// or keep start-up from ending.
+#include <memory>
 #include <string_view>
 
-#include "console/token_reader.h"
+#include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
-bool read_version(std::FILE* in, std::string& version) {
-  version.clear();
-  read_token(in, version);
-  return !std::ferror(in);
-}
+enum class Next { kToken, kEnd, kTooLong, kError };
 
-namespace {
+class WordListReader::TokenStream {
+ public:
+  TokenStream(std::FILE* in, long long limit) : in_(in), left_(limit) {}
 
-// The rest of the stream in memory: one read instead of a call per byte keeps
-// start-up with a full list close to start-up with an empty one.
-bool read_rest(std::FILE* in, std::string& contents) {
-  // Sized up front where the length is known, so a long list is not copied
-  // again and again as the buffer grows.
-  const long long size = file_size(in);
-  if (size > 0) contents.reserve(static_cast<size_t>(size));
-  char chunk[1 << 16];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) contents.append(chunk, got);
-  return !std::ferror(in);
-}
-
-}  // namespace
-
-LoadOutcome load_records(std::FILE* in) {
-  LoadOutcome outcome{false, 0};
-  std::string contents;
-  if (!read_rest(in, contents)) {
-    outcome.read_error = true;
-    return outcome;
+  // The token stays valid until the next call.
+  Next next(std::string_view& token) {
+    carry_.clear();
+    // Skip whitespace, refilling as needed.
+    while (true) {
+      while (pos_ < len_ && is_blank(static_cast<unsigned char>(buffer_[pos_]))) ++pos_;
+      if (pos_ < len_) break;
+      if (!fill()) return error_ ? Next::kError : Next::kEnd;
+    }
+    while (true) {
+      const size_t start = pos_;
+      while (pos_ < len_ && !is_blank(static_cast<unsigned char>(buffer_[pos_]))) ++pos_;
+      const std::string_view piece(buffer_ + start, pos_ - start);
+      if (carry_.size() + piece.size() > kMaxWordBytes) return Next::kTooLong;
+      if (pos_ < len_) {
+        // The token ends inside this piece of the file.
+        if (carry_.empty()) {
+          token = piece;
+        } else {
+          carry_.append(piece);
+          token = carry_;
+        }
+        return Next::kToken;
+      }
+      carry_.append(piece);
+      if (!fill()) {
+        if (error_) return Next::kError;
+        token = carry_;
+        return Next::kToken;
+      }
+    }
   }
-  const char* cursor = contents.data();
-  const char* const end = cursor + contents.size();
-  std::string_view english;
-  std::string_view chinese;
-  while (next_token(&cursor, end, english)) {
+
+ private:
+  bool fill() {
+    pos_ = len_ = 0;
+    if (left_ == 0) return false;
+    size_t want = sizeof buffer_;
+    if (left_ > 0 && static_cast<unsigned long long>(left_) < want)
+      want = static_cast<size_t>(left_);
+    len_ = std::fread(buffer_, 1, want, in_);
+    if (left_ > 0) left_ -= static_cast<long long>(len_);
+    if (len_ == 0) error_ = std::ferror(in_) != 0;
+    return len_ > 0;
+  }
+
+  std::FILE* in_;
+  long long left_;  // bytes still to read; negative: until the end
+  char buffer_[1 << 16];
+  size_t pos_ = 0;
+  size_t len_ = 0;
+  bool error_ = false;
+  std::string carry_;
+};
+
+WordListReader::WordListReader(std::FILE* in, long long size)
+    : tokens_(std::make_unique<TokenStream>(in, size)) {}
+
+WordListReader::~WordListReader() = default;
+
+ReadStatus WordListReader::read_version(std::string& version) {
+  version.clear();
+  std::string_view token;
+  switch (tokens_->next(token)) {
+    case Next::kToken:
+      version = token;
+      return ReadStatus::kOk;
+    case Next::kEnd:
+      return ReadStatus::kOk;
+    case Next::kTooLong:
+      return ReadStatus::kDamaged;
+    case Next::kError:
+      break;
+  }
+  return ReadStatus::kError;
+}
+
+LoadOutcome WordListReader::load_records() {
+  LoadOutcome outcome{ReadStatus::kOk, 0};
+  std::string english;
+  std::string_view token;
+  while (true) {
+    Next next = tokens_->next(token);
+    if (next == Next::kEnd) break;
+    if (next != Next::kToken) {
+      outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
+      break;
+    }
+    english = token;
     // A last record cut short gets an empty meaning, not the previous one's.
-    if (!next_token(&cursor, end, chinese)) chinese = {};
-    if (!store_entry(english, chinese)) ++outcome.not_loaded;
+    next = tokens_->next(token);
+    if (next == Next::kEnd) {
+      token = {};
+    } else if (next != Next::kToken) {
+      outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
+      break;
+    }
+    if (!store_entry(english, token)) ++outcome.not_loaded;
   }
   return outcome;
 }
 
 OpenStatus WordListSource::open() {
   OpenStatus status;
-  file_.reset(open_for_reading(kWordListName, &status));
+  long long size = -1;
+  file_.reset(open_for_reading(kWordListName, &status, &size));
+  if (status == OpenStatus::kOpened) reader_ = std::make_unique<WordListReader>(file_.get(), size);
   return status;
 }
 
-bool WordListSource::read_version(std::string& version) {
-  return ::read_version(file_.get(), version);
+ReadStatus WordListSource::read_version(std::string& version) {
+  return reader_->read_version(version);
 }
 
-LoadOutcome WordListSource::load_records() { return ::load_records(file_.get()); }
+LoadOutcome WordListSource::load_records() { return reader_->load_records(); }

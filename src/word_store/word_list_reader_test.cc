@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -19,12 +20,15 @@ struct Read {
   Entries entries;
 };
 
-Read read_file(std::string contents) {
+Read read_file(std::string contents, long long size = -1) {
   clear_table();
   std::FILE* in = fmemopen(contents.empty() ? nullptr : contents.data(), contents.size(), "r");
   Read read{};
-  EXPECT_TRUE(read_version(in, read.version));
-  if (read.version == kVersion) read.outcome = load_records(in);
+  {
+    WordListReader reader(in, size);
+    EXPECT_EQ(reader.read_version(read.version), ReadStatus::kOk);
+    if (read.version == kVersion) read.outcome = reader.load_records();
+  }
   std::fclose(in);
   for (int slot = 1; slot <= k; ++slot)
     read.entries.emplace_back(wlist[slot].english, wlist[slot].chinese);
@@ -43,7 +47,7 @@ TEST(WordListReaderTest, AnyWhitespaceLayoutLoadsTheSameRecords) {
     SCOPED_TRACE(contents);
     const Read read = read_file(contents);
     EXPECT_EQ(read.version, "0.0.1");
-    EXPECT_FALSE(read.outcome.read_error);
+    EXPECT_EQ(read.outcome.status, ReadStatus::kOk);
     EXPECT_EQ(read.outcome.not_loaded, 0);
     EXPECT_EQ(read.entries, expected);
   }
@@ -82,6 +86,34 @@ TEST(WordListReaderTest, LoadsTheFirstTenThousandAndCountsTheRest) {
   EXPECT_EQ(read.outcome.not_loaded, 3);
   ASSERT_EQ(read.entries.size(), static_cast<size_t>(kTableCapacity));
   EXPECT_EQ(read.entries.back().first, "w10000");
+}
+
+TEST(WordListReaderTest, ReadsNoFurtherThanTheSizeItWasOpenedWith) {
+  const std::string contents = "0.0.1\napple 苹果\nbook 书";
+  EXPECT_EQ(read_file(contents, 19).entries, (Entries{{"apple", "苹果"}}));
+  // Tokens that straddle the pieces the reader takes are whole.
+  std::string many = "0.0.1";
+  for (int i = 0; i < 20000; ++i) many += "\nword" + std::to_string(i) + " 词" + std::to_string(i);
+  const Read read = read_file(many);
+  ASSERT_EQ(read.entries.size(), static_cast<size_t>(kTableCapacity));
+  EXPECT_EQ(read.entries[4321], (std::pair<std::string, std::string>{"word4321", "词4321"}));
+  EXPECT_EQ(read.outcome.not_loaded, 10000);
+}
+
+TEST(WordListReaderTest, AWordPastTheLimitMeansTheListIsDamaged) {
+  const std::string longest(kMaxWordBytes, 'a');
+  const Read fits = read_file("0.0.1\n" + longest + " 长");
+  EXPECT_EQ(fits.outcome.status, ReadStatus::kOk);
+  EXPECT_EQ(fits.entries, (Entries{{longest, "长"}}));
+  for (const std::string& contents :
+       {"0.0.1\n" + longest + "b 长", "0.0.1\nlong " + longest + "b", "0.0.1 " + longest + "b"}) {
+    EXPECT_EQ(read_file(contents).outcome.status, ReadStatus::kDamaged);
+  }
+  std::string too_long_version = longest + "b";
+  std::FILE* in = fmemopen(too_long_version.data(), too_long_version.size(), "r");
+  std::string version;
+  EXPECT_EQ(WordListReader(in, -1).read_version(version), ReadStatus::kDamaged);
+  std::fclose(in);
 }
 
 }  // namespace

@@ -1,7 +1,62 @@
-// Writing the word list: creating it and appending records.
+// Writing the word list: creating it and appending records. Before each
+// record the file is read through under the lock, so the checks that keep it
+// loadable (capacity, a meaning for every word) hold for what the file holds
+// now, whatever other copies of the program have added meanwhile.
 #include <string>
 
+#include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
+#include "word_store/word_table.h"
+
+namespace {
+
+// What the file at the path holds now, counted without keeping it.
+struct Census {
+  bool readable = false;
+  bool versioned = false;  // its first token is the version
+  long long records = 0;   // a last word without a meaning counts as a record
+  bool dangling = false;   // the last record has no meaning
+  std::string last_word;   // the last token, when dangling
+};
+
+Census take_census(LockedFile& file) {
+  Census census;
+  long long tokens = 0;
+  bool in_token = false;
+  std::string first;
+  std::string last;
+  char buffer[1 << 16];
+  long long offset = 0;
+  while (true) {
+    const long long got = file.read_at(offset, buffer, sizeof buffer);
+    if (got < 0) return census;
+    if (got == 0) break;
+    offset += got;
+    for (long long i = 0; i < got; ++i) {
+      const unsigned char byte = static_cast<unsigned char>(buffer[i]);
+      if (is_blank(byte)) {
+        in_token = false;
+        continue;
+      }
+      if (!in_token) {
+        in_token = true;
+        ++tokens;
+        last.clear();
+      }
+      if (tokens == 1 && first.size() <= kVersion.size()) first.push_back(static_cast<char>(byte));
+      if (last.size() < kMaxWordBytes) last.push_back(static_cast<char>(byte));
+    }
+  }
+  census.readable = true;
+  census.versioned = first == kVersion;
+  const long long words = tokens > 0 ? tokens - 1 : 0;
+  census.records = (words + 1) / 2;
+  census.dangling = words % 2 == 1;
+  if (census.dangling) census.last_word = last;
+  return census;
+}
+
+}  // namespace
 
 bool create_word_list() {
   std::string header(kVersion);
@@ -9,9 +64,20 @@ bool create_word_list() {
   return create_new_file(kWordListName, header);
 }
 
-WordListAppender::WordListAppender() : file_(kWordListName) {}
-
-bool WordListAppender::append(const std::string& english, const std::string& chinese) {
+AppendOutcome WordListAppender::append(const std::string& english, const std::string& chinese) {
+  if (table_full()) return AppendOutcome::kFull;
+  LockedFile file;
+  // A list that was deleted is never made again here: without its version
+  // line it would not load.
+  if (file.open(kWordListName, false) != LockedFile::Status::kLocked) return AppendOutcome::kFailed;
+  const Census census = take_census(file);
+  if (!census.readable || !census.versioned) return AppendOutcome::kFailed;
+  if (census.records >= kTableCapacity) return AppendOutcome::kFull;
+  if (census.dangling) {
+    // The new English word would become that word's meaning after a restart.
+    dangling_word_ = census.last_word;
+    return AppendOutcome::kDangling;
+  }
   // Each record starts on a line of its own and has no line break after it.
   std::string record;
   record.reserve(english.size() + chinese.size() + 2);
@@ -19,5 +85,5 @@ bool WordListAppender::append(const std::string& english, const std::string& chi
   record += english;
   record += ' ';
   record += chinese;
-  return file_.append(record);
+  return file.append_synced(record) ? AppendOutcome::kAdded : AppendOutcome::kFailed;
 }

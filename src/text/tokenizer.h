@@ -1,0 +1,49 @@
+// Whitespace-delimited words, the one split the program knows: a word typed at
+// the console and the same word read back from word.list split identically.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The whitespace of the C locale: space, tab, line feed, carriage return,
+// vertical tab, form feed.
+inline bool is_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+// The longest word the program keeps. A longer one in word.list means the
+// list is damaged; a longer one typed is never held whole in memory.
+constexpr std::size_t kMaxWordBytes = std::size_t{1} << 20;
+
+// Bytes read one at a time, with one byte of look-ahead.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // The next byte (0-255), or -1 at the end.
+  virtual int get() = 0;
+  // Gives back the byte just read, for the next get().
+  virtual void unget(int byte) = 0;
+};
+
+enum class WordStatus { kWord, kTooLong, kEnded };
+
+// Skips whitespace, then reads bytes up to the next whitespace, which stays
+// unread. kEnded at the end of the source leaves word untouched; kTooLong means
+// the word ran past kMaxWordBytes: all of it was consumed and word is empty.
+WordStatus read_word_from(ByteSource& source, std::string& word);
+
+// Skips whitespace and returns the next byte without taking it (-1 at the end).
+int peek_past_blanks(ByteSource& source);
+
+// The same split over bytes already in memory: takes the next word off the
+// front of [*cursor, end). Inline because loading a long word list runs it for
+// every byte.
+inline bool next_token(const char** cursor, const char* end, std::string_view& token) {
+  const char* p = *cursor;
+  while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
+  if (p == end) return false;
+  const char* start = p;
+  while (p != end && !is_blank(static_cast<unsigned char>(*p))) ++p;
+  token = std::string_view(start, static_cast<std::size_t>(p - start));
+  *cursor = p;
+  return true;
+}
