@@ -1,0 +1,20 @@
+// Loading word.list without a word to the console, for the commands run from
+// the command line: they report what went wrong their own way.
+#pragma once
+
+#include <string>
+
+enum class ListState { kLoaded, kMissing, kUnreadable, kMismatch, kDamaged };
+
+struct ListLoad {
+  ListState state;
+  std::string version;  // the version token read, for kMismatch
+  int not_loaded;       // records past the table's capacity
+};
+
+// Loads the records of word.list into the word table (wlist, slots 1 to k).
+ListLoad load_word_list();
+
+// One Chinese line (no line break) saying why the list could not be used;
+// empty for kLoaded.
+std::string describe_list_problem(const ListLoad& load);
