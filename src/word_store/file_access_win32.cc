@@ -1,9 +1,9 @@
 // File access on Windows. Every handle shares reading, writing and deleting,
-// so the start-up stream and the append stream can be open on word.list at
-// once. Line breaks are stored as CR LF, as text mode would.
-#include <errno.h>
+// so the start-up stream and the appends can be open on word.list at once and
+// other programs may still rename or replace it. Line breaks are stored as
+// CR LF, as text mode would.
+#include <fcntl.h>
 #include <io.h>
-#include <share.h>
 #include <windows.h>
 
 #include <string>
@@ -24,75 +24,149 @@ std::string with_crlf(std::string_view bytes) {
   return text;
 }
 
-// One WriteFile at the end of the file: the system places the whole buffer
-// after whatever another program appended, never in between.
-DWORD write_at_end(HANDLE file, const std::string& bytes) {
-  OVERLAPPED at_end = {};
-  at_end.Offset = 0xFFFFFFFF;
-  at_end.OffsetHigh = 0xFFFFFFFF;
+OVERLAPPED at_offset(long long offset) {
+  OVERLAPPED where = {};
+  where.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
+  where.OffsetHigh = static_cast<DWORD>(static_cast<unsigned long long>(offset) >> 32);
+  return where;
+}
+
+bool write_at(HANDLE file, long long offset, const std::string& bytes) {
+  OVERLAPPED where = at_offset(offset);
   DWORD written = 0;
-  if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, &at_end)) {
-    return 0;
-  }
-  return written;
+  return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, &where) &&
+         written == bytes.size();
+}
+
+long long size_of(HANDLE file) {
+  LARGE_INTEGER size;
+  return GetFileSizeEx(file, &size) ? size.QuadPart : -1;
+}
+
+bool cut_to(HANDLE file, long long size) {
+  FILE_END_OF_FILE_INFO end = {};
+  end.EndOfFile.QuadPart = size;
+  return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
+}
+
+// Windows byte-range locks are mandatory for the range they cover, so the
+// lock sits on one byte far past any real data: it orders the copies of the
+// program without ever stopping anyone's reads or writes.
+OVERLAPPED lock_range() { return at_offset(0x7FFFFFFF00000000LL); }
+
+bool same_file(HANDLE held, const char* path) {
+  HANDLE now =
+      CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (now == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION a;
+  BY_HANDLE_FILE_INFORMATION b;
+  const bool same = GetFileInformationByHandle(held, &a) && GetFileInformationByHandle(now, &b) &&
+                    a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                    a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+  CloseHandle(now);
+  return same;
+}
+
+bool is_missing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace
 
-std::FILE* open_for_reading(const char* path, OpenStatus* status) {
-  std::FILE* file = _fsopen(path, "r", _SH_DENYNO);
-  if (file != nullptr) {
-    *status = OpenStatus::kOpened;
-  } else {
-    *status = errno == ENOENT ? OpenStatus::kMissing : OpenStatus::kUnreadable;
-  }
-  return file;
-}
+struct NativeFile {
+  HANDLE handle;
+};
 
-long long file_size(std::FILE* file) {
-  const int fd = _fileno(file);
-  return fd < 0 ? -1 : _filelengthi64(fd);
+std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    *status = is_missing(GetLastError()) ? OpenStatus::kMissing : OpenStatus::kUnreadable;
+    return nullptr;
+  }
+  const long long length = size_of(file);
+  const int fd = GetFileType(file) == FILE_TYPE_DISK && length >= 0
+                     ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_TEXT)
+                     : -1;
+  if (fd < 0) {
+    CloseHandle(file);
+    *status = OpenStatus::kUnreadable;
+    return nullptr;
+  }
+  std::FILE* stream = _fdopen(fd, "r");
+  if (stream == nullptr) {
+    _close(fd);
+    *status = OpenStatus::kUnreadable;
+    return nullptr;
+  }
+  *status = OpenStatus::kOpened;
+  *size = length;
+  return stream;
 }
 
 bool create_new_file(const char* path, std::string_view contents) {
   HANDLE file = CreateFileA(path, GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const std::string text = with_crlf(contents);
-  const bool written = write_at_end(file, text) == text.size();
+  const bool written = write_at(file, 0, with_crlf(contents)) && FlushFileBuffers(file);
   const bool closed = CloseHandle(file) != 0;
   if (written && closed) return true;
   DeleteFileA(path);
   return false;
 }
 
-AppendFile::AppendFile(const char* path)
-    : handle_(reinterpret_cast<long long>(CreateFileA(path, GENERIC_WRITE, kShareAll, nullptr,
-                                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                                      nullptr))) {}
+LockedFile::LockedFile() = default;
 
-AppendFile::~AppendFile() {
-  if (is_open()) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+LockedFile::~LockedFile() {
+  // Closing the handle releases the lock.
+  if (file_) CloseHandle(file_->handle);
 }
 
-bool AppendFile::is_open() const {
-  return reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE;
-}
-
-bool AppendFile::append(std::string_view bytes) {
-  if (!is_open()) return false;
-  HANDLE file = reinterpret_cast<HANDLE>(handle_);
-  const std::string text = with_crlf(bytes);
-  const DWORD written = write_at_end(file, text);
-  if (written == text.size()) return true;
-  if (written > 0) {
-    // Cut off the part of a record that did land, so the list stays whole.
-    LARGE_INTEGER size;
-    if (GetFileSizeEx(file, &size)) {
-      FILE_END_OF_FILE_INFO end = {};
-      end.EndOfFile.QuadPart = size.QuadPart - written;
-      SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end);
+LockedFile::Status LockedFile::open(const char* path, bool create) {
+  // Another program may rename a new file over the path, or delete it, between
+  // our open and our lock; then try again on what is there now.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                              create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      return is_missing(GetLastError()) ? Status::kMissing : Status::kFailed;
     }
+    OVERLAPPED range = lock_range();
+    if (GetFileType(file) != FILE_TYPE_DISK ||
+        !LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range)) {
+      CloseHandle(file);
+      return Status::kFailed;
+    }
+    if (same_file(file, path)) {
+      file_ = std::make_unique<NativeFile>(NativeFile{file});
+      return Status::kLocked;
+    }
+    CloseHandle(file);
+  }
+  return Status::kFailed;
+}
+
+long long LockedFile::size() { return file_ ? size_of(file_->handle) : -1; }
+
+long long LockedFile::read_at(long long offset, char* buffer, std::size_t count) {
+  if (!file_) return -1;
+  OVERLAPPED where = at_offset(offset);
+  DWORD got = 0;
+  if (ReadFile(file_->handle, buffer, static_cast<DWORD>(count), &got, &where)) return got;
+  return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+}
+
+bool LockedFile::append_synced(std::string_view bytes) {
+  if (!file_) return false;
+  HANDLE file = file_->handle;
+  const long long before = size_of(file);
+  if (before < 0) return false;
+  if (write_at(file, before, with_crlf(bytes)) && FlushFileBuffers(file)) return true;
+  // Every copy writes only under the lock, so the end before this call is
+  // still where this record began: cutting back to it touches no one else's.
+  if (size_of(file) > before) {
+    cut_to(file, before);
+    FlushFileBuffers(file);
   }
   return false;
 }
