@@ -21,7 +21,7 @@ TEST(TypedLineTest, BecomesGbkOrIsRefusedWhole) {
       {L"ab\x1a\u4e66\r\n", "ab", true},
       {L"\u4e66 \ud55c\r\n", std::nullopt, false},
       {L"smile \U0001f600\r\n", std::nullopt, false},
-      {L"\ud83d\r\n", std::nullopt, false},
+      {L"\xd83d\r\n", std::nullopt, false},
       {L"\ud55c\x1a", std::nullopt, true},
       {L"\x1a\ud55c\r\n", "", true},
   };

@@ -18,7 +18,9 @@ TEST(WideTextTest, GbkAndUtf16RoundTrip) {
 }
 
 TEST(WideTextTest, CharactersGbkCannotHoldAreRefusedNotReplaced) {
-  for (const wchar_t* text : {L"\ud55c", L"book \ud55c", L"\U0001f600", L"\ud83d", L"a\ude00b"}) {
+  for (const wchar_t* text : {L"\ud55c", L"book \ud55c", L"\U0001f600", L"\xd83d",
+                              L"a\xde00"
+                              L"b"}) {
     EXPECT_FALSE(wide_to_gbk(text).has_value()) << static_cast<unsigned>(text[0]);
   }
   EXPECT_EQ(wide_to_gbk(L"?"), "?");  // a typed '?' is just that
