@@ -29,8 +29,10 @@ BOOL WINAPI on_console_event(DWORD) {
 void set_console_title(std::string_view title) {
   if (!title_taken) {
     wchar_t buffer[1024];
+    // An empty title is a title too; only an error (no console) leaves none.
+    SetLastError(ERROR_SUCCESS);
     const DWORD length = GetConsoleTitleW(buffer, sizeof buffer / sizeof buffer[0]);
-    if (length > 0) {
+    if (length > 0 || GetLastError() == ERROR_SUCCESS) {
       found_title.assign(buffer, length);
       title_taken = true;
     }
