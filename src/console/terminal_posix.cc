@@ -12,9 +12,10 @@
 
 namespace {
 
-// Save the title on xterm's title stack, then switch to the alternate screen;
-// leaving does the reverse.
-constexpr char kEnter[] = "\x1b[22;0t\x1b[?1049h";
+// Save the title on xterm's title stack, then switch to the alternate screen
+// and start at its top; leaving does the reverse, and the cursor returns to
+// where it was.
+constexpr char kEnter[] = "\x1b[22;0t\x1b[?1049h\x1b[H";
 constexpr char kLeave[] = "\x1b[?1049l\x1b[23;0t";
 
 constexpr int kLeavingSignals[] = {SIGINT, SIGTERM, SIGHUP};
