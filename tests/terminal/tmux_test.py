@@ -28,20 +28,27 @@ LINES_BEFORE = [f"typed before {i}" for i in range(60)]
 
 
 class TerminalSession:
-    def __init__(self, test, word_list):
+    """The program run in a fresh folder, with word_list (bytes, or None for
+    no file); command runs it (default: the BINARY under test), env adds to
+    its environment, and a screen is waited for at most wait_seconds."""
+
+    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10):
         self.folder = tempfile.TemporaryDirectory(prefix="quillbee-tmux-")
         test.addCleanup(self.folder.cleanup)
         self.list = pathlib.Path(self.folder.name) / "word.list"
-        self.list.write_bytes(word_list)
+        if word_list is not None:
+            self.list.write_bytes(word_list)
         self.pid_file = pathlib.Path(self.folder.name) / "pid"
         self.socket = f"quillbee-test-{os.getpid()}-{id(self)}"
-        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm-256color")
-        self.env = env
+        self.wait_seconds = wait_seconds
+        self.env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm-256color",
+                        **(env or {}))
         # The learner's terminal has a title and text of its own before the
         # program starts. The shell stays after the program ends, so its last
         # screen can be read.
-        before = f"printf '\\033]0;{SHELL_TITLE}\\007'; seq -f 'typed before %g' 0 {len(LINES_BEFORE) - 1}"
-        program = f"sh -c 'echo $$ > pid; exec {BINARY}'"
+        before = (f"printf '\\033]0;{SHELL_TITLE}\\007'; "
+                  f"seq -f 'typed before %g' 0 {len(LINES_BEFORE) - 1}")
+        program = f"sh -c 'echo $$ > pid; exec {command or BINARY}'"
         self.tmux("new-session", "-d", "-x", "100", "-y", "40", "-c", self.folder.name,
                   f"{before}; {program}; echo EXITED $?; sleep 600")
         test.addCleanup(self.tmux, "kill-server")
@@ -72,7 +79,7 @@ class TerminalSession:
         self.tmux("send-keys", "Enter")
 
     def wait_for(self, predicate, what):
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + self.wait_seconds
         while time.monotonic() < deadline:
             lines = self.screen()
             if predicate(lines):
