@@ -417,8 +417,10 @@ class DurabilityTest(unittest.TestCase):
         result = subprocess.run(
             ["strace", "-f", "-qq", "-e", "trace=openat,write,fdatasync,fsync", "-o", str(trace),
              *PLATFORM.command], cwd=scratch.dir.name, input=text("4\n书 book\n猫 cat\n0\n5\n"),
-            capture_output=True, timeout=TIMEOUT)
-        self.assertEqual(result.returncode, 0)
+            capture_output=True, timeout=TIMEOUT,
+            # The leak checker cannot run under a tracer; the other tests cover leaks.
+            env=dict(PLATFORM.env, ASAN_OPTIONS="detect_leaks=0"))
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
         events = []
         list_fds = set()
         for line in trace.read_text(errors="replace").splitlines():
