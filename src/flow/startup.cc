@@ -1,9 +1,11 @@
 // Start-up: greet, then find, create or reject the word list, load it and run
 // the menu.
+#include <new>
 #include <string>
 
 #include "console/console.h"
 #include "flow/flow.h"
+#include "flow/write_failures.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -115,8 +117,16 @@ void start_up() {
 }  // namespace
 
 void run_program() {
+  keep_running_when_writes_fail();
   open_terminal();
-  start_up();
+  try {
+    start_up();
+  } catch (const std::bad_alloc&) {
+    // Words of up to a megabyte each can fill more memory than the system
+    // gives; every word reported added is on disk already.
+    say("内存不足，已停止程序");
+    line_end();
+  }
   // What the last screen said is still in memory; it must reach the user.
   flush_output();
   close_terminal();

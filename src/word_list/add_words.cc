@@ -23,6 +23,11 @@ void report_refusal(const WordListAppender& file, AppendOutcome outcome) {
       say(file.dangling_word());
       say("”没有中文意思，请先修正word.list文件，该单词未添加");
       break;
+    case AppendOutcome::kDamaged:
+      say("word.list文件已损坏（有单词超过");
+      say_number(static_cast<int>(kMaxWordBytes));
+      say("字节），该单词未添加");
+      break;
     case AppendOutcome::kFailed:
       say("添加失败！无法写入word.list文件，该单词未保存");
       break;

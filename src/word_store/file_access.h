@@ -46,6 +46,8 @@ class LockedFile {
   // Writes bytes at the end in one piece and syncs them to the disk. On any
   // failure the file is cut back to where it ended, so none of them stay.
   bool append_synced(std::string_view bytes);
+  // Whether the locked file is still the one at path.
+  bool still_at(const char* path);
 
  private:
   std::unique_ptr<NativeFile> file_;

@@ -96,8 +96,8 @@ LockedFile::Status LockedFile::open(const char* path, bool create) {
         O_RDWR | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0);
     const int fd = ::open(path, flags, 0666);
     if (fd < 0) return errno == ENOENT ? Status::kMissing : Status::kFailed;
-    struct stat held;
-    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
       ::close(fd);
       return Status::kFailed;
     }
@@ -106,20 +106,25 @@ LockedFile::Status LockedFile::open(const char* path, bool create) {
     do {
       locked = ::flock(fd, LOCK_EX);
     } while (locked != 0 && errno == EINTR);
-    struct stat now;
     if (locked != 0) {
       ::close(fd);
       return Status::kFailed;
     }
-    if (::stat(path, &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
-      file_ = std::make_unique<NativeFile>(NativeFile{fd});
-      return Status::kLocked;
-    }
+    file_ = std::make_unique<NativeFile>(NativeFile{fd});
+    if (still_at(path)) return Status::kLocked;
     const bool gone = errno == ENOENT;
     ::close(fd);
+    file_.reset();
     if (gone && !create) return Status::kMissing;
   }
   return Status::kFailed;
+}
+
+bool LockedFile::still_at(const char* path) {
+  struct stat held;
+  struct stat now;
+  return file_ && ::fstat(file_->fd, &held) == 0 && ::stat(path, &now) == 0 &&
+         now.st_dev == held.st_dev && now.st_ino == held.st_ino;
 }
 
 long long LockedFile::size() {

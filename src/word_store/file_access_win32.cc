@@ -1,7 +1,9 @@
 // File access on Windows. Every handle shares reading, writing and deleting,
 // so the start-up stream and the appends can be open on word.list at once and
 // other programs may still rename or replace it. Line breaks are stored as
-// CR LF, as text mode would.
+// CR LF, as text mode would. The list is read in binary mode: a carriage return
+// is whitespace anyway, and text mode would end the file at a Ctrl+Z byte, so
+// words added after one would be on disk yet never read again.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -54,7 +56,7 @@ bool cut_to(HANDLE file, long long size) {
 // program without ever stopping anyone's reads or writes.
 OVERLAPPED lock_range() { return at_offset(0x7FFFFFFF00000000LL); }
 
-bool same_file(HANDLE held, const char* path) {
+bool is_file_at(HANDLE held, const char* path) {
   HANDLE now =
       CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (now == INVALID_HANDLE_VALUE) return false;
@@ -86,7 +88,7 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
   }
   const long long length = size_of(file);
   const int fd = GetFileType(file) == FILE_TYPE_DISK && length >= 0
-                     ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_TEXT)
+                     ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY)
                      : -1;
   if (fd < 0) {
     CloseHandle(file);
@@ -137,14 +139,15 @@ LockedFile::Status LockedFile::open(const char* path, bool create) {
       CloseHandle(file);
       return Status::kFailed;
     }
-    if (same_file(file, path)) {
-      file_ = std::make_unique<NativeFile>(NativeFile{file});
-      return Status::kLocked;
-    }
+    file_ = std::make_unique<NativeFile>(NativeFile{file});
+    if (still_at(path)) return Status::kLocked;
     CloseHandle(file);
+    file_.reset();
   }
   return Status::kFailed;
 }
+
+bool LockedFile::still_at(const char* path) { return file_ && is_file_at(file_->handle, path); }
 
 long long LockedFile::size() { return file_ ? size_of(file_->handle) : -1; }
 

@@ -63,6 +63,7 @@ enum class AppendOutcome {
   kAdded,     // in the file and synced
   kFull,      // the list already holds kTableCapacity records
   kDangling,  // the list ends in a word without its meaning; nothing written
+  kDamaged,   // the list holds a word too long to load; nothing written
   kFailed,    // the file could not be written; nothing of the record left in it
 };
 

@@ -13,6 +13,7 @@ namespace {
 // What the file at the path holds now, counted without keeping it.
 struct Census {
   bool readable = false;
+  bool damaged = false;    // a word longer than kMaxWordBytes
   bool versioned = false;  // its first token is the version
   long long records = 0;   // a last word without a meaning counts as a record
   bool dangling = false;   // the last record has no meaning
@@ -26,8 +27,12 @@ Census take_census(LockedFile& file) {
   std::string first;
   std::string last;
   char buffer[1 << 16];
+  // Only what the file held when the lock was taken: a program that appends
+  // without the lock cannot keep the count from ending.
+  const long long size = file.size();
+  if (size < 0) return census;
   long long offset = 0;
-  while (true) {
+  while (offset < size) {
     const long long got = file.read_at(offset, buffer, sizeof buffer);
     if (got < 0) return census;
     if (got == 0) break;
@@ -44,7 +49,12 @@ Census take_census(LockedFile& file) {
         last.clear();
       }
       if (tokens == 1 && first.size() <= kVersion.size()) first.push_back(static_cast<char>(byte));
-      if (last.size() < kMaxWordBytes) last.push_back(static_cast<char>(byte));
+      if (last.size() == kMaxWordBytes) {
+        // Such a list no longer loads; no need to read the rest of it.
+        census.damaged = true;
+        return census;
+      }
+      last.push_back(static_cast<char>(byte));
     }
   }
   census.readable = true;
@@ -66,18 +76,6 @@ bool create_word_list() {
 
 AppendOutcome WordListAppender::append(const std::string& english, const std::string& chinese) {
   if (table_full()) return AppendOutcome::kFull;
-  LockedFile file;
-  // A list that was deleted is never made again here: without its version
-  // line it would not load.
-  if (file.open(kWordListName, false) != LockedFile::Status::kLocked) return AppendOutcome::kFailed;
-  const Census census = take_census(file);
-  if (!census.readable || !census.versioned) return AppendOutcome::kFailed;
-  if (census.records >= kTableCapacity) return AppendOutcome::kFull;
-  if (census.dangling) {
-    // The new English word would become that word's meaning after a restart.
-    dangling_word_ = census.last_word;
-    return AppendOutcome::kDangling;
-  }
   // Each record starts on a line of its own and has no line break after it.
   std::string record;
   record.reserve(english.size() + chinese.size() + 2);
@@ -85,5 +83,27 @@ AppendOutcome WordListAppender::append(const std::string& english, const std::st
   record += english;
   record += ' ';
   record += chinese;
-  return file.append_synced(record) ? AppendOutcome::kAdded : AppendOutcome::kFailed;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    LockedFile file;
+    // A list that was deleted is never made again here: without its version
+    // line it would not load.
+    if (file.open(kWordListName, false) != LockedFile::Status::kLocked) {
+      return AppendOutcome::kFailed;
+    }
+    const Census census = take_census(file);
+    if (census.damaged) return AppendOutcome::kDamaged;
+    if (!census.readable || !census.versioned) return AppendOutcome::kFailed;
+    if (census.records >= kTableCapacity) return AppendOutcome::kFull;
+    if (census.dangling) {
+      // The new English word would become that word's meaning after a restart.
+      dangling_word_ = census.last_word;
+      return AppendOutcome::kDangling;
+    }
+    if (!file.append_synced(record)) return AppendOutcome::kFailed;
+    // An editor or a sync tool may have renamed a copy over the list while it
+    // was read through and written; the record then went to a file nobody
+    // reads any more, so it goes to the one at the path now.
+    if (file.still_at(kWordListName)) return AppendOutcome::kAdded;
+  }
+  return AppendOutcome::kFailed;
 }

@@ -198,3 +198,38 @@ book 书 (no-eol)
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
+
+== a Ctrl+Z byte is part of a word, not the end of the list, on every platform
+-- word.list
+0.0.1
+apple 苹果<ctrl-z>
+book 书 (no-eol)
+-- input
+4
+猫 cat
+0
+3
+0
+5
+-- screen
+@start
+@loaded
+@menu
+<clear>请输入单词的中文，英文，中间用空格隔开
+返回请输入0
+添加大成功！
+<clear> (no-eol)
+@menu
+<clear>序号   中文    英文
+1   苹果<ctrl-z>   apple
+2   书   book
+3   猫   cat
+输入任意值返回
+<clear> (no-eol)
+@menu
+<clear> (no-eol)
+-- word.list after
+0.0.1
+apple 苹果<ctrl-z>
+book 书
+cat 猫 (no-eol)
