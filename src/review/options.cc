@@ -19,6 +19,15 @@ struct Option {
   std::string expected;  // what a value must be, for the error line
 };
 
+// An argument as the error line shows it: control characters would break the
+// one line, so they are shown as "?".
+std::string shown(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return text;
+}
+
 bool refuse(const std::string& problem) {
   usage_error(problem);
   return false;
@@ -27,14 +36,14 @@ bool refuse(const std::string& problem) {
 bool parse_options(const std::vector<std::string>& args, const std::vector<Option>& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("-", 0) != 0) return refuse("多余的参数：" + arg);
+    if (arg.rfind("-", 0) != 0) return refuse("多余的参数：" + shown(arg));
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const Option* option = nullptr;
     for (const Option& candidate : options) {
       if (candidate.name == name) option = &candidate;
     }
-    if (option == nullptr) return refuse("未知选项：" + name);
+    if (option == nullptr) return refuse("未知选项：" + shown(name));
     std::string value;
     if (!option->takes_value) {
       if (equals != std::string::npos) return refuse("选项" + name + "不带值");
@@ -46,7 +55,7 @@ bool parse_options(const std::vector<std::string>& args, const std::vector<Optio
       return refuse("选项" + name + "缺少值");
     }
     if (!option->take(value)) {
-      return refuse("选项" + name + "的值" + option->expected + "：" + value);
+      return refuse("选项" + name + "的值" + option->expected + "：" + shown(value));
     }
   }
   return true;

@@ -233,12 +233,10 @@ class Session {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
-        line_end();
         tell_error("word.list已不在，这次回答没有保存\n");
         *status = 1;
         return false;
       case HistoryAppend::kFailed:
-        line_end();
         tell_error("无法写入word.history，这次回答没有保存\n");
         *status = 1;
         return false;

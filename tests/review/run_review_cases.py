@@ -23,11 +23,17 @@ sections:
   -- screen                standard output
   -- screen utf-8          standard output that is UTF-8 on every platform (JSON)
   -- stderr                standard error (no section: empty)
+  -- each stderr           with "each command": the one line each run writes
+                           to standard error, in the same order
   -- status                the exit status (no section: 0)
+A line "@name" in a section stands for the lines of the block of that name in
+tests/review/blocks.t.
   -- word.history appended the lines the history gains (no section: none)
 Conditions ("-- when: ..."):
   history is a folder      word.history is a folder, so it can be neither read
                            nor appended to
+  history is immutable     word.history can be read but not changed
+                           (chattr +i; needs root, as in CI)
 """
 
 import os
@@ -42,12 +48,14 @@ import dialogue_format  # noqa: E402
 import run_cases  # noqa: E402
 
 TIMEOUT_SECONDS = 20
+# Lines "@name" in a section stand for the block of that name in blocks.t.
+BLOCKS = dialogue_format.load_blocks(HERE / "blocks.t")
 LONG_ANSWER = b"a" * (2 << 20)
 
 
 def utf8_bytes(platform, lines, crlf=None):
-    return dialogue_format.text_of(lines, None, "utf-8", platform.crlf if crlf is None else crlf,
-                                   platform.terminal)
+    return dialogue_format.text_of(lines, BLOCKS, "utf-8",
+                                   platform.crlf if crlf is None else crlf, platform.terminal)
 
 
 def show_difference(label, expected, actual, encoding):
@@ -68,7 +76,9 @@ def run_case(platform, case):
     sections = case["sections"]
     if "each command" not in sections:
         return run_one(platform, case, sections["command"][0])
-    for line in sections["each command"]:
+    for i, line in enumerate(sections["each command"]):
+        if "each stderr" in sections:
+            case = dict(case, sections=dict(sections, stderr=[sections["each stderr"][i]]))
         outcome, detail = run_one(platform, case, line)
         if outcome != "pass":
             return outcome, f"  quillbee {line}:\n{detail}"
@@ -82,15 +92,21 @@ def run_one(platform, case, command_line):
         historyfile = os.path.join(folder, "word.history")
         start_list = None
         if "word.list" in sections:
-            start_list = platform.bytes_of(sections["word.list"])
+            start_list = platform.bytes_of(sections["word.list"], BLOCKS)
             pathlib.Path(listfile).write_bytes(start_list)
         start_history = None
         if "word.history" in sections:
             start_history = utf8_bytes(platform, sections["word.history"], crlf=False)
             pathlib.Path(historyfile).write_bytes(start_history)
+        undo = []
         for condition in case["when"]:
             if condition == "history is a folder":
                 os.mkdir(historyfile)
+            elif condition == "history is immutable":
+                if os.geteuid() != 0:
+                    return "skip", "needs root"
+                subprocess.run(["chattr", "+i", historyfile], check=True)
+                undo.append(["chattr", "-i", historyfile])
             else:
                 raise ValueError(f"unknown condition {condition!r}")
 
@@ -105,6 +121,9 @@ def run_one(platform, case, command_line):
                                     env=env)
         except subprocess.TimeoutExpired:
             return "fail", f"  no exit within {TIMEOUT_SECONDS}s (a hang)"
+        finally:
+            for command in undo:
+                subprocess.run(command, check=True)
 
         problems = []
         status = int(sections["status"][0]) if "status" in sections else 0
@@ -113,7 +132,7 @@ def run_one(platform, case, command_line):
         if "screen utf-8" in sections:
             screen = utf8_bytes(platform, sections["screen utf-8"])
         else:
-            screen = platform.bytes_of(sections.get("screen", []))
+            screen = platform.bytes_of(sections.get("screen", []), BLOCKS)
         if result.stdout != screen:
             encoding = "utf-8" if "screen utf-8" in sections else platform.encoding
             problems.append(show_difference("screen", screen, result.stdout, encoding))
@@ -154,7 +173,7 @@ def main():
     only = args[3] if len(args) > 3 and args[2] == "--only" else None
     platform = (run_cases.windows_platform(binary) if windows
                 else run_cases.linux_platform(binary))
-    counts = {"pass": 0, "fail": 0}
+    counts = {"pass": 0, "fail": 0, "skip": 0}
     for path in sorted(cases_dir.glob("*.t")):
         for case in dialogue_format.parse(path):
             if only and case["name"] != only:
@@ -164,7 +183,7 @@ def main():
             if outcome != "pass":
                 print(f"{outcome.upper()}: {path.name}: {case['name']}")
                 print(detail)
-    print(f"{counts['pass']} passed, {counts['fail']} failed")
+    print(f"{counts['pass']} passed, {counts['fail']} failed, {counts['skip']} skipped")
     return 1 if counts["fail"] or not counts["pass"] else 0
 
 
