@@ -5,6 +5,10 @@
 #   - the list view of 10000 words: within 2x of cat of the same file
 #   - adding 10000 words from a pipe (no target; each word is its own write)
 #   - peak memory with the full list: under 2x (empty start-up + file size)
+#   - `stats` and the start of `review` over 10000 words and a 100,000-line
+#     word.history: within 5x of cat of the two files
+#   - peak memory of `stats`: the same with a 100,000-line history as with a
+#     10,000-line one (the history is streamed; only the words take memory)
 # Run on demand: bash tools/benchmark.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +27,7 @@ bin=$root/build/bench/quillbee
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/full" "$work/empty" "$work/add"
+mkdir "$work/full" "$work/empty" "$work/add" "$work/review" "$work/short"
 python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
@@ -34,6 +38,22 @@ open(f"{work}/leave.in", "w").write("5\n")
 open(f"{work}/list.in", "w").write("3\n0\n5\n")
 adds = "".join(f"新词{i} new{i}\n" for i in range(1, 10001))
 open(f"{work}/add.in", "w", encoding="utf-8").write("4\n" + adds + "0\n5\n")
+
+# A year of answers: 100,000 lines over the 10000 words, both directions.
+import datetime, random
+random.seed(1)
+open(f"{work}/review/word.list", "w", encoding="utf-8").write("0.0.1" + records)
+open(f"{work}/short/word.list", "w", encoding="utf-8").write("0.0.1" + records)
+time = datetime.datetime(2025, 1, 1, tzinfo=datetime.timezone.utc)
+lines = []
+for _ in range(100000):
+    time += datetime.timedelta(seconds=random.randint(0, 300))
+    i = random.randint(1, 10000)
+    direction = "ce" if random.random() < 0.7 else "ec"
+    lines.append(f"{time:%Y-%m-%dT%H:%M:%SZ}\tword{i}\t词语{i}\t{direction}\t{random.choice('1233334')}\n")
+open(f"{work}/review/word.history", "w", encoding="utf-8").write("".join(lines))
+open(f"{work}/short/word.history", "w", encoding="utf-8").write("".join(lines[:10000]))
+open(f"{work}/stop.in", "w").write("0\n")
 PY
 
 # Each command execs the program, so the shell that hyperfine starts costs every
@@ -42,21 +62,29 @@ run() { hyperfine --warmup 5 --min-runs 30 --style none --export-json "$work/$1.
 run startup "cd $work/full && exec $bin < $work/leave.in" "cd $work/empty && exec $bin < $work/leave.in"
 run list "cd $work/full && exec $bin < $work/list.in" "exec cat $work/full/word.list"
 run add --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in"
+export QUILLBEE_NOW=2026-01-01T00:00:00Z
+run review "cd $work/review && exec $bin stats" "cd $work/review && exec $bin review < $work/stop.in" \
+  "cd $work/review && exec cat word.list word.history"
 
 peak_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" <"$work/leave.in" 2>&1 >/dev/null) |
   awk -F': ' '/Maximum resident set size/ {print $2}'; }
 full_kb=$(peak_kb full)
 empty_kb=$(peak_kb empty)
 file_kb=$(($(stat -c %s "$work/full/word.list") / 1024))
+stats_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" stats 2>&1 >/dev/null) |
+  awk -F': ' '/Maximum resident set size/ {print $2}'; }
+long_kb=$(stats_kb review)
+short_kb=$(stats_kb short)
 
-python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" <<'PY'
+python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" "$long_kb" "$short_kb" <<'PY'
 import json, sys
-work, full_kb, empty_kb, file_kb = sys.argv[1], *map(int, sys.argv[2:])
+work, full_kb, empty_kb, file_kb, long_kb, short_kb = sys.argv[1], *map(int, sys.argv[2:])
 def means(name):
     return [r["mean"] * 1000 for r in json.load(open(f"{work}/{name}.json"))["results"]]
 full, empty = means("startup")
 listing, cat = means("list")
 (adding,) = means("add")
+stats, review, cat2 = means("review")
 rows = [
     ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
      f"{full / empty:.2f}x", "<= 1.5x", full <= 1.5 * empty),
@@ -66,6 +94,12 @@ rows = [
      "-", True),
     ("peak memory, 10000 words vs empty + file", f"{full_kb} KiB vs {empty_kb} + {file_kb} KiB",
      f"{full_kb / (empty_kb + file_kb):.2f}x", "< 2x", full_kb < 2 * (empty_kb + file_kb)),
+    ("stats, 10000 words and 100,000 answers vs cat", f"{stats:.2f} ms vs {cat2:.2f} ms",
+     f"{stats / cat2:.2f}x", "<= 5x", stats <= 5 * cat2),
+    ("review start, 10000 words and 100,000 answers vs cat", f"{review:.2f} ms vs {cat2:.2f} ms",
+     f"{review / cat2:.2f}x", "<= 5x", review <= 5 * cat2),
+    ("peak memory of stats, 100,000 vs 10,000 answers", f"{long_kb} KiB vs {short_kb} KiB",
+     f"{long_kb / short_kb:.2f}x", "<= 1.1x", long_kb <= 1.1 * short_kb),
 ]
 print("| measure | figures | ratio | target | met |")
 print("|---|---|---|---|---|")

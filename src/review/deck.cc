@@ -8,33 +8,49 @@ namespace {
 
 constexpr Seconds kThirtyDays = 30 * kDaySeconds;
 
-void make_key(std::string& key, std::string_view english, std::string_view chinese) {
-  key.assign(english);
-  key += '\t';
-  key += chinese;
+// FNV-1a over both texts, with a tab between them as in the history.
+std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](std::string_view text) {
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  };
+  mix(english);
+  mix("\t");
+  mix(chinese);
+  return hash;
 }
 
 }  // namespace
 
 Deck::Deck(Direction direction, double desired_retention)
     : direction_(direction), scheduler_(desired_retention) {
+  // At most half full, so probes stay short.
+  std::size_t size = 16;
+  while (size < 2 * static_cast<std::size_t>(k)) size *= 2;
+  slots_.assign(size, Slot{0, 0});
   words_.reserve(static_cast<std::size_t>(k));
-  index_.reserve(static_cast<std::size_t>(k));
   for (int slot = 1; slot <= k; ++slot) {
     auto english = list_text_to_utf8(wlist[slot].english);
     auto chinese = list_text_to_utf8(wlist[slot].chinese);
-    if (!english || !chinese) continue;
-    std::string key;
-    make_key(key, *english, *chinese);
-    if (!index_.emplace(std::move(key), words_.size()).second) continue;
+    if (!english || !chinese || find(*english, *chinese) != nullptr) continue;
+    const std::uint64_t hash = hash_of(*english, *chinese);
+    std::size_t at = hash & (slots_.size() - 1);
+    while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
     words_.push_back(DeckWord{slot, std::move(*english), std::move(*chinese), Card(), 0});
+    slots_[at] = Slot{hash, static_cast<std::uint32_t>(words_.size())};
   }
 }
 
 DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
-  make_key(lookup_, english, chinese);
-  const auto found = index_.find(lookup_);
-  return found == index_.end() ? nullptr : &words_[found->second];
+  const std::uint64_t hash = hash_of(english, chinese);
+  for (std::size_t at = hash & (slots_.size() - 1); slots_[at].word != 0;
+       at = (at + 1) & (slots_.size() - 1)) {
+    DeckWord& word = words_[slots_[at].word - 1];
+    if (slots_[at].hash == hash && word.english == english && word.chinese == chinese) {
+      return &word;
+    }
+  }
+  return nullptr;
 }
 
 ReplaySummary Deck::replay(const char* history_path, Seconds now) {

@@ -2,9 +2,9 @@
 // word.history leaves them. Memory grows with the words, not the history.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "review/clock.h"
@@ -52,7 +52,12 @@ class Deck {
   Direction direction_;
   Scheduler scheduler_;
   std::vector<DeckWord> words_;
-  // "english\tchinese" to the word's index in words_.
-  std::unordered_map<std::string, std::size_t> index_;
-  std::string lookup_;
+  // An open-addressing table from a word's texts to its place in words_:
+  // replaying looks up every history line, so this is kept flat and the
+  // texts are compared only when their hashes agree.
+  struct Slot {
+    std::uint64_t hash;
+    std::uint32_t word;  // index in words_ plus one; 0 for an empty slot
+  };
+  std::vector<Slot> slots_;
 };

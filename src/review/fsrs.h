@@ -27,5 +27,8 @@ class Scheduler {
   Card answer(const Card& card, Grade grade, Seconds now) const;
 
  private:
+  // Whole days until recall is expected to fall to the desired retention.
+  int interval(double stability) const;
+
   double interval_modifier_;
 };
