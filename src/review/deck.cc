@@ -37,18 +37,19 @@ Deck::Deck(Direction direction, double desired_retention)
     std::size_t at = hash & (slots_.size() - 1);
     while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
     words_.push_back(DeckWord{slot, std::move(*english), std::move(*chinese), Card(), 0});
-    slots_[at] = Slot{hash, static_cast<std::uint32_t>(words_.size())};
+    slots_[at] =
+        Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(words_.size())};
   }
 }
 
 DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
   const std::uint64_t hash = hash_of(english, chinese);
+  const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
   for (std::size_t at = hash & (slots_.size() - 1); slots_[at].word != 0;
        at = (at + 1) & (slots_.size() - 1)) {
+    if (slots_[at].tag != tag) continue;
     DeckWord& word = words_[slots_[at].word - 1];
-    if (slots_[at].hash == hash && word.english == english && word.chinese == chinese) {
-      return &word;
-    }
+    if (word.english == english && word.chinese == chinese) return &word;
   }
   return nullptr;
 }

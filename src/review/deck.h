@@ -56,7 +56,7 @@ class Deck {
   // replaying looks up every history line, so this is kept flat and the
   // texts are compared only when their hashes agree.
   struct Slot {
-    std::uint64_t hash;
+    std::uint32_t tag;   // the high half of the texts' hash
     std::uint32_t word;  // index in words_ plus one; 0 for an empty slot
   };
   std::vector<Slot> slots_;

@@ -12,7 +12,7 @@ namespace {
 // The longest line an answer can make: two words, each of which may grow by
 // half when the list's GBK is converted to UTF-8, and the short fields.
 constexpr std::size_t kMaxLineBytes = 3 * kMaxWordBytes + 64;
-constexpr std::size_t kChunkBytes = 1 << 16;
+constexpr std::size_t kChunkBytes = 1 << 18;
 
 struct Closer {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -33,15 +33,19 @@ HistoryScan scan_history(const char* path, const std::function<void(const Histor
   std::string chunk(kChunkBytes, '\0');
   std::string line;
   bool overlong = false;
+  const auto take = [&](std::string_view text) {
+    if (text.empty()) return;
+    if (const auto entry = parse_history_line(text)) {
+      visit(*entry);
+    } else {
+      ++scan.damaged;
+    }
+  };
   const auto finish_line = [&] {
     if (overlong) {
       ++scan.damaged;
-    } else if (!line.empty()) {
-      if (const auto entry = parse_history_line(line)) {
-        visit(*entry);
-      } else {
-        ++scan.damaged;
-      }
+    } else {
+      take(line);
     }
     line.clear();
     overlong = false;
@@ -52,6 +56,12 @@ HistoryScan scan_history(const char* path, const std::function<void(const Histor
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
       const std::string_view piece = rest.substr(0, end);
+      // A line wholly inside the chunk is read where it is.
+      if (line.empty() && !overlong && end != std::string_view::npos) {
+        take(piece);
+        rest.remove_prefix(end + 1);
+        continue;
+      }
       if (!overlong && line.size() + piece.size() > kMaxLineBytes) {
         overlong = true;
         std::string().swap(line);

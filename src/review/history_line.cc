@@ -10,11 +10,12 @@ namespace {
 
 // A word as word.list can hold it: not empty, no whitespace, valid UTF-8.
 bool is_word(std::string_view text) {
-  if (text.empty() || !is_valid_utf8(text)) return false;
+  bool ascii = true;
   for (const char byte : text) {
     if (is_blank(static_cast<unsigned char>(byte))) return false;
+    ascii = ascii && static_cast<unsigned char>(byte) < 0x80;
   }
-  return true;
+  return !text.empty() && (ascii || is_valid_utf8(text));
 }
 
 }  // namespace
