@@ -17,7 +17,9 @@ TEST(HistoryTest, LinesRoundTrip) {
   const HistoryEntry entry{1767225600, "apple", "苹果", Direction::kEnglishToChinese, kHard};
   const std::string line = history_line(entry);
   EXPECT_EQ(line, "2026-01-01T00:00:00Z\tapple\t苹果\tec\t2\n");
-  const auto parsed = parse_history_line(line.substr(0, line.size() - 1));
+  // The entry's texts point into the line.
+  const std::string without_break = line.substr(0, line.size() - 1);
+  const auto parsed = parse_history_line(without_break);
   ASSERT_TRUE(parsed.has_value());
   EXPECT_EQ(parsed->time, entry.time);
   EXPECT_EQ(parsed->english, "apple");
