@@ -1,5 +1,5 @@
 // The console dialogue: the bytes the program writes, the entries it reads,
-// and the two terminal controls (title, clear screen).
+// and the terminal controls (title, clear screen, setting up and leaving).
 #pragma once
 
 #include <cstdio>
@@ -18,6 +18,17 @@ void flush_output();
 
 void set_console_title(std::string_view title);
 void clear_screen();
+
+// The dialogue's own terminal setup, taken at the start and put back as it was
+// found when the program leaves, interrupted or not: the learner's title and
+// what was on screen before survive.
+void open_terminal();
+void close_terminal();
+
+// For a message that ends the program at once: when the window is the
+// program's own (Windows, started by a double-click) it would close before the
+// message could be read, so this waits for Enter first. Nothing elsewhere.
+void hold_window_before_exit();
 
 struct NumberEntry {
   enum Status { kNumber, kNoNumber, kOutOfRange, kEnded };

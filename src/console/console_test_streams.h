@@ -8,10 +8,10 @@
 
 class ScriptedConsole {
  public:
-  explicit ScriptedConsole(const std::string& input)
-      : input_(input),
-        in_(fmemopen(input_.empty() ? nullptr : input_.data(), input_.size(), "r")),
-        out_(std::tmpfile()) {
+  // The input goes through a temporary file, which every platform has.
+  explicit ScriptedConsole(const std::string& input) : in_(std::tmpfile()), out_(std::tmpfile()) {
+    std::fwrite(input.data(), 1, input.size(), in_);
+    std::rewind(in_);
     use_console_streams(in_, out_);
   }
   ~ScriptedConsole() {
@@ -21,7 +21,6 @@ class ScriptedConsole {
   }
 
  private:
-  std::string input_;
   std::FILE* in_;
   std::FILE* out_;
 };

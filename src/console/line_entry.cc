@@ -4,7 +4,7 @@
 #include "console/streams.h"
 
 WordStatus read_line(std::string& holder) {
-  flush_output();
+  flush_output_for_reading();
   ByteSource& in = console_in();
   int byte = in.get();
   if (byte < 0) return WordStatus::kEnded;

@@ -15,7 +15,7 @@ void drop_rest_of_line(ByteSource& in) {
 }  // namespace
 
 NumberEntry read_number() {
-  flush_output();
+  flush_output_for_reading();
   ByteSource& in = console_in();
   if (peek_past_blanks(in) < 0) return {NumberEntry::kEnded, 0};
 

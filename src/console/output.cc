@@ -2,7 +2,6 @@
 // read, at every clear screen and when the program ends: the user sees the same
 // thing, and a long list costs a few large writes instead of thousands.
 #include <charconv>
-#include <cstdio>
 #include <string>
 
 #include "console/console.h"
@@ -16,8 +15,12 @@ std::string pending;
 // buffer that is already in the cache.
 constexpr size_t kHandOnSize = 1 << 15;
 
+bool remembering = false;
+std::string unread;
+
 void hand_on() {
-  std::fwrite(pending.data(), 1, pending.size(), console_out());
+  console_out().write(pending);
+  if (remembering) unread.append(pending);
   pending.clear();
 }
 
@@ -38,5 +41,24 @@ void line_end() { pending.push_back('\n'); }
 
 void flush_output() {
   hand_on();
-  std::fflush(console_out());
+  console_out().flush();
+}
+
+void flush_output_for_reading() {
+  flush_output();
+  // Whatever is on screen now stays there while the program waits.
+  unread.clear();
+}
+
+void remember_unread_output(bool on) {
+  remembering = on;
+  unread.clear();
+}
+
+void forget_unread_output() { unread.clear(); }
+
+std::string take_unread_output() {
+  std::string taken;
+  taken.swap(unread);
+  return taken;
 }

@@ -3,6 +3,6 @@
 #include "console/streams.h"
 
 WordStatus read_word(std::string& holder) {
-  flush_output();
+  flush_output_for_reading();
   return read_word_from(console_in(), holder);
 }

@@ -17,6 +17,7 @@ void run_menu() {
 void report_unreadable() {
   say("word.list文件存在但无法读取，已停止程序");
   line_end();
+  hold_window_before_exit();
 }
 
 void report_damaged() {
@@ -24,6 +25,7 @@ void report_damaged() {
   say_number(static_cast<int>(kMaxWordBytes));
   say("字节），已停止程序，word.list文件未改动");
   line_end();
+  hold_window_before_exit();
 }
 
 // False, after saying why, when the list could not be read.
@@ -46,6 +48,7 @@ void offer_creation() {
   if (answer.status != NumberEntry::kNumber || answer.value != 1) return;
   if (!create_word_list()) {
     say("创建文件失败！\n");
+    hold_window_before_exit();
     return;
   }
   say("创建文件大成功！\n");
@@ -112,7 +115,9 @@ void start_up() {
 }  // namespace
 
 void run_program() {
+  open_terminal();
   start_up();
   // What the last screen said is still in memory; it must reach the user.
   flush_output();
+  close_terminal();
 }

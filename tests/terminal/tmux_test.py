@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The program in a real terminal: tmux runs it, send-keys types, capture-pane
 reads the screen. Shows the title, prompts visible while waiting, screens
-really cleared, and Chinese typed at the keyboard stored byte for byte.
+really cleared, Chinese typed at the keyboard stored byte for byte, and the
+terminal left as it was found: what was on it before, its scrollback and its
+title, however the program ends.
 
 usage: tmux_test.py BINARY [unittest options]
 """
@@ -9,6 +11,7 @@ usage: tmux_test.py BINARY [unittest options]
 import os
 import pathlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -19,19 +22,47 @@ BINARY = None
 MENU_LAST_LINE = "软件版本为：0.0.1"
 
 
+SHELL_TITLE = "the learner shell"
+# More lines than the pane has rows: some are in the scrollback already.
+LINES_BEFORE = [f"typed before {i}" for i in range(60)]
+
+
 class TerminalSession:
-    def __init__(self, test, word_list):
+    """The program run in a fresh folder, with word_list (bytes, or None for
+    no file); command runs it (default: the BINARY under test), env adds to
+    its environment, and a screen is waited for at most wait_seconds."""
+
+    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10):
         self.folder = tempfile.TemporaryDirectory(prefix="quillbee-tmux-")
         test.addCleanup(self.folder.cleanup)
         self.list = pathlib.Path(self.folder.name) / "word.list"
-        self.list.write_bytes(word_list)
+        if word_list is not None:
+            self.list.write_bytes(word_list)
+        self.pid_file = pathlib.Path(self.folder.name) / "pid"
         self.socket = f"quillbee-test-{os.getpid()}-{id(self)}"
-        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm-256color")
-        self.env = env
-        # The shell stays after the program ends, so its last screen can be read.
+        self.wait_seconds = wait_seconds
+        self.env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm-256color",
+                        **(env or {}))
+        # The learner's terminal has a title and text of its own before the
+        # program starts. The shell stays after the program ends, so its last
+        # screen can be read.
+        before = (f"printf '\\033]0;{SHELL_TITLE}\\007'; "
+                  f"seq -f 'typed before %g' 0 {len(LINES_BEFORE) - 1}")
+        program = f"sh -c 'echo $$ > pid; exec {command or BINARY}'"
         self.tmux("new-session", "-d", "-x", "100", "-y", "40", "-c", self.folder.name,
-                  f"{BINARY}; echo EXITED $?; sleep 600")
+                  f"{before}; {program}; echo EXITED $?; sleep 600")
         test.addCleanup(self.tmux, "kill-server")
+
+    def title(self):
+        return self.tmux("display-message", "-p", "#{pane_title}").strip()
+
+    def program_pid(self):
+        self.wait_for(lambda lines: self.pid_file.exists(), "the program starting")
+        return int(self.pid_file.read_text())
+
+    def wait_for_exit(self):
+        return self.wait_for(lambda lines: any(line.startswith("EXITED") for line in lines),
+                             "the program leaving")
 
     def tmux(self, *args):
         return subprocess.run(["tmux", "-u", "-L", self.socket, "-f", "/dev/null", *args],
@@ -48,7 +79,7 @@ class TerminalSession:
         self.tmux("send-keys", "Enter")
 
     def wait_for(self, predicate, what):
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + self.wait_seconds
         while time.monotonic() < deadline:
             lines = self.screen()
             if predicate(lines):
@@ -62,27 +93,55 @@ class TerminalSession:
 
 @unittest.skipIf(shutil.which("tmux") is None, "tmux is not installed")
 class TerminalTest(unittest.TestCase):
+    def assert_terminal_as_found(self, session, then):
+        """The learner's lines and title are back, followed by the lines then;
+        anything else in between is the shell's (e.g. its report of a signal)."""
+        lines = session.wait_for_exit()
+        self.assertEqual(session.title(), SHELL_TITLE)
+        history = session.history()
+        self.assertEqual(history[:len(LINES_BEFORE)], LINES_BEFORE)
+        rest = history[len(LINES_BEFORE):]
+        self.assertEqual(rest[-len(then):], then)
+        for line in rest[:-len(then)]:
+            self.assertNotRegex(line, "Quillbee|单词|[\x1b]")
+        self.assertEqual(lines[-len(then):], then)
+
     def test_title_and_prompts_are_shown_before_waiting(self):
         session = TerminalSession(self, b"0.0.1\n")
         lines = session.wait_for_menu()
-        self.assertEqual(session.tmux("display-message", "-p", "#{pane_title}").strip(),
-                         "Quillbee    版本：0.0.1")
+        self.assertEqual(session.title(), "Quillbee    版本：0.0.1")
         self.assertEqual(lines[0], "欢迎使用Quillbee！")
         self.assertEqual(lines[lines.index(MENU_LAST_LINE) - 6], "单词表读取大成功！")
+        # The program has a screen of its own: nothing of the learner's shows.
+        self.assertNotIn(LINES_BEFORE[-1], lines)
 
-    def test_screens_are_really_cleared(self):
+    def test_screens_are_really_cleared_and_the_terminal_left_as_found(self):
         session = TerminalSession(self, b"0.0.1\n")
         session.wait_for_menu()
         session.type_line("1")
         lines = session.wait_for(lambda lines: lines[0] == "单词表无数据", "the empty report")
         expected_top = ["单词表无数据", "已返回选择窗口", "请选择您要进行的操作"]
         self.assertEqual(lines[:3], expected_top)
-        # Nothing of the start-up screen is left, not even in the scrollback.
-        self.assertEqual(session.history()[:3], expected_top)
+        self.assertNotIn("欢迎使用Quillbee！", session.history())
         session.type_line("9")
-        session.wait_for(lambda lines: any(line.startswith("EXITED 0") for line in lines),
-                         "the program leaving")
-        self.assertTrue(session.screen()[0].startswith("EXITED 0"))
+        self.assert_terminal_as_found(session, ["EXITED 0"])
+
+    def test_a_message_that_ends_the_program_stays_readable(self):
+        damaged = b"0.0.1\n" + b"a" * (2 ** 20 + 1) + b" x"
+        session = TerminalSession(self, damaged)
+        self.assert_terminal_as_found(session, [
+            "欢迎使用Quillbee！", "!!!!!!!!!", "当前版本为：0.0.1", "检测到匹配的word.list文件",
+            "word.list文件已损坏（有单词超过1048576字节），已停止程序，word.list文件未改动",
+            "EXITED 0"])
+
+    def test_a_program_ended_by_a_signal_leaves_the_terminal_as_found(self):
+        for name, status in [("SIGINT", 130), ("SIGTERM", 143), ("SIGHUP", 129)]:
+            with self.subTest(name):
+                session = TerminalSession(self, b"0.0.1\n")
+                session.wait_for_menu()
+                os.kill(session.program_pid(), getattr(signal, name))
+                # Ended by the signal as always, not by an exit of its own.
+                self.assert_terminal_as_found(session, [f"EXITED {status}"])
 
     def test_chinese_typed_at_the_keyboard_is_stored_and_shown_again(self):
         session = TerminalSession(self, b"0.0.1\n")

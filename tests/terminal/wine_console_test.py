@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""The Windows build in a real console: quillbee.exe under Wine inside tmux,
+whose console has an English code page (LANG=C.UTF-8), not GBK's 936. The
+title and texts must still read as Chinese, Chinese typed at the keyboard must
+reach word.list as GBK with CR LF, a character GBK cannot hold must be refused,
+and a window of the program's own must wait before a closing message vanishes.
+
+usage: wine_console_test.py QUILLBEE_EXE [unittest options]
+"""
+
+import os
+import pathlib
+import shutil
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "dialogue"))
+import run_cases  # noqa: E402
+import tmux_test  # noqa: E402
+
+EXE = None
+WINE_ENV = None
+REFUSED = "输入中有单词表无法保存的字符，这一行没有被接受，请重新输入"
+
+
+@unittest.skipIf(shutil.which("tmux") is None or shutil.which("wine") is None,
+                 "tmux or wine is not installed")
+class WineConsoleTest(unittest.TestCase):
+    def start(self, word_list):
+        return tmux_test.TerminalSession(self, word_list, command=f"wine {EXE}", env=WINE_ENV,
+                                         wait_seconds=60)
+
+    def test_chinese_shown_and_typed_on_an_english_code_page(self):
+        session = self.start(None)
+        lines = session.wait_for(lambda lines: "是否新建word.list文件？(按1确认，其他字符退出)" in lines,
+                                 "the offer to create the list")
+        self.assertEqual(session.title(), "Quillbee    版本：0.0.1")
+        greeting = lines.index("欢迎使用Quillbee！")
+        self.assertEqual(lines[greeting + 1:greeting + 3], ["!!!!!!!!!", "当前版本为：0.0.1"])
+        session.type_line("1")
+        lines = session.wait_for_menu()
+        self.assertIn("1.报英文听写中文   2.报中文听写英文", lines)
+        session.type_line("4")
+        session.wait_for(lambda lines: "返回请输入0" in lines, "the add prompt")
+        session.type_line("书 book")
+        session.wait_for(lambda lines: "添加大成功！" in lines, "the word added")
+        session.type_line("한 korean")
+        session.wait_for(lambda lines: REFUSED in lines, "the line refused")
+        # The refused line took nothing: the next one is the next entry.
+        session.type_line("0")
+        session.wait_for_menu()
+        session.type_line("3")
+        lines = session.wait_for(lambda lines: "输入任意值返回" in lines, "the list")
+        self.assertEqual(lines[0:2], ["序号   中文    英文", "1   书   book"])
+        self.assertNotIn("korean", "".join(lines))
+        session.type_line("x")
+        session.wait_for_menu()
+        session.type_line("9")
+        self.assertIn("EXITED 0", session.wait_for_exit())
+        self.assertEqual(session.list.read_bytes(), "0.0.1\r\n\r\nbook 书".encode("gbk"))
+        # Wine's console starts without a title; that is what is given back.
+        self.assertEqual(session.title(), "")
+
+    def test_a_closing_message_waits_for_enter_in_a_window_of_its_own(self):
+        damaged = b"0.0.1\r\n" + b"a" * (2 ** 20 + 1) + b" x"
+        session = self.start(damaged)
+        lines = session.wait_for(lambda lines: "按回车键关闭窗口" in lines, "the hold")
+        self.assertIn("word.list文件已损坏（有单词超过1048576字节），已停止程序，word.list文件未改动",
+                      lines)
+        self.assertFalse(any(line.startswith("EXITED") for line in session.screen()))
+        session.type_line("")
+        self.assertIn("EXITED 0", session.wait_for_exit())
+
+
+if __name__ == "__main__":
+    EXE = os.path.abspath(sys.argv.pop(1))
+    tmux_test.BINARY = EXE
+    WINE_ENV = {k: v for k, v in run_cases.windows_platform(EXE).env.items()
+                if k.startswith("WINE")}
+    unittest.main()
