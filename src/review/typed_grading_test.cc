@@ -27,7 +27,7 @@ TEST(TypedGradingTest, GradesByTheTable) {
       {"aple", "apple", kHard, Miss::kMissingLetter, 3, "p"},
       {"pple", "apple", kHard, Miss::kMissingLetter, 1, "a"},
       {"appl", "apple", kHard, Miss::kMissingLetter, 5, "e"},
-      {"appple", "apple", kHard, Miss::kExtraLetter, 4, "p"},  // where the words part
+      {"appple", "apple", kHard, Miss::kExtraLetter, 4, "p"},  // where the words first differ
       {"applex", "apple", kHard, Miss::kExtraLetter, 6, "x"},
       {"xapple", "apple", kHard, Miss::kExtraLetter, 1, "x"},
       {"bot", "boat", kHard, Miss::kMissingLetter, 3, "a"},  // 4 letters: near misses count
