@@ -8,6 +8,10 @@
 #   - peak memory with the full list: under 2x (empty start-up + file size)
 #   - peak memory with a 200 GiB sparse list and with a 200 MiB typed answer:
 #     under 64 MiB each
+#   - `stats` and the start of `review` over 10000 words and a 100,000-line
+#     word.history: within 5x of cat of the two files
+#   - peak memory of `stats`: the same with a 100,000-line history as with a
+#     10,000-line one (the history is streamed; only the words take memory)
 # Run on demand: bash tools/benchmark.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +30,8 @@ bin=$root/build/bench/quillbee
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/full" "$work/empty" "$work/add" "$work/sparse" "$work/answer"
+mkdir "$work/full" "$work/empty" "$work/add" "$work/sparse" "$work/answer" "$work/review" \
+  "$work/short"
 python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
@@ -43,6 +48,22 @@ with open(f"{work}/answer.in", "wb") as typed:
     for _ in range(200):
         typed.write(b"x" * (1 << 20))
     typed.write(b"\n0\n5\n")
+
+# A year of answers: 100,000 lines over the 10000 words, both directions.
+import datetime, random
+random.seed(1)
+open(f"{work}/review/word.list", "w", encoding="utf-8").write("0.0.1" + records)
+open(f"{work}/short/word.list", "w", encoding="utf-8").write("0.0.1" + records)
+time = datetime.datetime(2025, 1, 1, tzinfo=datetime.timezone.utc)
+lines = []
+for _ in range(100000):
+    time += datetime.timedelta(seconds=random.randint(0, 300))
+    i = random.randint(1, 10000)
+    direction = "ce" if random.random() < 0.7 else "ec"
+    lines.append(f"{time:%Y-%m-%dT%H:%M:%SZ}\tword{i}\t词语{i}\t{direction}\t{random.choice('1233334')}\n")
+open(f"{work}/review/word.history", "w", encoding="utf-8").write("".join(lines))
+open(f"{work}/short/word.history", "w", encoding="utf-8").write("".join(lines[:10000]))
+open(f"{work}/stop.in", "w").write("0\n")
 PY
 truncate -s 200G "$work/sparse/word.list"
 
@@ -51,6 +72,9 @@ truncate -s 200G "$work/sparse/word.list"
 run() { hyperfine --warmup 5 --min-runs 30 --style none --export-json "$work/$1.json" "${@:2}" >/dev/null; }
 run startup "cd $work/full && exec $bin < $work/leave.in" "cd $work/empty && exec $bin < $work/leave.in"
 run list "cd $work/full && exec $bin < $work/list.in" "exec cat $work/full/word.list"
+export QUILLBEE_NOW=2026-01-01T00:00:00Z
+run review "cd $work/review && exec $bin stats" "cd $work/review && exec $bin review < $work/stop.in" \
+  "cd $work/review && exec cat word.list word.history"
 hyperfine --warmup 1 --runs 3 --style none --export-json "$work/add.json" \
   --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in" \
   >/dev/null
@@ -62,15 +86,22 @@ empty_kb=$(peak_kb empty)
 sparse_kb=$(peak_kb sparse)
 answer_kb=$(peak_kb answer answer.in)
 file_kb=$(($(stat -c %s "$work/full/word.list") / 1024))
+stats_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" stats 2>&1 >/dev/null) |
+  awk -F': ' '/Maximum resident set size/ {print $2}'; }
+long_kb=$(stats_kb review)
+short_kb=$(stats_kb short)
 
-python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" "$sparse_kb" "$answer_kb" <<'PY'
+python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" "$sparse_kb" "$answer_kb" "$long_kb" \
+  "$short_kb" <<'PY'
 import json, sys
-work, full_kb, empty_kb, file_kb, sparse_kb, answer_kb = sys.argv[1], *map(int, sys.argv[2:])
+work, full_kb, empty_kb, file_kb, sparse_kb, answer_kb, long_kb, short_kb = (
+    sys.argv[1], *map(int, sys.argv[2:]))
 def means(name):
     return [r["mean"] * 1000 for r in json.load(open(f"{work}/{name}.json"))["results"]]
 full, empty = means("startup")
 listing, cat = means("list")
 (adding,) = means("add")
+stats, review, cat2 = means("review")
 rows = [
     ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
      f"{full / empty:.2f}x", "<= 1.5x", full <= 1.5 * empty),
@@ -84,6 +115,12 @@ rows = [
      sparse_kb < 64 * 1024),
     ("peak memory, 200 MiB typed answer", f"{answer_kb} KiB", "-", "< 64 MiB",
      answer_kb < 64 * 1024),
+    ("stats, 10000 words and 100,000 answers vs cat", f"{stats:.2f} ms vs {cat2:.2f} ms",
+     f"{stats / cat2:.2f}x", "<= 5x", stats <= 5 * cat2),
+    ("review start, 10000 words and 100,000 answers vs cat", f"{review:.2f} ms vs {cat2:.2f} ms",
+     f"{review / cat2:.2f}x", "<= 5x", review <= 5 * cat2),
+    ("peak memory of stats, 100,000 vs 10,000 answers", f"{long_kb} KiB vs {short_kb} KiB",
+     f"{long_kb / short_kb:.2f}x", "<= 1.1x", long_kb <= 1.1 * short_kb),
 ]
 print("| measure | figures | ratio | target | met |")
 print("|---|---|---|---|---|")

@@ -50,5 +50,11 @@ NumberEntry read_number_and_recover();
 // whole but not kept (kTooLong, holder empty).
 WordStatus read_word(std::string& holder);
 
+// One line into holder, without its line break and the whitespace around it
+// (so a CR before the break goes too); an empty line gives an empty holder.
+// At end of input it returns kEnded and leaves holder as it was; a line longer
+// than kMaxWordBytes is consumed whole but not kept (kTooLong, holder empty).
+WordStatus read_line(std::string& holder);
+
 // Points the dialogue at other streams (tests and the fuzzer drive it in process).
 void use_console_streams(std::FILE* in, std::FILE* out);

@@ -1,0 +1,27 @@
+// Times as the review commands and word.history write them: ISO 8601 UTC to
+// the second, "2026-01-01T00:00:00Z".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Seconds since 1970-01-01T00:00:00Z.
+using Seconds = std::int64_t;
+constexpr Seconds kDaySeconds = 86400;
+
+// Exactly "YYYY-MM-DDTHH:MM:SSZ", a real date and time; nullopt otherwise.
+std::optional<Seconds> parse_utc_time(std::string_view text);
+std::string format_utc_time(Seconds time);
+
+// The start of the UTC day that holds time.
+Seconds start_of_utc_day(Seconds time);
+
+// The time now: the environment variable QUILLBEE_NOW when it is set (tests
+// fix the time with it), else the system clock. nullopt when QUILLBEE_NOW is
+// set but is not a time in the format above.
+std::optional<Seconds> current_time();
+
+// The usage error for an invalid QUILLBEE_NOW (prints it, returns 2).
+int bad_now_error();

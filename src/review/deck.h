@@ -1,0 +1,63 @@
+// The words of word.list with their schedules in one direction, as replaying
+// word.history leaves them. Memory grows with the words, not the history.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "review/clock.h"
+#include "review/fsrs.h"
+#include "review/history.h"
+
+struct DeckWord {
+  int slot;             // where it is in the word table, wlist[slot]
+  std::string english;  // UTF-8
+  std::string chinese;  // UTF-8
+  Card card;
+  int again = 0;  // how often it was graded Again
+};
+
+// What replaying the history found beside the schedules.
+struct ReplaySummary {
+  HistoryRead status = HistoryRead::kMissing;
+  long long damaged = 0;
+  int new_today = 0;             // words first answered since the start of the UTC day
+  long long reviews_30d = 0;     // answers in the 30 days up to now
+  long long remembered_30d = 0;  // of them, those not graded Again
+};
+
+class Deck {
+ public:
+  // Every distinct word of the table (wlist[1..k]) in list order. A word is
+  // known by its English and Chinese together; one whose texts cannot be
+  // converted to UTF-8 is left out.
+  Deck(Direction direction, double desired_retention);
+
+  // Replays word.history onto the words. Answers about words no longer in the
+  // list, or in the other direction, are passed over.
+  ReplaySummary replay(const char* history_path, Seconds now);
+
+  // Records an answer given now; the caller writes it to the history.
+  void answer(DeckWord& word, Grade grade, Seconds now);
+
+  std::vector<DeckWord>& words() { return words_; }
+  const std::vector<DeckWord>& words() const { return words_; }
+  Direction direction() const { return direction_; }
+
+ private:
+  DeckWord* find(std::string_view english, std::string_view chinese);
+
+  Direction direction_;
+  Scheduler scheduler_;
+  std::vector<DeckWord> words_;
+  // An open-addressing table from a word's texts to its place in words_:
+  // replaying looks up every history line, so this is kept flat and the
+  // texts are compared only when their hashes agree.
+  struct Slot {
+    std::uint32_t tag;   // the high half of the texts' hash
+    std::uint32_t word;  // index in words_ plus one; 0 for an empty slot
+  };
+  std::vector<Slot> slots_;
+};

@@ -1,0 +1,30 @@
+// Loading the word list and the history, with the lines for what went wrong.
+#include "review/deck_loading.h"
+
+#include <cstdio>
+
+#include "console/console.h"
+#include "word_store/word_list_loader.h"
+
+void tell_error(const std::string& line) {
+  flush_output();
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+int load_deck(Direction direction, double desired_retention, Seconds now,
+              std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
+  const ListLoad load = load_word_list();
+  if (load.state != ListState::kLoaded) {
+    tell_error(describe_list_problem(load) + "\n");
+    return 1;
+  }
+  deck = std::make_unique<Deck>(direction, desired_retention);
+  summary = deck->replay(kHistoryName, now);
+  if (summary.status == HistoryRead::kUnreadable) {
+    tell_error("word.history文件存在但无法读取\n");
+    return 1;
+  }
+  if (summary.damaged > 0) tell_error(damaged_history_warning(summary.damaged));
+  return 0;
+}

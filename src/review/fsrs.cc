@@ -1,0 +1,123 @@
+// FSRS-6 as ts-fsrs computes it, rounding included, so intervals agree with
+// the reference to the day. Replaying a long history runs this for every
+// answer, so what all four grades share is computed once.
+#include "review/fsrs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<double, 21> kWeights = {
+    0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,  1.8722, 0.1666, 0.796,
+    1.4835, 0.0614, 0.2629, 1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
+constexpr double kMinStability = 1e-3;
+constexpr double kMaxStability = 36500;
+constexpr int kMaxIntervalDays = 36500;
+constexpr double kDecay = -kWeights[20];
+
+// ts-fsrs rounds most intermediate results to 8 decimals; doing the same keeps
+// interval rounding on the same side of .5.
+double round8(double value) { return std::floor(value * 1e8 + 0.5) / 1e8; }
+
+double initial_difficulty(Grade grade) {
+  return round8(kWeights[4] - std::exp((grade - 1) * kWeights[5]) + 1);
+}
+
+// What the formulas take from the weights alone.
+struct Constants {
+  double factor = round8(std::exp(std::log(0.9) / kDecay) - 1);
+  double growth_scale = std::exp(kWeights[8]);
+  // Mean reversion pulls towards the difficulty of a first Easy.
+  double reversion_target = kWeights[7] * initial_difficulty(kEasy);
+};
+
+const Constants& constants() {
+  static const Constants values;
+  return values;
+}
+
+double retrievability(double elapsed_days, double stability) {
+  if (elapsed_days == 0) return 1;
+  return round8(std::pow(1 + constants().factor * elapsed_days / stability, kDecay));
+}
+
+double next_difficulty(double difficulty, Grade grade) {
+  const double delta = -kWeights[6] * (grade - 3);
+  // Linear damping: changes shrink as the difficulty nears 10.
+  const double damped = difficulty + round8(delta * (10 - difficulty) / 9);
+  const double reverted = round8(constants().reversion_target + (1 - kWeights[7]) * damped);
+  return std::clamp(reverted, 1.0, 10.0);
+}
+
+double forget_stability(double difficulty, double stability, double recall) {
+  const double after = kWeights[11] * std::pow(difficulty, -kWeights[12]) *
+                       (std::pow(stability + 1, kWeights[13]) - 1) *
+                       std::exp((1 - recall) * kWeights[14]);
+  const double clamped = round8(std::clamp(after, kMinStability, kMaxStability));
+  // Forgetting never leaves a word more stable than it was.
+  return std::clamp(round8(stability), kMinStability, clamped);
+}
+
+}  // namespace
+
+Scheduler::Scheduler(double desired_retention)
+    : interval_modifier_(
+          round8((std::pow(desired_retention, 1 / kDecay) - 1) / constants().factor)) {}
+
+int Scheduler::interval(double stability) const {
+  const double ideal = std::floor(stability * interval_modifier_ + 0.5);
+  return static_cast<int>(std::clamp(ideal, 1.0, static_cast<double>(kMaxIntervalDays)));
+}
+
+Card Scheduler::answer(const Card& card, Grade grade, Seconds now) const {
+  std::array<double, 5> stability{};
+  double difficulty;
+  // Stays unknown (0) when it cannot change the interval given.
+  double again_stability = 0;
+  if (!card.reviewed) {
+    for (int g = kAgain; g <= kEasy; ++g) stability[g] = std::max(kWeights[g - 1], 0.1);
+    again_stability = stability[kAgain];
+    difficulty = std::clamp(initial_difficulty(grade), 1.0, 10.0);
+  } else {
+    const Seconds days_between =
+        (start_of_utc_day(now) - start_of_utc_day(card.last_review)) / kDaySeconds;
+    const double elapsed_days = static_cast<double>(std::max<Seconds>(0, days_between));
+    const double recall = retrievability(elapsed_days, card.stability);
+    const double growth = constants().growth_scale * (11 - card.difficulty) *
+                          std::pow(card.stability, -kWeights[9]) *
+                          (std::exp((1 - recall) * kWeights[10]) - 1);
+    const std::array<double, 5> bonus = {0, 0, kWeights[15], 1, kWeights[16]};
+    for (int g = kHard; g <= kEasy; ++g) {
+      stability[g] = round8(
+          std::clamp(card.stability * (1 + growth * bonus[g]), kMinStability, kMaxStability));
+    }
+    // Forgetting never raises stability and recalling never lowers it, so the
+    // Again interval is at most the current stability's, which is at most
+    // Hard's: Again's own stability matters only when those two are equal.
+    if (grade == kAgain || interval(card.stability) >= interval(stability[kHard])) {
+      again_stability = forget_stability(card.difficulty, card.stability, recall);
+    }
+    stability[kAgain] = again_stability;
+    difficulty = next_difficulty(card.difficulty, grade);
+  }
+
+  // The four possible answers' intervals are kept in order (Again <= Hard <
+  // Good < Easy), so the one given depends on the others.
+  std::array<int, 5> days{};
+  days[kHard] = interval(stability[kHard]);
+  days[kAgain] = again_stability > 0 ? std::min(interval(again_stability), days[kHard]) : 0;
+  days[kHard] = std::max(days[kHard], days[kAgain] + 1);
+  days[kGood] = std::max(interval(stability[kGood]), days[kHard] + 1);
+  days[kEasy] = std::max(interval(stability[kEasy]), days[kGood] + 1);
+
+  Card next;
+  next.reviewed = true;
+  next.stability = stability[grade];
+  next.difficulty = difficulty;
+  next.last_review = now;
+  next.interval_days = days[grade];
+  next.due = now + static_cast<Seconds>(days[grade]) * kDaySeconds;
+  return next;
+}

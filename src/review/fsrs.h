@@ -1,0 +1,34 @@
+// The FSRS-6 scheduler: how well a word is remembered after each answer, and
+// when to ask it next. Matches ts-fsrs's long-term scheduler with the default
+// weights and no fuzz (tools/fsrs-fixture/ has the reference numbers).
+#pragma once
+
+#include "review/clock.h"
+
+enum Grade { kAgain = 1, kHard = 2, kGood = 3, kEasy = 4 };
+
+// One direction of one word.
+struct Card {
+  bool reviewed = false;
+  double stability = 0;   // days until recall falls to 90%
+  double difficulty = 0;  // 1 (easiest) to 10
+  Seconds last_review = 0;
+  Seconds due = 0;
+  int interval_days = 0;  // the interval the last answer set
+};
+
+class Scheduler {
+ public:
+  // desired_retention: the chance of recall the next review is timed for, in (0, 1).
+  explicit Scheduler(double desired_retention);
+
+  // The card after an answer at now. Days elapsed are whole UTC calendar days
+  // since the last answer; an answer timed before it counts as the same day.
+  Card answer(const Card& card, Grade grade, Seconds now) const;
+
+ private:
+  // Whole days until recall is expected to fall to the desired retention.
+  int interval(double stability) const;
+
+  double interval_modifier_;
+};

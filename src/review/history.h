@@ -1,0 +1,58 @@
+// word.history, the record of every answer, beside word.list: UTF-8 text, one
+// line per answer, tab-separated: time, English, Chinese, direction, grade.
+// It is only ever appended to; schedules are worked out by replaying it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "review/clock.h"
+#include "review/fsrs.h"
+
+inline constexpr const char* kHistoryName = "word.history";
+
+// Which side of a word is shown: Chinese, English typed ("ce"), or English,
+// Chinese recalled ("ec"). Each direction of a word has its own schedule.
+enum class Direction { kChineseToEnglish, kEnglishToChinese };
+
+std::string_view direction_name(Direction direction);
+std::optional<Direction> parse_direction(std::string_view name);
+
+// One answer. The texts are UTF-8, single words as word.list holds them.
+struct HistoryEntry {
+  Seconds time;
+  std::string_view english;
+  std::string_view chinese;
+  Direction direction;
+  Grade grade;
+};
+
+// The line for an entry, line break included.
+std::string history_line(const HistoryEntry& entry);
+// An entry from a line without its line break (a CR before it is allowed);
+// nullopt for anything the program would not have written. The texts point
+// into line.
+std::optional<HistoryEntry> parse_history_line(std::string_view line);
+
+enum class HistoryRead { kRead, kMissing, kUnreadable };
+
+struct HistoryScan {
+  HistoryRead status;
+  long long damaged;  // lines skipped because they are not answers
+};
+
+// Streams word.history at path through visit, entry by entry in file order,
+// never holding more than one line (a line too long to be an answer is
+// skipped unread).
+HistoryScan scan_history(const char* path, const std::function<void(const HistoryEntry&)>& visit);
+
+enum class HistoryAppend { kAppended, kListGone, kFailed };
+
+// Appends the entry's line to word.history (creating it), whole and synced,
+// while holding word.list's lock like every change to the word list.
+HistoryAppend append_history(const HistoryEntry& entry);
+
+// The warning line (line break included) for damaged lines, for standard error.
+std::string damaged_history_warning(long long damaged);

@@ -1,0 +1,100 @@
+// Reading word.history in pieces, and appending to it under word.list's lock.
+#include <cstdio>
+#include <memory>
+
+#include "review/history.h"
+#include "text/tokenizer.h"
+#include "word_store/file_access.h"
+#include "word_store/word_list_file.h"
+
+namespace {
+
+// The longest line an answer can make: two words, each of which may grow by
+// half when the list's GBK is converted to UTF-8, and the short fields.
+constexpr std::size_t kMaxLineBytes = 3 * kMaxWordBytes + 64;
+constexpr std::size_t kChunkBytes = 1 << 18;
+
+struct Closer {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+HistoryScan scan_history(const char* path, const std::function<void(const HistoryEntry&)>& visit) {
+  HistoryScan scan{HistoryRead::kRead, 0};
+  OpenStatus status;
+  long long size = 0;
+  std::unique_ptr<std::FILE, Closer> file(open_for_reading(path, &status, &size));
+  if (!file) {
+    scan.status = status == OpenStatus::kMissing ? HistoryRead::kMissing : HistoryRead::kUnreadable;
+    return scan;
+  }
+
+  std::string chunk(kChunkBytes, '\0');
+  std::string line;
+  bool overlong = false;
+  const auto take = [&](std::string_view text) {
+    if (text.empty()) return;
+    if (const auto entry = parse_history_line(text)) {
+      visit(*entry);
+    } else {
+      ++scan.damaged;
+    }
+  };
+  const auto finish_line = [&] {
+    if (overlong) {
+      ++scan.damaged;
+    } else {
+      take(line);
+    }
+    line.clear();
+    overlong = false;
+  };
+  std::size_t got;
+  while ((got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
+    std::string_view rest(chunk.data(), got);
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view piece = rest.substr(0, end);
+      // A line wholly inside the chunk is read where it is.
+      if (line.empty() && !overlong && end != std::string_view::npos) {
+        take(piece);
+        rest.remove_prefix(end + 1);
+        continue;
+      }
+      if (!overlong && line.size() + piece.size() > kMaxLineBytes) {
+        overlong = true;
+        std::string().swap(line);
+      }
+      if (!overlong) line.append(piece);
+      if (end == std::string_view::npos) break;
+      finish_line();
+      rest.remove_prefix(end + 1);
+    }
+  }
+  if (std::ferror(file.get())) scan.status = HistoryRead::kUnreadable;
+  finish_line();
+  return scan;
+}
+
+HistoryAppend append_history(const HistoryEntry& entry) {
+  LockedFile list;
+  switch (list.open(kWordListName, false)) {
+    case LockedFile::Status::kLocked:
+      break;
+    case LockedFile::Status::kMissing:
+      return HistoryAppend::kListGone;
+    case LockedFile::Status::kFailed:
+      return HistoryAppend::kFailed;
+  }
+  LockedFile history;
+  if (history.open(kHistoryName, true) != LockedFile::Status::kLocked) {
+    return HistoryAppend::kFailed;
+  }
+  return history.append_synced(history_line(entry)) ? HistoryAppend::kAppended
+                                                    : HistoryAppend::kFailed;
+}
+
+std::string damaged_history_warning(long long damaged) {
+  return "警告：word.history中有" + std::to_string(damaged) + "行无法识别，已跳过\n";
+}

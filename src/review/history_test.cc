@@ -1,0 +1,72 @@
+// word.history lines both ways, and streaming a file with damaged, overlong
+// and unterminated lines.
+#include "review/history.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "text/tokenizer.h"
+
+namespace {
+
+TEST(HistoryTest, LinesRoundTrip) {
+  const HistoryEntry entry{1767225600, "apple", "苹果", Direction::kEnglishToChinese, kHard};
+  const std::string line = history_line(entry);
+  EXPECT_EQ(line, "2026-01-01T00:00:00Z\tapple\t苹果\tec\t2\n");
+  // The entry's texts point into the line.
+  const std::string without_break = line.substr(0, line.size() - 1);
+  const auto parsed = parse_history_line(without_break);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->time, entry.time);
+  EXPECT_EQ(parsed->english, "apple");
+  EXPECT_EQ(parsed->chinese, "苹果");
+  EXPECT_EQ(parsed->direction, Direction::kEnglishToChinese);
+  EXPECT_EQ(parsed->grade, kHard);
+  EXPECT_TRUE(parse_history_line("2026-01-01T00:00:00Z\tapple\t苹果\tce\t4\r").has_value());
+}
+
+TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
+  for (const std::string line :
+       {"", "2026-01-01T00:00:00Z\tapple\t苹果\tce", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t0", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t33",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tCE\t3", "2026-01-01\tapple\t苹果\tce\t3",
+        "2026-01-01T00:00:00Z\t\t苹果\tce\t3", "2026-01-01T00:00:00Z\tapple\t\tce\t3",
+        "2026-01-01T00:00:00Z\tap ple\t苹果\tce\t3",
+        "2026-01-01T00:00:00Z\tapple\t\xb9\xfb\tce\t3",  // GBK, not UTF-8
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r"}) {
+    EXPECT_FALSE(parse_history_line(line).has_value()) << line;
+  }
+}
+
+TEST(HistoryTest, ScanStreamsEntriesAndCountsDamage) {
+  char path[] = "/tmp/quillbee-history-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::FILE* file = std::fopen(path, "wb");
+  const std::string overlong(4 * kMaxWordBytes, 'x');
+  const std::string text = "2026-01-01T00:00:00Z\ta\t甲\tce\t1\n\nnot an answer\n" + overlong +
+                           "\n2026-01-02T00:00:00Z\tb\t乙\tec\t3\r\n" + overlong +
+                           "\t\n2026-01-03T00:00:00Z\tc\t丙\tce\t4";
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+
+  std::vector<std::string> seen;
+  const HistoryScan scan = scan_history(path, [&seen](const HistoryEntry& entry) {
+    seen.push_back(std::string(entry.english) + std::to_string(entry.grade));
+  });
+  std::remove(path);
+  EXPECT_EQ(scan.status, HistoryRead::kRead);
+  EXPECT_EQ(scan.damaged, 3);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b3", "c4"}));
+
+  EXPECT_EQ(scan_history(path, [](const HistoryEntry&) { FAIL(); }).status, HistoryRead::kMissing);
+  EXPECT_EQ(scan_history("/tmp", [](const HistoryEntry&) { FAIL(); }).status,
+            HistoryRead::kUnreadable);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// `quillbee review`: one session of spaced repetition. Due words come first,
+// most overdue first, then new words in list order; a word answered wrong
+// comes back after the others until it is answered right. Every answer is in
+// word.history before the next question is asked.
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "review/deck_loading.h"
+#include "review/options.h"
+#include "review/review.h"
+#include "review/typed_grading.h"
+#include "text/encoding.h"
+#include "word_store/word_table.h"
+
+namespace {
+
+// How long until a time, as a learner would say it.
+std::string time_until(Seconds from, Seconds to) {
+  const Seconds wait = to - from;
+  if (wait < 3600) return std::to_string(std::max<Seconds>(1, wait / 60)) + "分钟后";
+  if (wait < kDaySeconds) return std::to_string(wait / 3600) + "小时后";
+  return std::to_string(wait / kDaySeconds) + "天后";
+}
+
+// "2026-01-04 08:00 UTC"
+std::string readable_time(Seconds time) {
+  const std::string iso = format_utc_time(time);
+  return iso.substr(0, 10) + " " + iso.substr(11, 5) + " UTC";
+}
+
+std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).value_or("?"); }
+
+const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
+
+class Session {
+ public:
+  Session(Deck& deck, const ReviewOptions& options, Seconds now, int new_today)
+      : deck_(deck), options_(options), start_(now) {
+    std::vector<std::size_t> due;
+    std::vector<std::size_t> fresh;
+    const std::size_t new_room =
+        static_cast<std::size_t>(std::max(0, options.new_limit - new_today));
+    const std::vector<DeckWord>& words = deck.words();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i].card.reviewed) {
+        if (words[i].card.due <= now) due.push_back(i);
+      } else if (fresh.size() < new_room) {
+        fresh.push_back(i);
+      }
+    }
+    std::stable_sort(due.begin(), due.end(), [&words](std::size_t a, std::size_t b) {
+      return words[a].card.due < words[b].card.due;
+    });
+    due_count_ = static_cast<int>(due.size());
+    new_count_ = static_cast<int>(fresh.size());
+    for (const std::size_t i : due) queue_.push_back({i, false});
+    for (const std::size_t i : fresh) queue_.push_back({i, false});
+  }
+
+  int run() {
+    introduce();
+    int status = 0;
+    int number = 0;
+    while (!queue_.empty()) {
+      const Question question = queue_.front();
+      queue_.pop_front();
+      if (!question.again) ++number;
+      DeckWord& word = deck_.words()[question.word];
+      ask(word, question.again, number);
+      const Answer answer = options_.direction == Direction::kChineseToEnglish
+                                ? typed_answer(word)
+                                : recalled_answer(word);
+      if (answer.ended) break;
+      if (!keep(word, answer, &status)) break;
+      if (!question.again) {
+        ++asked_;
+        if (answer.grade != kAgain) ++right_first_;
+      }
+      if (options_.direction == Direction::kChineseToEnglish) tell_typed_grade(word, answer.typed);
+      if (answer.grade == kAgain) {
+        queue_.push_back({question.word, true});
+        say("稍后再问");
+      } else {
+        say(time_until(answer.time, word.card.due));
+        say("再复习");
+      }
+      line_end();
+    }
+    conclude();
+    flush_output();
+    return status;
+  }
+
+ private:
+  struct Question {
+    std::size_t word;
+    bool again;  // asked before in this session and answered wrong
+  };
+
+  struct Answer {
+    bool ended;
+    Grade grade;
+    Seconds time;
+    TypedGrade typed;  // for a typed answer: how it was graded
+  };
+
+  void introduce() {
+    say(options_.direction == Direction::kChineseToEnglish ? "复习（看中文写英文）："
+                                                           : "复习（看英文想中文）：");
+    say("到期");
+    say_number(due_count_);
+    say("个，新词");
+    say_number(new_count_);
+    say("个");
+    line_end();
+    if (queue_.empty()) return;
+    say(options_.direction == Direction::kChineseToEnglish
+            ? "输入英文后回车，不会可以直接回车，输入0结束"
+            : "回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束");
+    line_end();
+  }
+
+  void ask(const DeckWord& word, bool again, int number) {
+    if (again) {
+      say("(再问) ");
+    } else {
+      say("(");
+      say_number(number);
+      say("/");
+      say_number(due_count_ + new_count_);
+      say(") ");
+    }
+    const ::word& entry = wlist[word.slot];
+    say(options_.direction == Direction::kChineseToEnglish ? entry.chinese : entry.english);
+    line_end();
+  }
+
+  // 0 or the end of input: the session ends, every earlier answer kept.
+  static Answer session_ended() { return {true, kAgain, 0, kWrong}; }
+
+  static bool is_stop(WordStatus status, const std::string& line) {
+    return status == WordStatus::kEnded || (status == WordStatus::kWord && line == "0");
+  }
+
+  Answer typed_answer(const DeckWord& word) {
+    std::string line;
+    const WordStatus status = read_line(line);
+    if (is_stop(status, line)) return session_ended();
+    // An answer too long to keep is simply wrong.
+    const std::optional<std::string> typed =
+        status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
+    const TypedGrade grade = typed ? grade_typed(*typed, word.english) : kWrong;
+    return {false, grade.grade, answer_time(), grade};
+  }
+
+  void tell_typed_grade(const DeckWord& word, const TypedGrade& grade) {
+    const std::string& english = wlist[word.slot].english;
+    if (grade.grade == kGood) {
+      say("正确！");
+      return;
+    }
+    if (grade.grade == kAgain) {
+      say("答错了，正确答案：");
+      say(english);
+      say("，");
+      return;
+    }
+    say("差一点：");
+    switch (grade.miss) {
+      case Miss::kLetterCase:
+        say("大小写不对");
+        break;
+      case Miss::kWrongLetter:
+        say("第");
+        say_number(grade.position);
+        say("个字母应是“");
+        say(list_text(grade.letter));
+        say("”");
+        break;
+      case Miss::kMissingLetter:
+        say("漏了第");
+        say_number(grade.position);
+        say("个字母“");
+        say(list_text(grade.letter));
+        say("”");
+        break;
+      case Miss::kExtraLetter:
+        say("第");
+        say_number(grade.position);
+        say("个字母“");
+        say(list_text(grade.letter));
+        say("”是多余的");
+        break;
+      case Miss::kNone:
+        break;
+    }
+    say("，正确拼写：");
+    say(english);
+    say("，");
+  }
+
+  Answer recalled_answer(const DeckWord& word) {
+    std::string line;
+    // The go-ahead to show the meaning: whatever is typed is fine.
+    if (is_stop(read_line(line), line)) return session_ended();
+    say("中文：");
+    say(wlist[word.slot].chinese);
+    line_end();
+    while (true) {
+      const WordStatus status = read_line(line);
+      if (is_stop(status, line)) return session_ended();
+      if (status == WordStatus::kWord && line.size() == 1 && line[0] >= '1' && line[0] <= '4') {
+        const Grade grade = static_cast<Grade>(line[0] - '0');
+        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}};
+      }
+      say("请输入1到4（0结束）");
+      line_end();
+    }
+  }
+
+  // The time of an answer: fixed by QUILLBEE_NOW, else the clock.
+  Seconds answer_time() const { return current_time().value_or(start_); }
+
+  // Writes the answer to the history and applies it; false (setting *status)
+  // when it could not be kept.
+  bool keep(DeckWord& word, const Answer& answer, int* status) {
+    const HistoryEntry entry{answer.time, word.english, word.chinese, options_.direction,
+                             answer.grade};
+    switch (append_history(entry)) {
+      case HistoryAppend::kAppended:
+        break;
+      case HistoryAppend::kListGone:
+        tell_error("word.list已不在，这次回答没有保存\n");
+        *status = 1;
+        return false;
+      case HistoryAppend::kFailed:
+        tell_error("无法写入word.history，这次回答没有保存\n");
+        *status = 1;
+        return false;
+    }
+    deck_.answer(word, answer.grade, answer.time);
+    ++answers_;
+    return true;
+  }
+
+  void conclude() {
+    const Seconds now = answer_time();
+    if (due_count_ + new_count_ > 0) {
+      say("本次复习：回答");
+      say_number(answers_);
+      say("次，");
+      say_number(asked_);
+      say("个单词中");
+      say_number(right_first_);
+      say("个第一次就答对");
+      line_end();
+    } else {
+      say("现在没有要复习的单词");
+      line_end();
+    }
+    int due_now = 0;
+    bool any = false;
+    Seconds next = 0;
+    for (const DeckWord& word : deck_.words()) {
+      if (!word.card.reviewed) continue;
+      if (word.card.due <= now) ++due_now;
+      if (!any || word.card.due < next) next = word.card.due;
+      any = true;
+    }
+    if (due_now > 0) {
+      say("还有");
+      say_number(due_now);
+      say("个单词已到期，随时可以继续");
+    } else if (any) {
+      say("下次复习：");
+      say(readable_time(next));
+      say("（");
+      say(time_until(now, next));
+      say("）");
+    } else {
+      say("还没有复习过的单词");
+    }
+    line_end();
+  }
+
+  Deck& deck_;
+  const ReviewOptions& options_;
+  Seconds start_;
+  std::deque<Question> queue_;
+  int due_count_ = 0;
+  int new_count_ = 0;
+  int answers_ = 0;
+  int asked_ = 0;
+  int right_first_ = 0;
+};
+
+}  // namespace
+
+int review_command(const std::vector<std::string>& args) {
+  ReviewOptions options;
+  if (!parse_review_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status = load_deck(options.direction, options.retention, *now, deck, summary)) {
+    return status;
+  }
+  return Session(*deck, options, *now, summary.new_today).run();
+}

@@ -1,0 +1,39 @@
+// Counting the stats from the replayed schedules.
+#include "review/stats_figures.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kHardestShown = 10;
+
+}  // namespace
+
+StatsFigures compute_stats(const Deck& deck, const ReplaySummary& replay, Seconds now) {
+  StatsFigures figures;
+  std::vector<const DeckWord*> forgotten;
+  for (const DeckWord& word : deck.words()) {
+    ++figures.words;
+    if (word.again > 0) forgotten.push_back(&word);
+    if (!word.card.reviewed) {
+      ++figures.fresh;
+    } else if (word.card.due <= now) {
+      ++figures.due_now;
+    } else if (word.card.due <= now + 7 * kDaySeconds) {
+      ++figures.due_next_7_days[static_cast<std::size_t>((word.card.due - now - 1) / kDaySeconds)];
+    }
+  }
+  figures.reviews_30d = replay.reviews_30d;
+  if (replay.reviews_30d > 0) {
+    figures.retention_30d =
+        static_cast<double>(replay.remembered_30d) / static_cast<double>(replay.reviews_30d);
+  }
+  // Ties keep the list's order.
+  std::stable_sort(forgotten.begin(), forgotten.end(),
+                   [](const DeckWord* a, const DeckWord* b) { return a->again > b->again; });
+  if (forgotten.size() > kHardestShown) forgotten.resize(kHardestShown);
+  for (const DeckWord* word : forgotten) {
+    figures.hardest.push_back({word->slot, word->english, word->chinese, word->again});
+  }
+  return figures;
+}

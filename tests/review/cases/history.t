@@ -1,0 +1,96 @@
+# How word.history is read: damaged lines, words known by both their texts,
+# removed and repeated words, the two directions, CR LF line breaks.
+
+== damaged lines are skipped and counted in one warning
+-- command
+review
+-- now
+2026-01-05T12:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+banana 香蕉
+-- word.history
+2026-01-01T08:00:00Z	apple	苹果	ce	3
+2026-01-01T08:00:00Z	banana	香蕉	ce	3
+2026-01-02T08:00:00Z	banana	香蕉	ce	3	extra
+2026-01-02T08:00:00Z	banana	香蕉	ce
+2026-01-02 08:00:00Z	banana	香蕉	ce	3
+2026-01-02T08:00:00Z	banana	香蕉	xx	3
+2026-01-02T08:00:00Z	banana	香蕉	ce	5
+2026-01-02T08:00:00Z		香蕉	ce	3
+2026-01-02T08:00:00Z	banana 香蕉	ce	3
+garbage
+<blank>
+2026-01-02T08:00:00Z	banana	香蕉	ce	3<cr>
+-- input
+apple
+-- screen
+复习（看中文写英文）：到期1个，新词0个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 苹果
+正确！16天后再复习
+本次复习：回答1次，1个单词中1个第一次就答对
+下次复习：2026-01-09 08:00 UTC（3天后）
+-- stderr
+警告：word.history中有8行无法识别，已跳过
+-- word.history appended
+2026-01-05T12:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+
+== a word is both its texts: same English with another meaning is another word, a repeat is asked once, a removed word is not asked
+-- command
+review
+-- now
+2026-01-02T08:00:00Z
+-- word.list
+0.0.1
+bank 银行
+bank 河岸
+bank 银行
+-- word.history
+2026-01-01T08:00:00Z	bank	银行	ce	4
+2026-01-01T08:00:00Z	bank	河岸	ec	1
+2026-01-01T08:00:00Z	grape	葡萄	ce	1
+-- input
+bank
+-- screen
+复习（看中文写英文）：到期0个，新词1个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 河岸
+正确！3天后再复习
+本次复习：回答1次，1个单词中1个第一次就答对
+下次复习：2026-01-05 08:00 UTC（3天后）
+-- word.history appended
+2026-01-02T08:00:00Z<tab>bank<tab>河岸<tab>ce<tab>3
+
+== the other direction has its own schedule
+-- command
+review --direction ec
+-- now
+2026-01-02T08:00:00Z
+-- word.list
+0.0.1
+bank 银行
+bank 河岸
+-- word.history
+2026-01-01T08:00:00Z	bank	银行	ce	4
+2026-01-01T08:00:00Z	bank	河岸	ec	1
+-- input
+<blank>
+3
+<blank>
+2
+-- screen
+复习（看英文想中文）：到期1个，新词1个
+回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
+(1/2) bank
+中文：河岸
+3天后再复习
+(2/2) bank
+中文：银行
+2天后再复习
+本次复习：回答2次，2个单词中2个第一次就答对
+下次复习：2026-01-04 08:00 UTC（2天后）
+-- word.history appended
+2026-01-02T08:00:00Z<tab>bank<tab>河岸<tab>ec<tab>3
+2026-01-02T08:00:00Z<tab>bank<tab>银行<tab>ec<tab>2

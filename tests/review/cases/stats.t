@@ -1,0 +1,90 @@
+# `quillbee stats`: words, new, due now, due in each of the next 7 days,
+# reviews and retention over 30 days, the words most often graded Again.
+# The history (blocks.t) at 2026-02-15T12:00:00Z, direction ce: 7 answers in
+# the last 30 days (the two from January are older, the one a second after
+# now is not yet in), 4 of them Again; egg was only answered the other way,
+# gone is no longer in the list; egg and fish are new. Hardest: ties keep the
+# list's order.
+
+== the figures as text
+-- command
+stats
+-- now
+2026-02-15T12:00:00Z
+-- word.list
+@stats list
+-- word.history
+@stats history
+-- screen
+统计（看中文写英文）
+单词8个，新词2个，现在到期3个
+未来7天到期：
+  第1天     0
+  第2天     1 #
+  第3天     0
+  第4天     1 #
+  第5天     0
+  第6天     0
+  第7天     0
+近30天复习7次，记住率42.9%
+最常忘的单词：
+  apple 苹果  忘了2次
+  back\slash 反斜杠  忘了2次
+  banana 香蕉  忘了1次
+  q"uote 引号  忘了1次
+
+== the same figures as JSON, strings escaped
+-- command
+stats --json
+-- now
+2026-02-15T12:00:00Z
+-- word.list
+@stats list
+-- word.history
+@stats history
+-- screen utf-8
+{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,0,1,0,0,0],"reviews_30d":7,"retention_30d":0.42857142857142855,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}]}
+
+== the other direction, where every review was Again
+-- command
+stats --json --direction=ec
+-- now
+2026-02-15T12:00:00Z
+-- word.list
+@stats list
+-- word.history
+@stats history
+-- screen utf-8
+{"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}]}
+
+== no history yet
+-- command
+stats
+-- now
+2026-02-15T12:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+-- screen
+统计（看中文写英文）
+单词1个，新词1个，现在到期0个
+未来7天到期：
+  第1天     0
+  第2天     0
+  第3天     0
+  第4天     0
+  第5天     0
+  第6天     0
+  第7天     0
+近30天没有复习
+最常忘的单词：暂无
+
+== no history yet, as JSON: retention is null
+-- command
+stats --json
+-- now
+2026-02-15T12:00:00Z
+-- word.list
+0.0.1
+-- screen utf-8
+{"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[]}

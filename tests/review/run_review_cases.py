@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Runs the review and stats cases against the built program.
+
+Each case runs `quillbee COMMAND...` in a fresh folder holding only the
+case's word.list and word.history, with QUILLBEE_NOW fixed, feeds the typed
+input on a pipe, and compares every byte of standard output, standard error,
+the exit status and word.history afterwards; word.list must be untouched.
+
+usage: run_review_cases.py [--windows] BINARY CASES_DIR [--only NAME]
+
+With --windows, BINARY is quillbee.exe and runs under Wine: the screen, the
+typed input, standard error and word.list are GBK with CR LF line breaks;
+word.history stays UTF-8, and the lines the program appends end in CR LF.
+
+Case files use the notation of tests/dialogue/dialogue_format.py, with the
+sections:
+  -- command               the arguments after "quillbee", split at spaces
+  -- each command          instead: one run per line, all expecting the same
+  -- now                   QUILLBEE_NOW (no section: not set)
+  -- word.list             the starting list (no section: no file)
+  -- word.history          the starting history, UTF-8 (no section: no file)
+  -- input                 what the user types; "<2MiB>" stands for 2 MiB of "a"
+  -- screen                standard output
+  -- screen utf-8          standard output that is UTF-8 on every platform (JSON)
+  -- stderr                standard error (no section: empty)
+  -- each stderr           with "each command": the one line each run writes
+                           to standard error, in the same order
+  -- status                the exit status (no section: 0)
+A line "@name" in a section stands for the lines of the block of that name in
+tests/review/blocks.t.
+  -- word.history appended the lines the history gains (no section: none)
+Conditions ("-- when: ..."):
+  history is a folder      word.history is a folder, so it can be neither read
+                           nor appended to
+  history is immutable     word.history can be read but not changed
+                           (chattr +i; needs root, as in CI)
+"""
+
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "dialogue"))
+import dialogue_format  # noqa: E402
+import run_cases  # noqa: E402
+
+TIMEOUT_SECONDS = 20
+# Lines "@name" in a section stand for the block of that name in blocks.t.
+BLOCKS = dialogue_format.load_blocks(HERE / "blocks.t")
+LONG_ANSWER = b"a" * (2 << 20)
+
+
+def utf8_bytes(platform, lines, crlf=None):
+    return dialogue_format.text_of(lines, BLOCKS, "utf-8",
+                                   platform.crlf if crlf is None else crlf, platform.terminal)
+
+
+def show_difference(label, expected, actual, encoding):
+    expected_lines = expected.split(b"\n")
+    actual_lines = actual.split(b"\n")
+    for i in range(max(len(expected_lines), len(actual_lines))):
+        want = expected_lines[i] if i < len(expected_lines) else None
+        got = actual_lines[i] if i < len(actual_lines) else None
+        if want != got:
+            shown = [x if x is None else x.decode(encoding, errors="backslashreplace")
+                     for x in (want, got)]
+            return (f"  {label} differs, first at line {i + 1}:\n"
+                    f"    expected: {shown[0]!r}\n    actual:   {shown[1]!r}")
+    return f"  {label} differs"
+
+
+def run_case(platform, case):
+    sections = case["sections"]
+    if "each command" not in sections:
+        return run_one(platform, case, sections["command"][0])
+    for i, line in enumerate(sections["each command"]):
+        if "each stderr" in sections:
+            case = dict(case, sections=dict(sections, stderr=[sections["each stderr"][i]]))
+        outcome, detail = run_one(platform, case, line)
+        if outcome != "pass":
+            return outcome, f"  quillbee {line}:\n{detail}"
+    return "pass", ""
+
+
+def run_one(platform, case, command_line):
+    sections = case["sections"]
+    with tempfile.TemporaryDirectory(prefix="quillbee-review-") as folder:
+        listfile = os.path.join(folder, "word.list")
+        historyfile = os.path.join(folder, "word.history")
+        start_list = None
+        if "word.list" in sections:
+            start_list = platform.bytes_of(sections["word.list"], BLOCKS)
+            pathlib.Path(listfile).write_bytes(start_list)
+        start_history = None
+        if "word.history" in sections:
+            start_history = utf8_bytes(platform, sections["word.history"], crlf=False)
+            pathlib.Path(historyfile).write_bytes(start_history)
+        undo = []
+        for condition in case["when"]:
+            if condition == "history is a folder":
+                os.mkdir(historyfile)
+            elif condition == "history is immutable":
+                if os.geteuid() != 0:
+                    return "skip", "needs root"
+                subprocess.run(["chattr", "+i", historyfile], check=True)
+                undo.append(["chattr", "-i", historyfile])
+            else:
+                raise ValueError(f"unknown condition {condition!r}")
+
+        typed = platform.bytes_of(sections.get("input", [])).replace(b"<2MiB>", LONG_ANSWER)
+        env = dict(platform.env)
+        env.pop("QUILLBEE_NOW", None)
+        if "now" in sections:
+            env["QUILLBEE_NOW"] = sections["now"][0]
+        try:
+            result = subprocess.run(platform.command + command_line.split(), cwd=folder,
+                                    input=typed, capture_output=True, timeout=TIMEOUT_SECONDS,
+                                    env=env)
+        except subprocess.TimeoutExpired:
+            return "fail", f"  no exit within {TIMEOUT_SECONDS}s (a hang)"
+        finally:
+            for command in undo:
+                subprocess.run(command, check=True)
+
+        problems = []
+        status = int(sections["status"][0]) if "status" in sections else 0
+        if result.returncode != status:
+            problems.append(f"  exit status {result.returncode}, expected {status}")
+        if "screen utf-8" in sections:
+            screen = utf8_bytes(platform, sections["screen utf-8"])
+        else:
+            screen = platform.bytes_of(sections.get("screen", []), BLOCKS)
+        if result.stdout != screen:
+            encoding = "utf-8" if "screen utf-8" in sections else platform.encoding
+            problems.append(show_difference("screen", screen, result.stdout, encoding))
+        errors = platform.bytes_of(sections.get("stderr", []))
+        if result.stderr != errors:
+            problems.append(show_difference("stderr", errors, result.stderr, platform.encoding))
+
+        actual_list = pathlib.Path(listfile).read_bytes() if os.path.exists(listfile) else None
+        if actual_list != start_list:
+            problems.append("  word.list changed")
+        if os.path.isfile(historyfile):
+            actual_history = pathlib.Path(historyfile).read_bytes()
+        elif os.path.exists(historyfile):
+            actual_history = start_history
+        else:
+            actual_history = None
+        expected_history = start_history
+        if "word.history appended" in sections:
+            expected_history = (start_history or b"") + utf8_bytes(
+                platform, sections["word.history appended"])
+        if actual_history != expected_history:
+            if actual_history is None or expected_history is None:
+                problems.append(f"  word.history: expected {expected_history!r}, "
+                                f"found {actual_history!r}")
+            else:
+                problems.append(show_difference("word.history", expected_history,
+                                                actual_history, "utf-8"))
+        return ("fail", "\n".join(problems)) if problems else ("pass", "")
+
+
+def main():
+    args = sys.argv[1:]
+    windows = args[0] == "--windows"
+    if windows:
+        args = args[1:]
+    binary = os.path.abspath(args[0])
+    cases_dir = pathlib.Path(args[1])
+    only = args[3] if len(args) > 3 and args[2] == "--only" else None
+    platform = (run_cases.windows_platform(binary) if windows
+                else run_cases.linux_platform(binary))
+    counts = {"pass": 0, "fail": 0, "skip": 0}
+    for path in sorted(cases_dir.glob("*.t")):
+        for case in dialogue_format.parse(path):
+            if only and case["name"] != only:
+                continue
+            outcome, detail = run_case(platform, case)
+            counts[outcome] += 1
+            if outcome != "pass":
+                print(f"{outcome.upper()}: {path.name}: {case['name']}")
+                print(detail)
+    print(f"{counts['pass']} passed, {counts['fail']} failed, {counts['skip']} skipped")
+    return 1 if counts["fail"] or not counts["pass"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
