@@ -131,9 +131,10 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
 
 bool read_column_names(const std::vector<std::string>& fields, bool others_allowed,
                        Columns& columns) {
-  static const char* const kEnglishNames[] = {"english", "word", "英文", "单词", "英语"};
-  static const char* const kMeaningNames[] = {"chinese", "meaning", "中文",
-                                              "释义",    "意思",    "中文意思"};
+  // u8: the names are compared with UTF-8 fields even where texts are compiled to GBK.
+  static const char* const kEnglishNames[] = {"english", "word", u8"英文", u8"单词", u8"英语"};
+  static const char* const kMeaningNames[] = {"chinese", "meaning", u8"中文",
+                                              u8"释义",  u8"意思",  u8"中文意思"};
   const auto named = [](const std::string& name, const auto& names) {
     for (const char* candidate : names)
       if (name == candidate) return true;
