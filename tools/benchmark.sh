@@ -3,8 +3,11 @@
 # prints a table of the figures beside their targets:
 #   - start-up and leave with a full 10000-word list: at most 1.5x an empty list
 #   - the list view of 10000 words: within 2x of cat of the same file
-#   - adding 10000 words from a pipe (no target; each word is its own write)
+#   - adding 10000 words from a pipe (no target; each word is its own locked,
+#     synced write, so this is mostly the disk's sync time)
 #   - peak memory with the full list: under 2x (empty start-up + file size)
+#   - peak memory with a 200 GiB sparse list and with a 200 MiB typed answer:
+#     under 64 MiB each
 # Run on demand: bash tools/benchmark.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +26,7 @@ bin=$root/build/bench/quillbee
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/full" "$work/empty" "$work/add"
+mkdir "$work/full" "$work/empty" "$work/add" "$work/sparse" "$work/answer"
 python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
@@ -34,24 +37,35 @@ open(f"{work}/leave.in", "w").write("5\n")
 open(f"{work}/list.in", "w").write("3\n0\n5\n")
 adds = "".join(f"新词{i} new{i}\n" for i in range(1, 10001))
 open(f"{work}/add.in", "w", encoding="utf-8").write("4\n" + adds + "0\n5\n")
+open(f"{work}/answer/word.list", "w", encoding="utf-8").write("0.0.1\napple 苹果")
+with open(f"{work}/answer.in", "wb") as typed:
+    typed.write(b"2\n")
+    for _ in range(200):
+        typed.write(b"x" * (1 << 20))
+    typed.write(b"\n0\n5\n")
 PY
+truncate -s 200G "$work/sparse/word.list"
 
 # Each command execs the program, so the shell that hyperfine starts costs every
 # command the same and is subtracted.
 run() { hyperfine --warmup 5 --min-runs 30 --style none --export-json "$work/$1.json" "${@:2}" >/dev/null; }
 run startup "cd $work/full && exec $bin < $work/leave.in" "cd $work/empty && exec $bin < $work/leave.in"
 run list "cd $work/full && exec $bin < $work/list.in" "exec cat $work/full/word.list"
-run add --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in"
+hyperfine --warmup 1 --runs 3 --style none --export-json "$work/add.json" \
+  --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in" \
+  >/dev/null
 
-peak_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" <"$work/leave.in" 2>&1 >/dev/null) |
+peak_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" <"$work/${2:-leave.in}" 2>&1 >/dev/null) |
   awk -F': ' '/Maximum resident set size/ {print $2}'; }
 full_kb=$(peak_kb full)
 empty_kb=$(peak_kb empty)
+sparse_kb=$(peak_kb sparse)
+answer_kb=$(peak_kb answer answer.in)
 file_kb=$(($(stat -c %s "$work/full/word.list") / 1024))
 
-python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" <<'PY'
+python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" "$sparse_kb" "$answer_kb" <<'PY'
 import json, sys
-work, full_kb, empty_kb, file_kb = sys.argv[1], *map(int, sys.argv[2:])
+work, full_kb, empty_kb, file_kb, sparse_kb, answer_kb = sys.argv[1], *map(int, sys.argv[2:])
 def means(name):
     return [r["mean"] * 1000 for r in json.load(open(f"{work}/{name}.json"))["results"]]
 full, empty = means("startup")
@@ -62,10 +76,14 @@ rows = [
      f"{full / empty:.2f}x", "<= 1.5x", full <= 1.5 * empty),
     ("list view of 10000 words vs cat", f"{listing:.2f} ms vs {cat:.2f} ms",
      f"{listing / cat:.2f}x", "<= 2x", listing <= 2 * cat),
-    ("adding 10000 words from a pipe", f"{adding:.2f} ms", f"{adding * 100:.0f} ns/word",
-     "-", True),
+    ("adding 10000 words from a pipe, each synced", f"{adding:.0f} ms",
+     f"{adding / 10:.0f} us/word", "-", True),
     ("peak memory, 10000 words vs empty + file", f"{full_kb} KiB vs {empty_kb} + {file_kb} KiB",
      f"{full_kb / (empty_kb + file_kb):.2f}x", "< 2x", full_kb < 2 * (empty_kb + file_kb)),
+    ("peak memory, 200 GiB sparse word.list", f"{sparse_kb} KiB", "-", "< 64 MiB",
+     sparse_kb < 64 * 1024),
+    ("peak memory, 200 MiB typed answer", f"{answer_kb} KiB", "-", "< 64 MiB",
+     answer_kb < 64 * 1024),
 ]
 print("| measure | figures | ratio | target | met |")
 print("|---|---|---|---|---|")

@@ -7,8 +7,13 @@
 #include <string_view>
 
 // The whitespace of the C locale: space, tab, line feed, carriage return,
-// vertical tab, form feed.
-inline bool is_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+// vertical tab, form feed. A shift into a bit mask: loading a long word list
+// asks this for every byte.
+inline bool is_blank(int byte) {
+  constexpr unsigned long long kBlanks = (1ULL << ' ') | (1ULL << '\t') | (1ULL << '\n') |
+                                         (1ULL << '\v') | (1ULL << '\f') | (1ULL << '\r');
+  return static_cast<unsigned>(byte) < 64 && ((kBlanks >> byte) & 1) != 0;
+}
 
 // The longest word the program keeps. A longer one in word.list means the
 // list is damaged; a longer one typed is never held whole in memory.

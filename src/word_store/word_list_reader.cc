@@ -15,41 +15,56 @@ class WordListReader::TokenStream {
  public:
   TokenStream(std::FILE* in, long long limit) : in_(in), left_(limit) {}
 
-  // The token stays valid until the next call.
-  Next next(std::string_view& token) {
+  // The token stays valid until the next call. So does *keep, a token from the
+  // call before, which is moved aside when the buffer under it is reused.
+  Next next(std::string_view& token, std::string_view* keep = nullptr) {
+    if (keep != nullptr && !carry_.empty() && keep->data() == carry_.data()) {
+      kept_.assign(*keep);
+      *keep = kept_;
+    }
     carry_.clear();
-    // Skip whitespace, refilling as needed.
+    const char* p;
+    const char* end;
     while (true) {
-      while (pos_ < len_ && is_blank(static_cast<unsigned char>(buffer_[pos_]))) ++pos_;
-      if (pos_ < len_) break;
-      if (!fill()) return error_ ? Next::kError : Next::kEnd;
+      p = buffer_ + pos_;
+      end = buffer_ + len_;
+      while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
+      if (p != end) break;
+      if (!fill(keep)) return error_ ? Next::kError : Next::kEnd;
     }
     while (true) {
-      const size_t start = pos_;
-      while (pos_ < len_ && !is_blank(static_cast<unsigned char>(buffer_[pos_]))) ++pos_;
-      const std::string_view piece(buffer_ + start, pos_ - start);
-      if (carry_.size() + piece.size() > kMaxWordBytes) return Next::kTooLong;
-      if (pos_ < len_) {
+      const char* start = p;
+      while (p != end && !is_blank(static_cast<unsigned char>(*p))) ++p;
+      pos_ = static_cast<size_t>(p - buffer_);
+      const size_t length = static_cast<size_t>(p - start);
+      if (carry_.size() + length > kMaxWordBytes) return Next::kTooLong;
+      if (p != end) {
         // The token ends inside this piece of the file.
         if (carry_.empty()) {
-          token = piece;
+          token = std::string_view(start, length);
         } else {
-          carry_.append(piece);
+          carry_.append(start, length);
           token = carry_;
         }
         return Next::kToken;
       }
-      carry_.append(piece);
-      if (!fill()) {
+      carry_.append(start, length);
+      if (!fill(keep)) {
         if (error_) return Next::kError;
         token = carry_;
         return Next::kToken;
       }
+      p = buffer_;
+      end = buffer_ + len_;
     }
   }
 
  private:
-  bool fill() {
+  bool fill(std::string_view* keep) {
+    if (keep != nullptr && keep->data() >= buffer_ && keep->data() < buffer_ + sizeof buffer_) {
+      kept_.assign(*keep);
+      *keep = kept_;
+    }
     pos_ = len_ = 0;
     if (left_ == 0) return false;
     size_t want = sizeof buffer_;
@@ -67,7 +82,8 @@ class WordListReader::TokenStream {
   size_t pos_ = 0;
   size_t len_ = 0;
   bool error_ = false;
-  std::string carry_;
+  std::string carry_;  // a token that runs across pieces
+  std::string kept_;   // the kept token, when its piece was reused
 };
 
 WordListReader::WordListReader(std::FILE* in, long long size)
@@ -94,18 +110,17 @@ ReadStatus WordListReader::read_version(std::string& version) {
 
 LoadOutcome WordListReader::load_records() {
   LoadOutcome outcome{ReadStatus::kOk, 0};
-  std::string english;
+  std::string_view english;
   std::string_view token;
   while (true) {
-    Next next = tokens_->next(token);
+    Next next = tokens_->next(english);
     if (next == Next::kEnd) break;
     if (next != Next::kToken) {
       outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
       break;
     }
-    english = token;
     // A last record cut short gets an empty meaning, not the previous one's.
-    next = tokens_->next(token);
+    next = tokens_->next(token, &english);
     if (next == Next::kEnd) {
       token = {};
     } else if (next != Next::kToken) {

@@ -10,12 +10,13 @@ usage: run_cases.py [--windows] BINARY CASES_DIR [--only NAME]
 With --windows, BINARY is quillbee.exe and runs under Wine; the expected texts,
 the typed input and the word lists are then GBK with CR LF line breaks.
 
-Conditions a case can ask for with "-- when:" (they need root, as in CI):
-  folder refuses new files   the folder is made immutable (chattr +i)
-  list is immutable          word.list is made immutable (chattr +i)
-  list is unreadable         word.list has mode 000 and the program runs as nobody
+Conditions a case can ask for with "-- when:":
+  folder refuses new files   the folder is made immutable (chattr +i; needs root)
+  list is immutable          word.list is made immutable (chattr +i; needs root)
+  list is unreadable         word.list has mode 000 (as root, the program runs as nobody)
   file size limit N          writes past N bytes fail (RLIMIT_FSIZE, SIGXFSZ ignored)
   list has LF line breaks    the starting list keeps LF line breaks on Windows too
+  typed word of N bytes      "<long word>" in the input stands for N bytes of "x"
 """
 
 import atexit
@@ -33,6 +34,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import dialogue_format  # noqa: E402
 
 TIMEOUT_SECONDS = 20
+NEEDS_ROOT = {"folder refuses new files", "list is immutable"}
 
 
 @dataclass
@@ -49,7 +51,14 @@ class Platform:
 
 
 def linux_platform(binary):
-    return Platform([binary])
+    # A copy where any user may run it: the build folder may sit in a home only
+    # its owner can enter, and some cases run the program as nobody.
+    folder = tempfile.mkdtemp(prefix="quillbee-bin-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    os.chmod(folder, 0o755)
+    copy = os.path.join(folder, os.path.basename(binary))
+    shutil.copy2(binary, copy)
+    return Platform([copy])
 
 
 def windows_platform(exe):
@@ -86,10 +95,10 @@ def arrange(conditions, folder, listfile):
         elif cond == "list is unreadable":
             os.chmod(listfile, 0)
             os.chmod(folder, 0o777)
-            run_as_nobody = True
+            run_as_nobody = os.geteuid() == 0
         elif cond.startswith("file size limit "):
             limits.append(int(cond[len("file size limit "):]))
-        elif cond == "list has LF line breaks":
+        elif cond == "list has LF line breaks" or cond.startswith("typed word of "):
             pass
         else:
             raise ValueError(f"unknown condition {cond!r}")
@@ -135,7 +144,7 @@ def run_case(platform, case, blocks):
 def run_one(platform, case, blocks):
     sections = case["sections"]
     conditions = case["when"]
-    if set(conditions) - {"list has LF line breaks"} and os.geteuid() != 0:
+    if set(conditions) & NEEDS_ROOT and os.geteuid() != 0:
         return "skip", "needs root"
     if "list is unreadable" in conditions and not platform.terminal:
         return "skip", "Wine cannot run as another user"
@@ -147,6 +156,10 @@ def run_one(platform, case, blocks):
             start = platform.bytes_of(sections["word.list"], crlf=list_crlf)
             pathlib.Path(listfile).write_bytes(start)
         typed = platform.bytes_of(sections.get("input", []))
+        for cond in conditions:
+            if cond.startswith("typed word of "):
+                length = int(cond[len("typed word of "):].split()[0])
+                typed = typed.replace(b"<long word>", b"x" * length)
         preexec, undo = arrange(conditions, folder, listfile)
         try:
             result = subprocess.run(platform.command, cwd=folder, input=typed,

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Faults the dialogue cases cannot express: a kill mid-session, two copies
-adding at once, the table's capacity, hostile word lists, and the end of
-input at every point of a session. Each runs the real binary in a scratch
-folder.
+"""Faults the dialogue cases cannot express: a kill mid-session, copies adding
+at once, the word list replaced, deleted, locked, huge or no regular file, the
+table's capacity, hostile word lists, and the end of input at every point of a
+session. Each runs the real binary in a scratch folder.
 
 usage: fault_injection_test.py [--windows] BINARY [unittest options]
 
@@ -13,10 +13,13 @@ CR LF line breaks.
 import os
 import pathlib
 import random
+import re
+import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -59,9 +62,52 @@ class Scratch:
         return subprocess.run(PLATFORM.command, cwd=self.dir.name, input=typed,
                               capture_output=True, timeout=TIMEOUT, env=PLATFORM.env)
 
-    def start(self):
+    def start(self, **options):
         return subprocess.Popen(PLATFORM.command, cwd=self.dir.name, stdin=subprocess.PIPE,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=PLATFORM.env)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=PLATFORM.env,
+                                **options)
+
+    def session(self, test):
+        return Session(test, self.start())
+
+
+class Session:
+    """A copy of the program typed to line by line, reading its screen as it goes."""
+
+    def __init__(self, test, process):
+        self.process = process
+        self.seen = b""
+        test.addCleanup(self.close)
+
+    def type(self, line):
+        self.process.stdin.write(text(line + "\n"))
+        self.process.stdin.flush()
+
+    def wait_for(self, message, count=1):
+        """Reads until message has been shown count times in all; returns the screen."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.seen.count(text(message)) < count:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"never saw {message!r}; screen: {self.seen[-500:]!r}")
+            chunk = os.read(self.process.stdout.fileno(), 65536)
+            if not chunk:
+                raise AssertionError(f"ended before {message!r}; screen: {self.seen[-500:]!r}")
+            self.seen += chunk
+        return self.seen
+
+    def finish(self, lines):
+        for line in lines:
+            self.type(line)
+        self.process.stdin.close()
+        self.seen += self.process.stdout.read()
+        return self.process.wait(timeout=TIMEOUT)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout, self.process.stderr):
+            stream.close()
 
 
 class KillAndRaceTest(unittest.TestCase):
@@ -185,6 +231,221 @@ class EndOfInputTest(unittest.TestCase):
                 added = result.stdout.count(text("添加大成功！"))
                 stored = parse_word_list(scratch.list.read_bytes())
                 self.assertEqual(len(stored), added)
+
+
+ADDED = "添加大成功！"
+FULL = "单词表已满（最多10000个单词），该单词未添加"
+NOT_SAVED = "添加失败！无法写入word.list文件，该单词未保存"
+UNREADABLE = "word.list文件存在但无法读取，已停止程序"
+ADD_PROMPT = "返回请输入0"
+
+
+class CopiesTest(unittest.TestCase):
+    def test_the_capacity_holds_across_copies(self):
+        records = [(text(f"w{i}"), text(f"词{i}")) for i in range(1, 10000)]
+        contents = word_list(records)
+        scratch = Scratch(self, contents)
+        first, second = scratch.session(self), scratch.session(self)
+        for copy in (first, second):
+            copy.type("4")
+            copy.wait_for(ADD_PROMPT)
+        first.type("一 one")
+        first.wait_for(ADDED)
+        second.type("二 two")
+        second.wait_for(FULL)
+        self.assertEqual(first.finish(["0", "5"]), 0)
+        self.assertEqual(second.finish(["0", "5"]), 0)
+        self.assertEqual(scratch.list.read_bytes(), contents + text("\none 一"))
+
+    @unittest.skipIf(os.name != "posix" or "--windows" in sys.argv, "flock is POSIX")
+    def test_an_add_waits_while_another_program_holds_the_lock(self):
+        import fcntl
+        scratch = Scratch(self, text("0.0.1\n"))
+        copy = scratch.session(self)
+        copy.type("4")
+        copy.wait_for(ADD_PROMPT)
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            copy.type("书 book")
+            time.sleep(0.5)
+            os.set_blocking(copy.process.stdout.fileno(), False)
+            early = copy.process.stdout.read() or b""
+            os.set_blocking(copy.process.stdout.fileno(), True)
+            copy.seen += early
+            self.assertNotIn(text(ADDED), copy.seen)
+            self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n"))
+        copy.wait_for(ADDED)
+        self.assertEqual(copy.finish(["0", "5"]), 0)
+        self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n\nbook 书"))
+
+    def test_a_short_write_beside_another_copy_cuts_back_only_its_own(self):
+        # One copy runs into a file size limit while another keeps adding: each
+        # failed write is cut back, and never into a record the other reported.
+        scratch = Scratch(self, text("0.0.1\n"))
+        limited_words = [(f"lim{i:03d}", f"限{i}") for i in range(150)]
+        free_words = [(f"free{i:03d}", f"自{i}") for i in range(300)]
+
+        def typed(words):
+            return text("4\n" + "".join(f"{c} {e}\n" for e, c in words) + "0\n5\n")
+
+        def limit():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            import resource
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1500, 1500))
+
+        limited = scratch.start(preexec_fn=limit)
+        free = scratch.start()
+        outputs = {}
+
+        def feed(name, process, data):
+            outputs[name] = process.communicate(data, timeout=TIMEOUT)[0]
+
+        threads = [threading.Thread(target=feed, args=("limited", limited, typed(limited_words))),
+                   threading.Thread(target=feed, args=("free", free, typed(free_words)))]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(limited.returncode, 0)
+        self.assertEqual(free.returncode, 0)
+        stored = parse_word_list(scratch.list.read_bytes())
+        self.assertEqual(outputs["free"].count(text(ADDED)), len(free_words))
+        refused = outputs["limited"].count(text(NOT_SAVED))
+        self.assertGreater(refused, 0)
+        self.assertEqual(outputs["limited"].count(text(ADDED)) + refused, len(limited_words))
+        self.assertEqual(len(stored), outputs["limited"].count(text(ADDED)) + len(free_words))
+        for english, chinese in free_words:
+            self.assertIn((text(english), text(chinese)), stored)
+
+
+class ReplacedListTest(unittest.TestCase):
+    def replace_list(self, scratch, contents):
+        # What editors and sync tools do: write a copy, then rename it over.
+        copy = scratch.list.with_name("word.list.new")
+        copy.write_bytes(contents)
+        os.replace(copy, scratch.list)
+
+    def test_the_next_word_goes_to_the_list_now_at_the_path(self):
+        for moment in ("at the menu", "on the add screen"):
+            with self.subTest(moment):
+                scratch = Scratch(self, text("0.0.1\n\napple 苹果"))
+                copy = scratch.session(self)
+                if moment == "at the menu":
+                    copy.wait_for("软件版本为：0.0.1")
+                    self.replace_list(scratch, text("0.0.1\n\ncat 猫"))
+                    copy.type("4")
+                else:
+                    copy.type("4")
+                    copy.type("书 book")
+                    copy.wait_for(ADDED)
+                    self.replace_list(scratch, text("0.0.1\n\ncat 猫"))
+                copy.type("狗 dog")
+                copy.wait_for(ADDED, 1 if moment == "at the menu" else 2)
+                self.assertEqual(copy.finish(["0", "5"]), 0)
+                self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n\ncat 猫\ndog 狗"))
+
+    def test_a_deleted_list_is_never_made_again(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        copy = scratch.session(self)
+        copy.type("4")
+        copy.type("书 book")
+        copy.wait_for(ADDED)
+        scratch.list.unlink()
+        copy.type("狗 dog")
+        copy.wait_for(NOT_SAVED)
+        self.assertEqual(copy.finish(["0", "3", "0", "5"]), 0)
+        self.assertFalse(scratch.list.exists())
+        # The table holds only what reached a file.
+        self.assertIn(text("1   书   book\n输入任意值返回"), copy.seen)
+
+
+class BoundedTest(unittest.TestCase):
+    def test_a_huge_sparse_list_is_reported_damaged_and_left_alone(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        with open(scratch.list, "r+b") as handle:
+            handle.truncate(200 << 30)
+        result = scratch.run(text("3\n0\n5\n"))
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertTrue(result.stdout.endswith(
+            text("检测到匹配的word.list文件\nword.list文件已损坏（有单词超过1048576字节），"
+                 "已停止程序，word.list文件未改动\n")), result.stdout[-300:])
+        self.assertEqual(scratch.list.stat().st_size, 200 << 30)
+
+    def test_a_list_another_program_keeps_growing_still_loads(self):
+        scratch = Scratch(self, word_list([(text("apple"), text("苹果"))]))
+        stop = threading.Event()
+
+        def grow():
+            with open(scratch.list, "ab") as handle:
+                while not stop.is_set():
+                    handle.write(text("\nmore 多") * 1000)
+                    handle.flush()
+
+        grower = threading.Thread(target=grow)
+        grower.start()
+        try:
+            result = scratch.run(text("5\n"))
+        finally:
+            stop.set()
+            grower.join()
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(text("单词表读取大成功！\n"), result.stdout)
+
+    @unittest.skipIf("--windows" in sys.argv, "no FIFOs or devices at a Windows path")
+    def test_what_is_no_regular_file_is_unreadable_without_waiting(self):
+        for kind in ("fifo", "device", "folder"):
+            with self.subTest(kind):
+                scratch = Scratch(self)
+                if kind == "fifo":
+                    os.mkfifo(scratch.list)
+                elif kind == "device":
+                    os.symlink("/dev/zero", scratch.list)
+                else:
+                    scratch.list.mkdir()
+                result = scratch.run(text("1\n"))
+                self.assertEqual(result.returncode, 0)
+                blocks = run_cases.dialogue_format.load_blocks(
+                    pathlib.Path(run_cases.__file__).parent / "blocks.t")
+                self.assertEqual(result.stdout, PLATFORM.bytes_of(["@start", UNREADABLE], blocks))
+
+
+@unittest.skipIf("--windows" in sys.argv or shutil.which("strace") is None, "strace on Linux")
+class DurabilityTest(unittest.TestCase):
+    def test_each_record_is_synced_before_it_is_reported_added(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        trace = pathlib.Path(scratch.dir.name) / "trace"
+        result = subprocess.run(
+            ["strace", "-f", "-qq", "-e", "trace=openat,write,fdatasync,fsync", "-o", str(trace),
+             *PLATFORM.command], cwd=scratch.dir.name, input=text("4\n书 book\n猫 cat\n0\n5\n"),
+            capture_output=True, timeout=TIMEOUT,
+            # The leak checker cannot run under a tracer; the other tests cover leaks.
+            env=dict(PLATFORM.env, ASAN_OPTIONS="detect_leaks=0"))
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        events = []
+        list_fds = set()
+        for line in trace.read_text(errors="replace").splitlines():
+            opened = re.search(r'openat\(.*"word\.list".*= (\d+)$', line)
+            if opened:
+                list_fds.add(opened.group(1))
+            call = re.search(r"(write|fdatasync|fsync)\((\d+)", line)
+            if call:
+                fd = call.group(2)
+                kind = "list" if fd in list_fds else "screen" if fd == "1" else "other"
+                events.append((call.group(1), kind, line))
+        # Every write to the list is followed by a sync of it before the
+        # screen next says anything.
+        pending = False
+        syncs = 0
+        for name, kind, line in events:
+            if name == "write" and kind == "list":
+                pending = True
+            elif name in ("fdatasync", "fsync") and kind == "list":
+                pending = False
+                syncs += 1
+            elif name == "write" and kind == "screen":
+                self.assertFalse(pending, f"screen written before the sync: {line}")
+        self.assertEqual(syncs, 2)
+        self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n\nbook 书\ncat 猫"))
 
 
 if __name__ == "__main__":

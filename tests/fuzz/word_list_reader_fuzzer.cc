@@ -12,11 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::FILE* in = fmemopen(contents.data(), size, "r");
   if (in == nullptr) return 0;
   clear_table();
-  std::string version;
-  if (read_version(in, version) && version == kVersion) {
-    const LoadOutcome outcome = load_records(in);
-    if (k > kTableCapacity || outcome.not_loaded < 0) __builtin_trap();
-    if (outcome.not_loaded > 0 && k != kTableCapacity) __builtin_trap();
+  {
+    // Half the file, as if another program appended the rest after it was opened.
+    WordListReader reader(in, static_cast<long long>(size / 2 + size % 2));
+    std::string version;
+    if (reader.read_version(version) == ReadStatus::kOk && version == kVersion) {
+      const LoadOutcome outcome = reader.load_records();
+      if (k > kTableCapacity || outcome.not_loaded < 0) __builtin_trap();
+      if (outcome.not_loaded > 0 && k != kTableCapacity) __builtin_trap();
+    }
   }
   std::fclose(in);
   return 0;

@@ -179,3 +179,60 @@ b a
 0.0.1
 apple 苹果
 a b (no-eol)
+
+== a list ending in a word without its meaning takes no new word until it is mended
+-- word.list
+0.0.1
+apple 苹果
+book (no-eol)
+-- input
+4
+书 novel
+0
+3
+0
+5
+-- screen
+@start
+@loaded
+@menu
+<clear>请输入单词的中文，英文，中间用空格隔开
+返回请输入0
+word.list的最后一个单词“book”没有中文意思，请先修正word.list文件，该单词未添加
+<clear> (no-eol)
+@menu
+<clear>序号   中文    英文
+1   苹果   apple
+2      book
+输入任意值返回
+<clear> (no-eol)
+@menu
+<clear> (no-eol)
+
+== a word longer than a list can hold is refused, the rest of the entry too
+-- word.list
+0.0.1
+-- when: typed word of 1048577 bytes
+-- input
+4
+<long word> apple
+长 <long word>
+书 book
+0
+5
+-- screen
+@start
+@loaded
+@menu
+<clear>请输入单词的中文，英文，中间用空格隔开
+返回请输入0
+单词过长（最多1048576字节），该单词未添加
+单词过长（最多1048576字节），该单词未添加
+添加大成功！
+<clear> (no-eol)
+@menu
+<clear> (no-eol)
+-- word.list after
+0.0.1
+<blank>
+book 书 (no-eol)

@@ -79,3 +79,29 @@ apple
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
+
+== an answer longer than any word is simply wrong
+-- word.list
+0.0.1
+apple 苹果 (no-eol)
+-- when: typed word of 1048577 bytes
+-- input
+2
+<long word>
+0
+5
+-- screen
+@start
+@loaded
+@menu
+<clear>正在进行 报中文听写英文操作
+!!!
+请直接输入英文
+退出请输入0
+第1题 中文为 苹果
+很可惜答错了
+正确的答案为 apple
+第2题 中文为 苹果
+<clear> (no-eol)
+@menu
+<clear> (no-eol)
