@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds quillbee.exe and its unit tests with MinGW-w64 and runs them
 # under Wine: the unit tests, then, against the quillbee.exe unpacked from the
-# Windows .zip, the dialogue cases and the fault tests (GBK texts, CR LF line
-# breaks) and the program in a real console under tmux; last, the README's
+# Windows .zip, the dialogue cases, the review and command-line cases and the
+# fault tests (GBK texts, CR LF line breaks) and the program in a real console
+# under tmux; last, the README's
 # Windows build command in a fresh clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,10 @@ rm -rf build/test-windows/unpacked
 python3 -m zipfile -e build/test-windows/quillbee-0.0.1-win64.zip build/test-windows/unpacked
 python3 tests/dialogue/run_cases.py --windows build/test-windows/unpacked/quillbee.exe \
   tests/dialogue/cases
+python3 tests/review/run_review_cases.py --windows build/test-windows/unpacked/quillbee.exe \
+  tests/review/cases
+python3 tests/commands/run_commands.py --windows build/test-windows/unpacked/quillbee.exe \
+  tests/commands/cases
 python3 tests/faults/fault_injection_test.py --windows build/test-windows/unpacked/quillbee.exe
 python3 tests/terminal/wine_console_test.py build/test-windows/unpacked/quillbee.exe
 python3 tests/package/readme_windows_build_test.py

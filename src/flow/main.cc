@@ -1,7 +1,15 @@
-// Entry point. The program takes no arguments and always exits with status 0.
+// Entry point. Without arguments the program runs its dialogue and always
+// exits with status 0; with arguments it runs the command they name.
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
 #include "flow/flow.h"
 
-int main() {
-  run_program();
-  return 0;
+int main(int argc, char** argv) {
+  if (argc <= 1) {
+    run_program();
+    return 0;
+  }
+  return run_command_line(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
-"""Builds the .deb with CPack, unpacks it into a scratch root the way dpkg
-would lay it out, and runs the installed program on a word list.
+"""Builds the .deb with CPack, checks it with lintian, unpacks it into a
+scratch root the way dpkg would lay it out, and runs the installed program.
 
 usage: deb_package_test.py BUILD_DIR
 """
 
 import glob
+import gzip
 import os
 import pathlib
 import subprocess
 import sys
 import tempfile
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
 
 
 def main():
@@ -19,21 +25,44 @@ def main():
         subprocess.run(["cpack", "--config", os.path.join(build, "CPackConfig.cmake"),
                         "-B", scratch], check=True, capture_output=True)
         packages = glob.glob(os.path.join(scratch, "quillbee_0.0.1_*.deb"))
-        assert len(packages) == 1, packages
-        fields = subprocess.run(["dpkg-deb", "--field", packages[0], "Package", "Version"],
+        check(len(packages) == 1, packages)
+        package = packages[0]
+        fields = subprocess.run(["dpkg-deb", "--field", package, "Package", "Version"],
                                 check=True, capture_output=True, text=True).stdout
-        assert fields == "Package: quillbee\nVersion: 0.0.1\n", fields
+        check(fields == "Package: quillbee\nVersion: 0.0.1\n", fields)
 
-        root = os.path.join(scratch, "root")
-        subprocess.run(["dpkg-deb", "-x", packages[0], root], check=True)
-        program = os.path.join(root, "usr", "bin", "quillbee")
+        # Errors and warnings fail; lintian's informational tags do not.
+        lintian = subprocess.run(["lintian", "--fail-on", "error,warning", package],
+                                 capture_output=True, text=True)
+        tags = [line for line in lintian.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        check(lintian.returncode == 0 and not tags, lintian.stdout + lintian.stderr)
+
+        root = pathlib.Path(scratch, "root")
+        subprocess.run(["dpkg-deb", "-x", package, root], check=True)
+        program = root / "usr" / "bin" / "quillbee"
+        docs = root / "usr" / "share" / "doc" / "quillbee"
+        check((docs / "copyright").read_text().startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+            "copyright is not in the machine-readable format")
+        changelog = gzip.decompress((docs / "changelog.gz").read_bytes()).decode()
+        check(changelog.startswith("quillbee (0.0.1) "), changelog)
+        manual = root / "usr" / "share" / "man" / "man1" / "quillbee.1.gz"
+        shown = subprocess.run(["man", "-l", manual], capture_output=True, text=True,
+                               env=dict(os.environ, MANWIDTH="80"))
+        check(shown.returncode == 0 and "quillbee import FILE [--dry-run]" in shown.stdout,
+              shown.stdout + shown.stderr)
+
+        version = subprocess.run([program, "--version"], capture_output=True, timeout=20)
+        check(version.returncode == 0 and version.stdout.startswith(b"quillbee 0.0.1\n"),
+              version)
+
         home = pathlib.Path(scratch, "home")
         home.mkdir()
         (home / "word.list").write_bytes("0.0.1\napple 苹果".encode())
         result = subprocess.run([program], cwd=home, input=b"3\n0\n5\n", capture_output=True,
                                 timeout=20)
-        assert result.returncode == 0, result
-        assert "\n1   苹果   apple\n输入任意值返回\n".encode() in result.stdout, result.stdout
+        check(result.returncode == 0, result)
+        check("\n1   苹果   apple\n输入任意值返回\n".encode() in result.stdout, result.stdout)
     print("1 passed, 0 failed")
 
 

@@ -1,0 +1,114 @@
+// Splitting CSV and TSV rows the way spreadsheets and flashcard programs write
+// them, and reading word-list records with the line each starts on.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "transfer/file_bytes.h"
+#include "transfer/import_rows.h"
+
+namespace {
+
+struct Read {
+  long long line;
+  std::vector<std::string> fields;
+  RowProblem problem;
+  bool operator==(const Read& other) const {
+    return line == other.line && fields == other.fields && problem == other.problem;
+  }
+};
+
+void PrintTo(const Read& read, std::ostream* out) {
+  *out << "line " << read.line << " problem " << static_cast<int>(read.problem) << ":";
+  for (const std::string& field : read.fields) *out << " [" << field << "]";
+}
+
+template <typename ReadRow>
+std::vector<Read> read_all(std::string contents, ReadRow read_row) {
+  std::FILE* in = fmemopen(contents.data(), contents.size(), "r");
+  std::vector<Read> rows;
+  {
+    FileBytes bytes(in, static_cast<long long>(contents.size()));
+    Row row;
+    while (read_row(bytes, row)) rows.push_back({row.line, row.fields, row.problem});
+  }
+  std::fclose(in);
+  return rows;
+}
+
+std::vector<Read> csv(const std::string& contents, char delimiter = ',') {
+  return read_all(contents, [delimiter](FileBytes& in, Row& row) {
+    return read_delimited_row(in, delimiter, row);
+  });
+}
+
+constexpr RowProblem kOk = RowProblem::kNone;
+
+TEST(DelimitedRowsTest, SplitsRowsAsRfc4180) {
+  const struct {
+    const char* contents;
+    std::vector<Read> rows;
+  } cases[] = {
+      {"a,b\r\nc,d\r\n", {{1, {"a", "b"}, kOk}, {2, {"c", "d"}, kOk}}},
+      {"a,b\nc,d", {{1, {"a", "b"}, kOk}, {2, {"c", "d"}, kOk}}},
+      {"a,b\rc,d\r", {{1, {"a", "b"}, kOk}, {2, {"c", "d"}, kOk}}},
+      {"\"a,b\",\"say \"\"hi\"\"\"\n", {{1, {"a,b", "say \"hi\""}, kOk}}},
+      {"\"two\r\nlines\",x\nnext,y\n", {{1, {"two\r\nlines", "x"}, kOk}, {3, {"next", "y"}, kOk}}},
+      {",,\n", {{1, {"", "", ""}, kOk}}},
+      {"  \"padded\" ,x\n", {{1, {"padded ", "x"}, kOk}}},
+      {"a\"b,c\n", {{1, {"a\"b", "c"}, kOk}}},
+      {"\"\",x\n", {{1, {"", "x"}, kOk}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    EXPECT_EQ(csv(c.contents), c.rows);
+  }
+}
+
+TEST(DelimitedRowsTest, SkipsBlankAndHashLinesButCountsThem) {
+  EXPECT_EQ(csv("# title\n\n\r\n#x,y\r\na,b\n# more\nc,d\n"),
+            (std::vector<Read>{{5, {"a", "b"}, kOk}, {7, {"c", "d"}, kOk}}));
+  // A '#' inside a row is text.
+  EXPECT_EQ(csv("a,#b\n"), (std::vector<Read>{{1, {"a", "#b"}, kOk}}));
+}
+
+TEST(DelimitedRowsTest, TabsSplitTsvAndCommasStayText) {
+  EXPECT_EQ(csv("a,b\tc\n\"x\ty\"\tz\n", '\t'),
+            (std::vector<Read>{{1, {"a,b", "c"}, kOk}, {2, {"x\ty", "z"}, kOk}}));
+}
+
+TEST(DelimitedRowsTest, AnUnclosedQuoteRunsToTheEnd) {
+  EXPECT_EQ(csv("a,b\n\"open,x\nc,d\n"),
+            (std::vector<Read>{{1, {"a", "b"}, kOk},
+                               {2, {"open,x\nc,d\n"}, RowProblem::kUnclosedQuote}}));
+}
+
+TEST(DelimitedRowsTest, ARowPastItsLimitsIsFlaggedAndTheNextRowIsWhole) {
+  const std::string huge(kMaxRowBytes + 10, 'x');
+  const std::vector<Read> rows = csv(huge + ",y\nnext,z\n");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].problem, RowProblem::kTooLong);
+  EXPECT_EQ(rows[0].fields.at(0).size(), kMaxRowBytes);
+  EXPECT_EQ(rows[1], (Read{2, {"next", "z"}, kOk}));
+
+  const std::vector<Read> wide = csv(std::string(100, ',') + "\nnext,z\n");
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(wide[0].problem, RowProblem::kTooManyFields);
+  EXPECT_EQ(wide[0].fields.size(), kMaxFields);
+  EXPECT_EQ(wide[1], (Read{2, {"next", "z"}, kOk}));
+}
+
+TEST(WordListRowsTest, PairsWordsAcrossAnyWhitespaceWithTheLineOfTheEnglish) {
+  const auto rows = read_all("0.0.1\r\n\r\napple 苹果\r\nbook\n\n书 pen",
+                             [](FileBytes& in, Row& row) { return read_word_list_row(in, row); });
+  // The version is read like a record here; the import reads it first.
+  EXPECT_EQ(rows, (std::vector<Read>{{1, {"0.0.1", "apple"}, kOk},
+                                     {3, {"苹果", "book"}, kOk},
+                                     {6, {"书", "pen"}, kOk}}));
+  const auto dangling =
+      read_all("a b\nc", [](FileBytes& in, Row& row) { return read_word_list_row(in, row); });
+  EXPECT_EQ(dangling, (std::vector<Read>{{1, {"a", "b"}, kOk}, {2, {"c"}, kOk}}));
+}
+
+}  // namespace

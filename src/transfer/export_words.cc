@@ -1,0 +1,90 @@
+// `quillbee export`: word.list as UTF-8 TSV or CSV on standard output, in the
+// shape `quillbee import` reads back into the same list.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "text/encoding.h"
+#include "transfer/binary_output.h"
+#include "transfer/transfer.h"
+#include "word_store/word_list_loader.h"
+#include "word_store/word_table.h"
+
+namespace {
+
+void print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// A field in double quotes when it holds something that would otherwise end
+// it early, or when it starts with '#' and would be taken for a header line.
+void add_field(std::string& out, std::string_view field, std::string_view special) {
+  if (field.find_first_of(special) == std::string_view::npos &&
+      (field.empty() || field.front() != '#')) {
+    out += field;
+    return;
+  }
+  out += '"';
+  for (char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+int export_words(ExportFormat format) {
+  const ListLoad load = load_word_list();
+  if (load.state != ListState::kLoaded) {
+    print(stderr, describe_list_problem(load) + "\n");
+    return 1;
+  }
+  set_binary_output();
+  const bool csv = format == ExportFormat::kCsv;
+  // RFC 4180 ends CSV lines with CR LF; words never hold a line break, but
+  // any other quote-worthy byte is quoted all the same.
+  const std::string_view line_end = csv ? "\r\n" : "\n";
+  const char delimiter = csv ? ',' : '\t';
+  const std::string_view special = csv ? ",\"\r\n" : "\t\"\r\n";
+  std::string out;
+  if (csv) {
+    out += "English,Chinese";
+  } else {
+    out += "#separator:tab\n#columns:English\tChinese";
+  }
+  out += line_end;
+  int unconverted = 0;
+  for (int slot = 1; slot <= k; ++slot) {
+    const std::optional<std::string> english = list_text_to_utf8(wlist[slot].english);
+    const std::optional<std::string> meaning = list_text_to_utf8(wlist[slot].chinese);
+    if (!english || !meaning) {
+      ++unconverted;
+      continue;
+    }
+    add_field(out, *english, special);
+    out += delimiter;
+    add_field(out, *meaning, special);
+    out += line_end;
+    if (out.size() >= (1 << 16)) {
+      print(stdout, out);
+      out.clear();
+    }
+  }
+  print(stdout, out);
+  int status = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    print(stderr, "无法写出单词表\n");
+    status = 1;
+  }
+  if (unconverted > 0) {
+    print(stderr, "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出\n");
+    status = 1;
+  }
+  if (load.not_loaded > 0) {
+    print(stderr, "单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），其余" +
+                      std::to_string(load.not_loaded) + "个单词未导出\n");
+    status = 1;
+  }
+  return status;
+}

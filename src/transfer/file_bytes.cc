@@ -1,0 +1,47 @@
+// Reading an import file in pieces while keeping count of its lines.
+#include "transfer/file_bytes.h"
+
+FileBytes::FileBytes(std::FILE* in, long long limit) : in_(in), left_(limit) {}
+
+bool FileBytes::fill() {
+  pos_ = len_ = 0;
+  if (left_ <= 0 || failed_) return false;
+  size_t want = sizeof buffer_;
+  if (static_cast<unsigned long long>(left_) < want) want = static_cast<size_t>(left_);
+  len_ = std::fread(buffer_, 1, want, in_);
+  left_ -= static_cast<long long>(len_);
+  if (len_ == 0) {
+    failed_ = std::ferror(in_) != 0;
+    left_ = 0;
+  }
+  return len_ > 0;
+}
+
+int FileBytes::get() {
+  int byte;
+  if (ungotten_ >= 0) {
+    byte = ungotten_;
+    ungotten_ = -1;
+  } else {
+    if (pos_ == len_ && !fill()) return -1;
+    byte = static_cast<unsigned char>(buffer_[pos_++]);
+  }
+  line_before_ = line_;
+  previous_before_ = previous_;
+  // The LF of a CR LF belongs to the line break the CR already counted.
+  if (byte == '\r' || (byte == '\n' && previous_ != '\r')) ++line_;
+  previous_ = byte;
+  return byte;
+}
+
+void FileBytes::unget(int byte) {
+  ungotten_ = byte;
+  line_ = line_before_;
+  previous_ = previous_before_;
+}
+
+int FileBytes::peek() {
+  const int byte = get();
+  if (byte >= 0) unget(byte);
+  return byte;
+}

@@ -1,0 +1,35 @@
+// The rows of an import file, before anything is made of them: the fields of a
+// CSV or TSV row, or the two words of a word.list record, as raw bytes in the
+// file's own encoding.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "text/tokenizer.h"
+#include "transfer/file_bytes.h"
+
+enum class RowProblem { kNone, kTooLong, kTooManyFields, kUnclosedQuote };
+
+struct Row {
+  long long line = 0;  // where the row starts
+  std::vector<std::string> fields;
+  RowProblem problem = RowProblem::kNone;
+};
+
+// More than this many fields is no vocabulary row; the rest is not kept.
+constexpr std::size_t kMaxFields = 16;
+// A row keeps at most this many bytes in all; a longer one is read through
+// but not held, so one bad row never fills the memory.
+constexpr std::size_t kMaxRowBytes = 2 * kMaxWordBytes;
+
+// The next row of a CSV (RFC 4180) or TSV file: fields split at delimiter,
+// double quotes around a field (a doubled quote inside is one quote, and
+// delimiters and line breaks inside are text). Blank lines and lines starting
+// with '#' are passed over. False at the end of the file.
+bool read_delimited_row(FileBytes& in, char delimiter, Row& row);
+
+// The next record of a word list, past its version: an English word and its
+// meaning, any whitespace between. The last word alone is a row of one field.
+bool read_word_list_row(FileBytes& in, Row& row);

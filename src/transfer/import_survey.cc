@@ -1,0 +1,189 @@
+// The first pass over an import file. It keeps only a few bytes of state, so
+// a file of any length can be surveyed.
+#include "transfer/import_survey.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "text/encoding.h"
+#include "text/tokenizer.h"
+#include "word_store/word_list_file.h"
+
+namespace {
+
+// Header lines longer than this are not one of the headers read here.
+constexpr std::size_t kMaxHeaderBytes = 4096;
+
+// Checks UTF-8 piece by piece: a character cut at the end of one piece is
+// carried over to the next.
+class Utf8Check {
+ public:
+  void add(std::string_view piece) {
+    if (!valid_) return;
+    carry_.append(piece);
+    std::size_t end = carry_.size();
+    // Back up to the lead byte of the last character if it may be incomplete.
+    for (std::size_t back = 1; back <= 3 && back <= carry_.size(); ++back) {
+      const unsigned char byte = static_cast<unsigned char>(carry_[carry_.size() - back]);
+      if ((byte & 0xc0) == 0x80) continue;
+      if (byte >= 0xc0) end = carry_.size() - back;
+      break;
+    }
+    valid_ = is_valid_utf8(std::string_view(carry_).substr(0, end));
+    carry_.erase(0, end);
+  }
+  bool valid() const { return valid_ && is_valid_utf8(carry_); }
+
+ private:
+  std::string carry_;
+  bool valid_ = true;
+};
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+// Follows the lines of a table up to its first row, reading the headers.
+class HeaderScan {
+ public:
+  explicit HeaderScan(ImportSurvey& survey) : survey_(survey) {}
+
+  void add(char byte) {
+    if (done_) return;
+    if (byte == '\n' || byte == '\r') {
+      end_line();
+      return;
+    }
+    if (at_line_start_) {
+      at_line_start_ = false;
+      in_header_ = byte == '#';
+      in_row_ = !in_header_;
+    }
+    if (in_row_) {
+      if (byte == '\t') first_row_has_tab_ = true;
+    } else if (line_.size() < kMaxHeaderBytes) {
+      line_.push_back(byte);
+    } else {
+      overlong_ = true;
+    }
+  }
+
+  void finish() {
+    if (!done_) end_line();
+    if (!separator_set_ && first_row_has_tab_) survey_.delimiter = '\t';
+  }
+
+ private:
+  void end_line() {
+    if (in_row_) done_ = true;
+    if (in_header_ && !overlong_) read_header(line_);
+    at_line_start_ = true;
+    in_header_ = in_row_ = overlong_ = false;
+    line_.clear();
+  }
+
+  void read_header(std::string_view line) {
+    line.remove_prefix(1);
+    if (starts_with_ignoring_case(line, "separator:")) {
+      const std::string_view value = trimmed(line.substr(std::strlen("separator:")));
+      const std::pair<std::string_view, char> names[] = {
+          {"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"pipe", '|'}};
+      for (const auto& [name, delimiter] : names) {
+        if (value.size() == name.size() && starts_with_ignoring_case(value, name)) {
+          survey_.delimiter = delimiter;
+          separator_set_ = true;
+        }
+      }
+    } else if (starts_with_ignoring_case(line, "columns:")) {
+      survey_.columns = line.substr(std::strlen("columns:"));
+      survey_.has_columns = true;
+    }
+  }
+
+  ImportSurvey& survey_;
+  std::string line_;
+  bool at_line_start_ = true;
+  bool in_header_ = false;
+  bool in_row_ = false;
+  bool overlong_ = false;
+  bool done_ = false;
+  bool first_row_has_tab_ = false;
+  bool separator_set_ = false;
+};
+
+// Catches the first whitespace-delimited word, up to a length past the version's.
+class FirstWord {
+ public:
+  void add(char byte) {
+    if (done_) return;
+    if (is_blank(static_cast<unsigned char>(byte))) {
+      done_ = !word_.empty();
+      return;
+    }
+    if (word_.size() > kVersion.size()) {
+      done_ = true;
+      return;
+    }
+    word_.push_back(byte);
+  }
+  bool is_version() const { return word_ == kVersion; }
+
+ private:
+  std::string word_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+ImportSurvey survey_import_file(std::FILE* in, long long size) {
+  ImportSurvey survey;
+  Utf8Check utf8;
+  HeaderScan headers(survey);
+  FirstWord first_word;
+  char buffer[1 << 16];
+  long long offset = 0;
+  while (offset < size) {
+    const std::size_t want = static_cast<std::size_t>(
+        size - offset < static_cast<long long>(sizeof buffer) ? size - offset : sizeof buffer);
+    const std::size_t got = std::fread(buffer, 1, want, in);
+    if (got == 0) {
+      survey.read_failed = std::ferror(in) != 0;
+      break;
+    }
+    std::string_view piece(buffer, got);
+    if (offset == 0) {
+      if (piece.substr(0, 2) == "\xff\xfe" || piece.substr(0, 2) == "\xfe\xff") {
+        survey.utf16 = true;
+        return survey;
+      }
+      if (piece.substr(0, 3) == "\xef\xbb\xbf") {
+        survey.skip_bytes = 3;
+        piece.remove_prefix(3);
+      }
+    }
+    offset += static_cast<long long>(got);
+    utf8.add(piece);
+    for (char byte : piece) {
+      headers.add(byte);
+      first_word.add(byte);
+    }
+  }
+  headers.finish();
+  // A byte order mark says UTF-8 outright; rows that are not are refused one by one.
+  const bool utf8_text = survey.skip_bytes > 0 || utf8.valid();
+  survey.encoding = utf8_text ? TextEncoding::kUtf8 : TextEncoding::kGbk;
+  if (first_word.is_version()) survey.kind = ImportKind::kWordList;
+  return survey;
+}

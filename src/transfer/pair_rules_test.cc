@@ -1,0 +1,94 @@
+// Telling the English word from its meaning by script or by named columns,
+// and the reasons a row gives no pair.
+#include "transfer/pair_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "text/tokenizer.h"
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+TEST(PairRulesTest, ByScriptTheFieldWithChineseIsTheMeaning) {
+  const struct {
+    Fields fields;
+    Refusal refusal;
+    const char* english;
+    const char* meaning;
+  } cases[] = {
+      {{"apple", "苹果"}, Refusal::kNone, "apple", "苹果"},
+      {{"苹果", "apple"}, Refusal::kNone, "apple", "苹果"},
+      {{" apple ", "", "\t苹果\r\n"}, Refusal::kNone, "apple", "苹果"},
+      {{"T-shirt", "T恤衫"}, Refusal::kNone, "T-shirt", "T恤衫"},
+      {{"café", "咖啡馆"}, Refusal::kNone, "café", "咖啡馆"},
+      {{"apple"}, Refusal::kNoMeaning, "", ""},
+      {{"apple", "ringo"}, Refusal::kSeveralEnglish, "", ""},
+      {{"苹果"}, Refusal::kNoEnglish, "", ""},
+      {{"苹果", "香蕉"}, Refusal::kSeveralMeanings, "", ""},
+      {{"ice cream", "冰淇淋"}, Refusal::kSpaceInEnglish, "", ""},
+      {{"ice\u00a0cream", "冰淇淋"}, Refusal::kSpaceInEnglish, "", ""},
+      {{"wait", "等 一下"}, Refusal::kBlankInMeaning, "", ""},
+      {{"wait", "等\n一下"}, Refusal::kBlankInMeaning, "", ""},
+      // An ideographic space is text to word.list.
+      {{"wait", "等\u3000一下"}, Refusal::kNone, "wait", "等\u3000一下"},
+      {{"apple", std::string(kMaxWordBytes, 'x') + "苹果"}, Refusal::kTooLong, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields.size() > 0 ? c.fields[0].substr(0, 20) : "");
+    const Pair pair = pick_pair(c.fields, Columns{});
+    EXPECT_FALSE(pair.blank);
+    EXPECT_EQ(pair.refusal, c.refusal);
+    EXPECT_EQ(pair.english, c.english);
+    EXPECT_EQ(pair.meaning, c.meaning);
+  }
+}
+
+TEST(PairRulesTest, EmptyFieldsAloneAreNoRow) {
+  EXPECT_TRUE(pick_pair({"", " ", "\t"}, Columns{}).blank);
+  EXPECT_TRUE(pick_pair({""}, Columns{true, 0, 1}).blank);
+}
+
+TEST(PairRulesTest, NamedColumnsGoByPosition) {
+  Columns columns;
+  ASSERT_TRUE(read_column_names({" Chinese", "ENGLISH "}, false, columns));
+  EXPECT_TRUE(columns.by_position);
+  EXPECT_EQ(columns.english, 1u);
+  EXPECT_EQ(columns.meaning, 0u);
+  const Pair cpu = pick_pair({"CPU", "CPU", "ignored"}, columns);
+  EXPECT_EQ(cpu.refusal, Refusal::kNone);
+  EXPECT_EQ(cpu.english, "CPU");
+  EXPECT_EQ(pick_pair({"苹果"}, columns).refusal, Refusal::kNoEnglish);
+  EXPECT_EQ(pick_pair({"", "apple"}, columns).refusal, Refusal::kNoMeaning);
+}
+
+TEST(PairRulesTest, ColumnNamesNeedBothColumns) {
+  const struct {
+    Fields names;
+    bool others_allowed;
+    bool named;
+  } cases[] = {
+      {{"英文", "中文"}, false, true},           {{"Word", "Meaning", ""}, false, true},
+      {{"Meaning", "Word", "Tags"}, true, true}, {{"Meaning", "Word", "Tags"}, false, false},
+      {{"English", "English"}, false, false},    {{"apple", "苹果"}, true, false},
+      {{"Front", "Back"}, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.names[0] + "," + c.names[1]);
+    Columns columns;
+    EXPECT_EQ(read_column_names(c.names, c.others_allowed, columns), c.named);
+    EXPECT_EQ(columns.by_position, c.named);
+  }
+}
+
+TEST(PairRulesTest, ChineseIsAnyHanCharacter) {
+  EXPECT_TRUE(holds_chinese("T恤"));
+  EXPECT_TRUE(holds_chinese("𠀀"));  // beyond the basic plane
+  EXPECT_FALSE(holds_chinese("こんにちは"));
+  EXPECT_FALSE(holds_chinese("（）。，"));
+  EXPECT_FALSE(holds_chinese("naïve"));
+}
+
+}  // namespace

@@ -1,0 +1,429 @@
+# quillbee import: files shaped as spreadsheets, flashcard programs and the
+# other system's word list write them.
+
+== a CSV with quotes, commas and line breaks inside quoted fields; the meaning is found by its script
+-- word.list
+0.0.1
+-- file words.csv crlf
+"apple",苹果
+苹果树,"apple-tree"
+"wait, what",等等
+"say ""hi""",打招呼
+"o'clock","点钟"
+"book","书，
+本子"
+, ,
+  dog  ,  狗
+-- run
+quillbee import words.csv
+-- stdout
+第3行：英文单词中有空格
+第4行：英文单词中有空格
+第6行：中文意思中有空格或换行，word.list无法保存
+已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝3行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+apple-tree 苹果树
+o'clock 点钟
+dog 狗 (no-eol)
+
+== a byte order mark, header lines starting with # and a header row are skipped
+-- word.list
+0.0.1
+-- file words.csv
+<bom># Vocabulary, unit 1
+# exported 2026-01-01
+English,Chinese
+apple,苹果
+# a comment between rows
+book,书
+-- run
+quillbee import words.csv
+-- stdout
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+book 书 (no-eol)
+
+== a header row names the columns, so a meaning without Chinese characters is taken as it stands
+-- word.list
+0.0.1
+-- file words.csv
+中文,英文
+苹果,apple
+CPU,CPU
+,pear
+梨,
+-- run
+quillbee import words.csv
+-- stdout
+第4行：缺少中文意思
+第5行：缺少英文单词
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+CPU CPU (no-eol)
+
+== a GBK file with CR LF
+-- word.list
+0.0.1
+-- file words.csv gbk crlf
+苹果,apple
+"香蕉",banana
+梨,pear
+-- run
+quillbee import words.csv
+-- stdout
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+banana 香蕉
+pear 梨 (no-eol)
+
+== a TSV file is told by its tabs; quotes work there too
+-- word.list
+0.0.1
+-- file words.tsv
+apple<tab>苹果
+"ice<tab>cream"<tab>冰淇淋
+book<tab>书<tab>
+<tab>猫<tab>cat
+-- run
+quillbee import words.tsv
+-- stdout
+第2行：英文单词中有空格
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+book 书
+cat 猫 (no-eol)
+
+== the headers flashcard programs write: #separator and #columns
+-- word.list
+0.0.1
+-- file deck.txt
+#separator:Semicolon
+#html:false
+#columns:Meaning;Word;Tags
+苹果;apple;fruit
+书;book;
+-- run
+quillbee import deck.txt
+-- stdout
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+book 书 (no-eol)
+
+== rows that give no pair are refused with their line numbers and reasons
+-- word.list
+0.0.1
+-- file words.csv
+apple
+苹果
+苹果,香蕉
+apple,pear,梨
+ice cream,冰淇淋
+wait,等 一下
+apple,苹果
+<blank>
+"open,打开
+close,关闭
+-- run
+quillbee import words.csv
+-- stdout
+第1行：缺少中文意思
+第2行：缺少英文单词
+第3行：有不止一列含汉字，分不清哪一列是中文意思
+第4行：有不止一列不含汉字，分不清哪一列是英文单词
+第5行：英文单词中有空格
+第6行：中文意思中有空格或换行，word.list无法保存
+第9行：引号没有闭合
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+
+== a no-break or ideographic space in the English is a space too
+-- word.list
+0.0.1
+-- file words.csv
+ice cream,冰淇淋
+ice　cream,冰淇淋
+icecream,冰淇淋
+-- run
+quillbee import words.csv
+-- stdout
+第1行：英文单词中有空格
+第2行：英文单词中有空格
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+icecream 冰淇淋 (no-eol)
+
+== pairs already in the list and pairs repeated in the file are skipped; another meaning is another pair
+-- word.list
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+-- file words.csv
+apple,苹果
+book,书
+书,book
+apple,苹果树
+-- run
+quillbee import words.csv
+-- stdout
+已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+book 书
+apple 苹果树 (no-eol)
+
+== a word list written on Windows: GBK with CR LF
+-- word.list
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+-- file windows.list gbk crlf
+0.0.1
+<blank>
+apple 苹果
+book 书
+desk 书桌
+-- run
+quillbee import windows.list
+-- stdout
+已添加2个单词，跳过1个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+book 书
+desk 书桌 (no-eol)
+
+== a word list written on Linux, its last word without a meaning; its records keep their order
+-- word.list
+0.0.1
+-- file linux.list
+0.0.1 苹果 apple
+<blank>
+book 书
+pen
+-- run
+quillbee import linux.list
+-- stdout
+第4行：缺少中文意思
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+苹果 apple
+book 书 (no-eol)
+
+== --dry-run reports the same and leaves word.list as it was
+-- word.list
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+-- file words.csv
+apple,苹果
+book,书
+pen
+-- run
+quillbee import --dry-run words.csv
+-- stdout
+第3行：缺少中文意思
+试运行，word.list未改动：将添加1个单词，跳过1个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+
+== without word.list the import creates it
+-- file words.csv
+apple,苹果
+-- run
+quillbee import words.csv
+-- stdout
+已新建word.list文件
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+
+== --dry-run without word.list creates nothing
+-- file words.csv
+apple,苹果
+-- run
+quillbee import words.csv --dry-run
+-- stdout
+找不到word.list文件，导入时将新建
+试运行，word.list未改动：将添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+
+== the list holds at most 10000 words: what does not fit is counted from its first line
+-- word.list
+0.0.1
+<blank>
+<records 1-9998> (no-eol)
+-- file words.csv
+w1,词1
+cat,猫
+dog,狗
+w2,词2
+egg,蛋
+fig
+fox,狐狸
+-- run
+quillbee import words.csv
+-- stdout
+第6行：缺少中文意思
+单词表已满（最多10000个单词），第5行起有2行未添加
+已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝3行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+<records 1-9998>
+cat 猫
+dog 狗 (no-eol)
+
+== a byte that is no GBK text refuses its row
+-- word.list
+0.0.1
+-- file words.csv gbk
+苹果,apple
+梨,pe<xff>ar
+-- run
+quillbee import words.csv
+-- stdout
+第2行：不是有效的UTF-8或GBK文本
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+
+== after a byte order mark the file is UTF-8, and a row that is not is refused
+-- word.list
+0.0.1
+-- file words.csv
+<bom>book,书
+pen,<xff>笔
+-- run
+quillbee import words.csv
+-- stdout
+第2行：不是有效的UTF-8或GBK文本
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+book 书 (no-eol)
+
+== a missing file stops with status 2 before word.list is made
+-- run
+quillbee import missing.csv
+-- stderr
+找不到文件“missing.csv”
+-- status
+2
+
+== a folder is no file to import
+-- word.list
+0.0.1
+-- run
+mkdir words.csv
+quillbee import words.csv
+-- stderr
+无法读取文件“words.csv”
+-- status
+2
+
+== a UTF-16 file is not guessed at
+-- word.list
+0.0.1
+-- file words.csv
+<xff><xfe>a<x00>
+-- run
+quillbee import words.csv
+-- stderr
+文件“words.csv”是UTF-16编码，请先另存为UTF-8或GBK编码
+-- status
+2
+
+== a word list of another version stops the import
+-- word.list
+0.0.9
+<blank>
+apple 苹果 (no-eol)
+-- file words.csv
+book,书
+-- run
+quillbee import words.csv
+-- stderr
+word.list版本不匹配，单词表版本：0.0.9
+-- status
+1
+
+== a list whose last word has no meaning takes nothing more
+-- word.list
+0.0.1
+<blank>
+apple (no-eol)
+-- file words.csv
+book,书
+pen,笔
+-- run
+quillbee import words.csv
+-- stdout
+已添加0个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- stderr
+word.list的最后一个单词“apple”没有中文意思，请先修正word.list文件，第1行起未导入
+-- status
+1
