@@ -202,7 +202,8 @@ class Import {
       print(stderr, "word.list的最后一个单词“" + appender_.dangling_word() +
                         "”没有中文意思，请先修正word.list文件" + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
-      print(stderr, "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" + rest);
+      print(stderr,
+            "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" + rest);
     } else {
       print(stderr, "无法写入word.list文件" + rest);
     }
