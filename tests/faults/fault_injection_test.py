@@ -409,6 +409,101 @@ class BoundedTest(unittest.TestCase):
                 self.assertEqual(result.stdout, PLATFORM.bytes_of(["@start", UNREADABLE], blocks))
 
 
+class WriteFailureTest(unittest.TestCase):
+    """Writes that fail end nothing but the write: no signal ends the program."""
+
+    def limited(self, size):
+        def limit():
+            import resource
+            resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+        return limit
+
+    @unittest.skipIf("--windows" in sys.argv, "file-size limits are POSIX")
+    def test_a_file_size_limit_fails_the_write_and_the_program_goes_on(self):
+        scratch = Scratch(self)
+        result = subprocess.run(PLATFORM.command, cwd=scratch.dir.name, input=text("1\n"),
+                                capture_output=True, timeout=TIMEOUT, preexec_fn=self.limited(0))
+        self.assertEqual(result.returncode, 0)
+        self.assertTrue(result.stdout.endswith(text("创建文件失败！\n")), result.stdout[-200:])
+        self.assertFalse(scratch.list.exists())
+
+        scratch = Scratch(self, text("0.0.1\n"))
+        result = subprocess.run(PLATFORM.command, cwd=scratch.dir.name,
+                                input=text("4\n书 book\n0\n5\n"), capture_output=True,
+                                timeout=TIMEOUT, preexec_fn=self.limited(6))
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(text(NOT_SAVED), result.stdout)
+        self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n"))
+
+    @unittest.skipIf("--windows" in sys.argv, "a closed pipe raises SIGPIPE on POSIX only")
+    def test_a_closed_screen_does_not_stop_the_words_being_added(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        process = scratch.start()
+        process.stdout.close()
+        typed = text("4\n" + "".join(f"词{i} w{i}\n" for i in range(50)) + "0\n5\n")
+        process.communicate(typed, timeout=TIMEOUT)
+        self.assertEqual(process.returncode, 0)
+        self.assertEqual(len(parse_word_list(scratch.list.read_bytes())), 50)
+
+    @unittest.skipIf("--windows" in sys.argv, "address-space limits are POSIX")
+    def test_running_out_of_memory_is_said_not_crashed(self):
+        if b"__asan_init" in pathlib.Path(PLATFORM.command[0]).read_bytes():
+            self.skipTest("the sanitizers reserve more address space than the limit")
+        scratch = Scratch(self)
+        # 400 words of a megabyte each take 8 sparse megabytes on disk.
+        with open(scratch.list, "wb") as handle:
+            handle.write(b"0.0.1")
+            for _ in range(400):
+                handle.write(b"\n")
+                handle.seek((1 << 20) - 8, 1)
+                handle.write(b"x \xe8\xaf\x8d")
+
+        def limit():
+            import resource
+            resource.setrlimit(resource.RLIMIT_AS, (300 << 20, 300 << 20))
+
+        result = subprocess.run(PLATFORM.command, cwd=scratch.dir.name, input=text("5\n"),
+                                capture_output=True, timeout=TIMEOUT, preexec_fn=limit)
+        self.assertEqual(result.returncode, 0, result.stderr[-500:])
+        self.assertTrue(result.stdout.endswith(text("内存不足，已停止程序\n")),
+                        result.stdout[-200:])
+
+
+class SwappedListTest(unittest.TestCase):
+    def test_a_list_swapped_for_a_huge_damaged_one_refuses_the_word_at_once(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        copy = scratch.session(self)
+        copy.type("4")
+        copy.wait_for(ADD_PROMPT)
+        huge = scratch.list.with_name("huge")
+        with open(huge, "wb") as handle:
+            handle.write(b"0.0.1\n")
+            handle.truncate(200 << 30)
+        os.replace(huge, scratch.list)
+        copy.type("书 book")
+        copy.wait_for("word.list文件已损坏（有单词超过1048576字节），该单词未添加")
+        self.assertEqual(copy.finish(["0", "5"]), 0)
+        self.assertEqual(scratch.list.stat().st_size, 200 << 30)
+
+    @unittest.skipIf(os.name != "posix" or "--windows" in sys.argv, "flock is POSIX")
+    def test_a_list_renamed_over_while_an_add_waits_for_the_lock_gets_the_word(self):
+        import fcntl
+        scratch = Scratch(self, text("0.0.1\n\napple 苹果"))
+        copy = scratch.session(self)
+        copy.type("4")
+        copy.wait_for(ADD_PROMPT)
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            copy.type("书 book")
+            time.sleep(0.3)  # the add opens the old list and waits for its lock
+            replacement = scratch.list.with_name("replacement")
+            replacement.write_bytes(text("0.0.1\n\ncat 猫"))
+            os.replace(replacement, scratch.list)
+        copy.wait_for(ADDED)
+        self.assertEqual(copy.finish(["0", "5"]), 0)
+        self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n\ncat 猫\nbook 书"))
+
+
 @unittest.skipIf("--windows" in sys.argv or shutil.which("strace") is None, "strace on Linux")
 class DurabilityTest(unittest.TestCase):
     def test_each_record_is_synced_before_it_is_reported_added(self):
