@@ -1,6 +1,7 @@
 // Reading word.history in pieces, and appending to it under word.list's lock.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "review/history.h"
 #include "text/tokenizer.h"
@@ -91,8 +92,17 @@ HistoryAppend append_history(const HistoryEntry& entry) {
   if (history.open(kHistoryName, true) != LockedFile::Status::kLocked) {
     return HistoryAppend::kFailed;
   }
-  return history.append_synced(history_line(entry)) ? HistoryAppend::kAppended
-                                                    : HistoryAppend::kFailed;
+  // A last line left without its line break (an editor, a crash of another
+  // program) would swallow this one, and both would be lost as damaged.
+  std::string text = history_line(entry);
+  const long long size = history.size();
+  if (size < 0) return HistoryAppend::kFailed;
+  if (size > 0) {
+    char last = '\0';
+    if (history.read_at(size - 1, &last, 1) != 1) return HistoryAppend::kFailed;
+    if (last != '\n') text.insert(0, "\n");
+  }
+  return history.append_synced(text) ? HistoryAppend::kAppended : HistoryAppend::kFailed;
 }
 
 std::string damaged_history_warning(long long damaged) {

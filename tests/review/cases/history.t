@@ -94,3 +94,27 @@ bank 河岸
 -- word.history appended
 2026-01-02T08:00:00Z<tab>bank<tab>河岸<tab>ec<tab>3
 2026-01-02T08:00:00Z<tab>bank<tab>银行<tab>ec<tab>2
+
+== an answer after a last line without its line break starts on a line of its own
+-- command
+review
+-- now
+2026-01-10T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+-- word.history
+2026-01-01T00:00:00Z	apple	苹果	ce	3 (no-eol)
+-- input
+x
+-- screen
+复习（看中文写英文）：到期1个，新词0个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 苹果
+答错了，正确答案：apple，稍后再问
+(再问) 苹果
+本次复习：回答1次，1个单词中0个第一次就答对
+下次复习：2026-01-11 00:00 UTC（1天后）
+-- word.history appended
+<blank>
+2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
