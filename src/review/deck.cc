@@ -30,6 +30,10 @@ Deck::Deck(Direction direction, double desired_retention)
   slots_.assign(size, Slot{0, 0});
   words_.reserve(static_cast<std::size_t>(k));
   for (int slot = 1; slot <= k; ++slot) {
+    if (wlist[slot].chinese.empty()) {
+      without_meaning_.push_back(slot);
+      continue;
+    }
     auto english = list_text_to_utf8(wlist[slot].english);
     auto chinese = list_text_to_utf8(wlist[slot].chinese);
     if (!english || !chinese || find(*english, *chinese) != nullptr) continue;

@@ -32,7 +32,8 @@ class Deck {
  public:
   // Every distinct word of the table (wlist[1..k]) in list order. A word is
   // known by its English and Chinese together; one whose texts cannot be
-  // converted to UTF-8 is left out.
+  // converted to UTF-8 is left out, and so is one without a meaning (a list
+  // can end in one), which can be neither asked nor recorded.
   Deck(Direction direction, double desired_retention);
 
   // Replays word.history onto the words. Answers about words no longer in the
@@ -41,6 +42,9 @@ class Deck {
 
   // Records an answer given now; the caller writes it to the history.
   void answer(DeckWord& word, Grade grade, Seconds now);
+
+  // The slots of the words left out for having no meaning, in list order.
+  const std::vector<int>& without_meaning() const { return without_meaning_; }
 
   std::vector<DeckWord>& words() { return words_; }
   const std::vector<DeckWord>& words() const { return words_; }
@@ -52,6 +56,7 @@ class Deck {
   Direction direction_;
   Scheduler scheduler_;
   std::vector<DeckWord> words_;
+  std::vector<int> without_meaning_;
   // An open-addressing table from a word's texts to its place in words_:
   // replaying looks up every history line, so this is kept flat and the
   // texts are compared only when their hashes agree.

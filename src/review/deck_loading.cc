@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "word_store/word_list_loader.h"
+#include "word_store/word_table.h"
 
 void tell_error(const std::string& line) {
   flush_output();
@@ -20,6 +21,9 @@ int load_deck(Direction direction, double desired_retention, Seconds now,
     return 1;
   }
   deck = std::make_unique<Deck>(direction, desired_retention);
+  for (const int slot : deck->without_meaning()) {
+    tell_error("单词“" + wlist[slot].english + "”没有中文意思，不参加复习和统计\n");
+  }
   summary = deck->replay(kHistoryName, now);
   if (summary.status == HistoryRead::kUnreadable) {
     tell_error("word.history文件存在但无法读取\n");
