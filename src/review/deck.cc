@@ -61,19 +61,26 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
 ReplaySummary Deck::replay(const char* history_path, Seconds now) {
   ReplaySummary summary;
   const Seconds today = start_of_utc_day(now);
+  long long future = 0;
   const HistoryScan scan = scan_history(history_path, [&](const HistoryEntry& entry) {
+    // An answer dated after now (a clock set wrong) would put its word off
+    // for as long and count against today's new words: it is not believed.
+    if (entry.time > now) {
+      ++future;
+      return;
+    }
     if (entry.direction != direction_) return;
     DeckWord* word = find(entry.english, entry.chinese);
     if (word == nullptr) return;
     if (!word->card.reviewed && entry.time >= today) ++summary.new_today;
-    if (entry.time > now - kThirtyDays && entry.time <= now) {
+    if (entry.time > now - kThirtyDays) {
       ++summary.reviews_30d;
       if (entry.grade != kAgain) ++summary.remembered_30d;
     }
     answer(*word, entry.grade, entry.time);
   });
   summary.status = scan.status;
-  summary.damaged = scan.damaged;
+  summary.skipped = scan.damaged + future;
   return summary;
 }
 

@@ -22,7 +22,7 @@ struct DeckWord {
 // What replaying the history found beside the schedules.
 struct ReplaySummary {
   HistoryRead status = HistoryRead::kMissing;
-  long long damaged = 0;
+  long long skipped = 0;         // lines damaged or dated after now
   int new_today = 0;             // words first answered since the start of the UTC day
   long long reviews_30d = 0;     // answers in the 30 days up to now
   long long remembered_30d = 0;  // of them, those not graded Again
@@ -37,7 +37,8 @@ class Deck {
   Deck(Direction direction, double desired_retention);
 
   // Replays word.history onto the words. Answers about words no longer in the
-  // list, or in the other direction, are passed over.
+  // list, or in the other direction, are passed over; answers dated after now
+  // are skipped like damaged lines.
   ReplaySummary replay(const char* history_path, Seconds now);
 
   // Records an answer given now; the caller writes it to the history.

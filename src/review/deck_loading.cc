@@ -29,6 +29,6 @@ int load_deck(Direction direction, double desired_retention, Seconds now,
     tell_error("word.history文件存在但无法读取\n");
     return 1;
   }
-  if (summary.damaged > 0) tell_error(damaged_history_warning(summary.damaged));
+  if (summary.skipped > 0) tell_error(skipped_history_warning(summary.skipped));
   return 0;
 }

@@ -54,5 +54,6 @@ enum class HistoryAppend { kAppended, kListGone, kFailed };
 // while holding word.list's lock like every change to the word list.
 HistoryAppend append_history(const HistoryEntry& entry);
 
-// The warning line (line break included) for damaged lines, for standard error.
-std::string damaged_history_warning(long long damaged);
+// The warning line (line break included), for standard error, for lines
+// skipped as damaged or dated after now.
+std::string skipped_history_warning(long long skipped);

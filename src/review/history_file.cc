@@ -105,6 +105,6 @@ HistoryAppend append_history(const HistoryEntry& entry) {
   return history.append_synced(text) ? HistoryAppend::kAppended : HistoryAppend::kFailed;
 }
 
-std::string damaged_history_warning(long long damaged) {
-  return "警告：word.history中有" + std::to_string(damaged) + "行无法识别，已跳过\n";
+std::string skipped_history_warning(long long skipped) {
+  return "警告：word.history中有" + std::to_string(skipped) + "行无法识别或时间在将来，已跳过\n";
 }

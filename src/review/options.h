@@ -14,6 +14,7 @@ struct ReviewOptions {
 
 struct StatsOptions {
   Direction direction = Direction::kChineseToEnglish;
+  double retention = 0.9;  // the desired retention the due dates are worked out for
   bool json = false;
 };
 

@@ -142,8 +142,9 @@ int stats_command(const std::vector<std::string>& args) {
   if (!now) return bad_now_error();
   std::unique_ptr<Deck> deck;
   ReplaySummary replay;
-  // The desired retention does not change any stat.
-  if (const int status = load_deck(options.direction, 0.9, *now, deck, replay)) return status;
+  if (const int status = load_deck(options.direction, options.retention, *now, deck, replay)) {
+    return status;
+  }
   const StatsFigures figures = compute_stats(*deck, replay, *now);
   if (options.json) {
     show_json(figures);

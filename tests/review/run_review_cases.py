@@ -14,7 +14,8 @@ word.history stays UTF-8, and the lines the program appends end in CR LF.
 
 Case files use the notation of tests/dialogue/dialogue_format.py, with the
 sections:
-  -- command               the arguments after "quillbee", split at spaces
+  -- command               the arguments after "quillbee", split at spaces;
+                           <tab> and <ctrl-z> in them stand for those bytes
   -- each command          instead: one run per line, all expecting the same
   -- now                   QUILLBEE_NOW (no section: not set)
   -- word.list             the starting list (no section: no file)
@@ -72,6 +73,13 @@ def show_difference(label, expected, actual, encoding):
     return f"  {label} differs"
 
 
+def command_args(command_line):
+    args = command_line.split()
+    for escape in ("<tab>", "<ctrl-z>"):
+        args = [arg.replace(escape, dialogue_format.BYTE_ESCAPES[escape].decode()) for arg in args]
+    return args
+
+
 def run_case(platform, case):
     sections = case["sections"]
     if "each command" not in sections:
@@ -116,7 +124,7 @@ def run_one(platform, case, command_line):
         if "now" in sections:
             env["QUILLBEE_NOW"] = sections["now"][0]
         try:
-            result = subprocess.run(platform.command + command_line.split(), cwd=folder,
+            result = subprocess.run(platform.command + command_args(command_line), cwd=folder,
                                     input=typed, capture_output=True, timeout=TIMEOUT_SECONDS,
                                     env=env)
         except subprocess.TimeoutExpired:

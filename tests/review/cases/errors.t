@@ -13,22 +13,22 @@ stats --verbose
 0.0.1
 apple 苹果
 -- stderr
-quillbee: 未知选项：--verbose；运行“quillbee --help”查看用法
+quillbee: 未知选项“--verbose”；运行“quillbee --help”查看用法
 -- status
 2
 
 == options of the other command are unknown
 -- each command
 stats --new 5
-stats --retention=0.5
+review --json
 -- now
 2026-01-01T00:00:00Z
 -- word.list
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 未知选项：--new；运行“quillbee --help”查看用法
-quillbee: 未知选项：--retention；运行“quillbee --help”查看用法
+quillbee: 未知选项“--new”；运行“quillbee --help”查看用法
+quillbee: 未知选项“--json”；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -43,7 +43,7 @@ stats --json extra
 0.0.1
 apple 苹果
 -- stderr
-quillbee: 多余的参数：extra；运行“quillbee --help”查看用法
+quillbee: 多余的参数“extra”；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -85,6 +85,9 @@ review --retention=0
 review --retention nan
 review --retention 1e-1
 review --retention=0.5.1
+stats --retention=.
+stats --retention 1.5
+stats --retention=-0.5
 -- now
 2026-01-01T00:00:00Z
 -- word.list
@@ -96,6 +99,39 @@ quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：0；�
 quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：nan；运行“quillbee --help”查看用法
 quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：1e-1；运行“quillbee --help”查看用法
 quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：0.5.1；运行“quillbee --help”查看用法
+quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：.；运行“quillbee --help”查看用法
+quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：1.5；运行“quillbee --help”查看用法
+quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：-0.5；运行“quillbee --help”查看用法
+-- status
+2
+
+== a retention written below 1 or above 0 but too close to tell apart
+-- each command
+review --retention 0.99999999999999999999
+stats --retention=.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001
+-- now
+2026-01-01T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+-- each stderr
+quillbee: 选项--retention的值应小于1（这个值太接近1，计算时等于1）：0.99999999999999999999；运行“quillbee --help”查看用法
+quillbee: 选项--retention的值应大于0（这个值太接近0，计算时等于0）：.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001；运行“quillbee --help”查看用法
+-- status
+2
+
+== control characters in a value are shown as "?"
+-- each command
+review --direction=c<tab>e
+stats --retention 0.<ctrl-z>
+-- now
+2026-01-01T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+-- each stderr
+quillbee: 选项--direction的值只能是ce（看中文写英文）或ec（看英文想中文）：c?e；运行“quillbee --help”查看用法
+quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：0.?；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -125,7 +161,7 @@ stats --json=yes
 0.0.1
 apple 苹果
 -- stderr
-quillbee: 选项--json不带值；运行“quillbee --help”查看用法
+quillbee: 选项“--json”不带值；运行“quillbee --help”查看用法
 -- status
 2
 

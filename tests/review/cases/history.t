@@ -1,5 +1,6 @@
-# How word.history is read: damaged lines, words known by both their texts,
-# removed and repeated words, the two directions, CR LF line breaks.
+# How word.history is read: damaged lines, answers dated after now, words
+# known by both their texts, removed and repeated words, the two directions,
+# CR LF line breaks, a last line without its line break.
 
 == damaged lines are skipped and counted in one warning
 -- command
@@ -33,7 +34,7 @@ apple
 本次复习：回答1次，1个单词中1个第一次就答对
 下次复习：2026-01-09 08:00 UTC（3天后）
 -- stderr
-警告：word.history中有8行无法识别，已跳过
+警告：word.history中有8行无法识别或时间在将来，已跳过
 -- word.history appended
 2026-01-05T12:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 
@@ -118,3 +119,28 @@ x
 -- word.history appended
 <blank>
 2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
+
+== an answer dated after now neither hides its word nor counts against today's new words
+-- command
+review --new 1
+-- now
+2026-01-10T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+banana 香蕉
+-- word.history
+2036-01-10T00:00:00Z	apple	苹果	ce	4
+-- input
+apple
+-- screen
+复习（看中文写英文）：到期0个，新词1个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 苹果
+正确！3天后再复习
+本次复习：回答1次，1个单词中1个第一次就答对
+下次复习：2026-01-13 00:00 UTC（3天后）
+-- stderr
+警告：word.history中有1行无法识别或时间在将来，已跳过
+-- word.history appended
+2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3

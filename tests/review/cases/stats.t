@@ -1,8 +1,8 @@
 # `quillbee stats`: words, new, due now, due in each of the next 7 days,
 # reviews and retention over 30 days, the words most often graded Again.
-# The history (blocks.t) at 2026-02-15T12:00:00Z, direction ce: 7 answers in
-# the last 30 days (the two from January are older, the one a second after
-# now is not yet in), 4 of them Again; egg was only answered the other way,
+# The history (blocks.t) at 2026-02-15T12:00:00Z, direction ce: 8 answers in
+# the last 30 days (the two from January are older, the one at now is in), 4
+# of them Again; egg was only answered the other way,
 # gone is no longer in the list; egg and fish are new. Hardest: ties keep the
 # list's order.
 
@@ -21,12 +21,12 @@ stats
 未来7天到期：
   第1天     0
   第2天     1 #
-  第3天     0
-  第4天     1 #
+  第3天     1 #
+  第4天     0
   第5天     0
   第6天     0
   第7天     0
-近30天复习7次，记住率42.9%
+近30天复习8次，记住率50.0%
 最常忘的单词：
   apple 苹果  忘了2次
   back\slash 反斜杠  忘了2次
@@ -43,7 +43,7 @@ stats --json
 -- word.history
 @stats history
 -- screen utf-8
-{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,0,1,0,0,0],"reviews_30d":7,"retention_30d":0.42857142857142855,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}]}
+{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,1,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}]}
 
 == the other direction, where every review was Again
 -- command
@@ -88,3 +88,54 @@ stats --json
 0.0.1
 -- screen utf-8
 {"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[]}
+
+== due dates follow the desired retention, as review schedules them
+-- each command
+stats --json
+stats --json --retention 0.9
+-- now
+2026-01-02T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+banana 香蕉
+-- word.history
+2026-01-01T00:00:00Z	apple	苹果	ce	3
+2026-01-01T00:00:00Z	banana	香蕉	ce	2
+-- screen utf-8
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[]}
+
+== a lower desired retention puts the same words further off
+-- command
+stats --json --retention=0.8
+-- now
+2026-01-02T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+banana 香蕉
+-- word.history
+2026-01-01T00:00:00Z	apple	苹果	ce	3
+2026-01-01T00:00:00Z	banana	香蕉	ce	2
+-- screen utf-8
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[]}
+
+== answers dated after now are skipped with the damaged lines
+-- command
+stats --json
+-- now
+2026-01-10T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+banana 香蕉
+-- word.history
+2026-01-09T00:00:00Z	apple	苹果	ce	3
+2026-01-10T00:00:01Z	apple	苹果	ce	1
+2027-01-01T00:00:00Z	banana	香蕉	ce	4
+2026-01-11T00:00:00Z	gone	没了	ec	1
+not an answer
+-- screen utf-8
+{"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[]}
+-- stderr
+警告：word.history中有4行无法识别或时间在将来，已跳过
