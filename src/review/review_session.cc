@@ -77,7 +77,7 @@ class Session {
       if (!keep(word, answer, &status)) break;
       if (!question.again) {
         ++asked_;
-        if (answer.grade != kAgain) ++right_first_;
+        if (answer.grade >= kGood) ++right_first_;
       }
       if (options_.direction == Direction::kChineseToEnglish) tell_typed_grade(word, answer.typed);
       if (answer.grade == kAgain) {
