@@ -59,6 +59,21 @@ int digits(std::string_view text, std::size_t at, std::size_t count) {
   return value;
 }
 
+// A time as a calendar date and a time of day.
+struct Clock {
+  Civil date;
+  int hour;
+  int minute;
+  int second;
+};
+
+Clock clock_of(Seconds time) {
+  const Seconds day_start = start_of_utc_day(time);
+  const Seconds in_day = time - day_start;
+  return {civil_from_days(day_start / kDaySeconds), static_cast<int>(in_day / 3600),
+          static_cast<int>(in_day / 60 % 60), static_cast<int>(in_day % 60)};
+}
+
 }  // namespace
 
 std::optional<Seconds> parse_utc_time(std::string_view text) {
@@ -82,14 +97,20 @@ std::optional<Seconds> parse_utc_time(std::string_view text) {
 }
 
 std::string format_utc_time(Seconds time) {
-  const Seconds day_start = start_of_utc_day(time);
-  const Civil date = civil_from_days(day_start / kDaySeconds);
-  const Seconds in_day = time - day_start;
+  const Clock at = clock_of(time);
   char text[64];
   std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02dZ",
-                static_cast<long long>(date.year), date.month, date.day,
-                static_cast<int>(in_day / 3600), static_cast<int>(in_day / 60 % 60),
-                static_cast<int>(in_day % 60));
+                static_cast<long long>(at.date.year), at.date.month, at.date.day, at.hour,
+                at.minute, at.second);
+  return text;
+}
+
+std::string readable_utc_time(Seconds time) {
+  const Clock at = clock_of(time);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d UTC",
+                static_cast<long long>(at.date.year), at.date.month, at.date.day, at.hour,
+                at.minute);
   return text;
 }
 

@@ -25,12 +25,6 @@ std::string time_until(Seconds from, Seconds to) {
   return std::to_string(wait / kDaySeconds) + "天后";
 }
 
-// "2026-01-04 08:00 UTC"
-std::string readable_time(Seconds time) {
-  const std::string iso = format_utc_time(time);
-  return iso.substr(0, 10) + " " + iso.substr(11, 5) + " UTC";
-}
-
 std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).value_or("?"); }
 
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
@@ -276,7 +270,7 @@ class Session {
       say("个单词已到期，随时可以继续");
     } else if (any) {
       say("下次复习：");
-      say(readable_time(next));
+      say(readable_utc_time(next));
       say("（");
       say(time_until(now, next));
       say("）");
