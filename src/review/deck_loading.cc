@@ -13,6 +13,13 @@ void tell_error(const std::string& line) {
   std::fflush(stderr);
 }
 
+bool finish_output() {
+  flush_output();
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  tell_error("无法输出结果（标准输出写入失败）\n");
+  return false;
+}
+
 int load_deck(Direction direction, double desired_retention, Seconds now,
               std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
   const ListLoad load = load_word_list();

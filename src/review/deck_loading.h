@@ -1,4 +1,5 @@
-// What both commands do first: read word.list, then replay word.history.
+// What both commands do first: read word.list, then replay word.history; and
+// how they tell what went wrong.
 #pragma once
 
 #include <memory>
@@ -13,3 +14,8 @@ int load_deck(Direction direction, double desired_retention, Seconds now,
 
 // A line on standard error, after what the console has so far.
 void tell_error(const std::string& line);
+
+// Sends out what the command printed. False, after a line on standard error,
+// when standard output did not take it all (a full disk, a closed pipe): a
+// command whose output was lost has not done its job.
+bool finish_output();

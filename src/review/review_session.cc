@@ -84,8 +84,7 @@ class Session {
       line_end();
     }
     conclude();
-    flush_output();
-    return status;
+    return finish_output() ? status : 1;
   }
 
  private:

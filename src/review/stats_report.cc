@@ -151,6 +151,5 @@ int stats_command(const std::vector<std::string>& args) {
   } else {
     show_text(figures, options.direction);
   }
-  flush_output();
-  return 0;
+  return finish_output() ? 0 : 1;
 }

@@ -35,6 +35,8 @@ Conditions ("-- when: ..."):
                            nor appended to
   history is immutable     word.history can be read but not changed
                            (chattr +i; needs root, as in CI)
+  stdout is full           standard output is /dev/full, so nothing written
+                           to it is kept (the screen section stays empty)
 """
 
 import os
@@ -107,6 +109,7 @@ def run_one(platform, case, command_line):
             start_history = utf8_bytes(platform, sections["word.history"], crlf=False)
             pathlib.Path(historyfile).write_bytes(start_history)
         undo = []
+        screen_to = subprocess.PIPE
         for condition in case["when"]:
             if condition == "history is a folder":
                 os.mkdir(historyfile)
@@ -115,6 +118,8 @@ def run_one(platform, case, command_line):
                     return "skip", "needs root"
                 subprocess.run(["chattr", "+i", historyfile], check=True)
                 undo.append(["chattr", "-i", historyfile])
+            elif condition == "stdout is full":
+                screen_to = open("/dev/full", "wb")
             else:
                 raise ValueError(f"unknown condition {condition!r}")
 
@@ -125,13 +130,15 @@ def run_one(platform, case, command_line):
             env["QUILLBEE_NOW"] = sections["now"][0]
         try:
             result = subprocess.run(platform.command + command_args(command_line), cwd=folder,
-                                    input=typed, capture_output=True, timeout=TIMEOUT_SECONDS,
-                                    env=env)
+                                    input=typed, stdout=screen_to, stderr=subprocess.PIPE,
+                                    timeout=TIMEOUT_SECONDS, env=env)
         except subprocess.TimeoutExpired:
             return "fail", f"  no exit within {TIMEOUT_SECONDS}s (a hang)"
         finally:
             for command in undo:
                 subprocess.run(command, check=True)
+            if screen_to is not subprocess.PIPE:
+                screen_to.close()
 
         problems = []
         status = int(sections["status"][0]) if "status" in sections else 0
@@ -141,9 +148,10 @@ def run_one(platform, case, command_line):
             screen = utf8_bytes(platform, sections["screen utf-8"])
         else:
             screen = platform.bytes_of(sections.get("screen", []), BLOCKS)
-        if result.stdout != screen:
+        actual_screen = result.stdout or b""  # None when it went to /dev/full
+        if actual_screen != screen:
             encoding = "utf-8" if "screen utf-8" in sections else platform.encoding
-            problems.append(show_difference("screen", screen, result.stdout, encoding))
+            problems.append(show_difference("screen", screen, actual_screen, encoding))
         errors = platform.bytes_of(sections.get("stderr", []))
         if result.stderr != errors:
             problems.append(show_difference("stderr", errors, result.stderr, platform.encoding))

@@ -1,6 +1,6 @@
 # What stops review and stats: a wrong command line (one line, status 2), an
 # invalid QUILLBEE_NOW (the same), a word list that cannot be used (its one
-# line, status 1), a word.history that cannot be read.
+# line, status 1), a word.history that cannot be read, output that is lost.
 
 == an unknown option
 -- each command
@@ -244,3 +244,36 @@ banana
 无法写入word.history，这次回答没有保存
 -- status
 1
+
+== stats whose output is lost fail
+-- when: stdout is full
+-- each command
+stats
+stats --json
+-- now
+2026-01-01T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+-- stderr
+无法输出结果（标准输出写入失败）
+-- status
+1
+
+== a review whose output is lost fails, its answers kept
+-- when: stdout is full
+-- command
+review
+-- now
+2026-01-01T00:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+-- input
+apple
+-- stderr
+无法输出结果（标准输出写入失败）
+-- status
+1
+-- word.history appended
+2026-01-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
