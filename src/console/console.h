@@ -56,5 +56,12 @@ WordStatus read_word(std::string& holder);
 // than kMaxWordBytes is consumed whole but not kept (kTooLong, holder empty).
 WordStatus read_line(std::string& holder);
 
+// What the commands run from the command line print, in the program's own
+// encoding, on standard output or standard error: a Windows console gets it
+// through its own interface, anything else the bytes. print_out returns false
+// when the text could not be written.
+bool print_out(std::string_view text);
+void print_err(std::string_view text);
+
 // Points the dialogue at other streams (tests and the fuzzer drive it in process).
 void use_console_streams(std::FILE* in, std::FILE* out);

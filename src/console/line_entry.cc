@@ -8,6 +8,7 @@ WordStatus read_line(std::string& holder) {
   ByteSource& in = console_in();
   int byte = in.get();
   if (byte < 0) return WordStatus::kEnded;
+  forget_unread_output();
   while (byte >= 0 && byte != '\n' && is_blank(byte)) byte = in.get();
   holder.clear();
   bool too_long = false;

@@ -7,3 +7,4 @@
 
 ByteSource* native_console_in();
 ByteSink* native_console_out();
+ByteSink* native_console_err();

@@ -3,3 +3,4 @@
 
 ByteSource* native_console_in() { return nullptr; }
 ByteSink* native_console_out() { return nullptr; }
+ByteSink* native_console_err() { return nullptr; }

@@ -105,3 +105,10 @@ ByteSink* native_console_out() {
   static const bool console = is_console(handle);
   return console ? &sink : nullptr;
 }
+
+ByteSink* native_console_err() {
+  static const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  static ConsoleSink sink(handle);
+  static const bool console = is_console(handle);
+  return console ? &sink : nullptr;
+}

@@ -18,6 +18,7 @@ NumberEntry read_number() {
   flush_output_for_reading();
   ByteSource& in = console_in();
   if (peek_past_blanks(in) < 0) return {NumberEntry::kEnded, 0};
+  forget_unread_output();
 
   int byte = in.get();
   const bool negative = byte == '-';

@@ -44,11 +44,7 @@ void flush_output() {
   console_out().flush();
 }
 
-void flush_output_for_reading() {
-  flush_output();
-  // Whatever is on screen now stays there while the program waits.
-  unread.clear();
-}
+void flush_output_for_reading() { flush_output(); }
 
 void remember_unread_output(bool on) {
   remembering = on;

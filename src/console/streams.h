@@ -24,7 +24,8 @@ ByteSink& console_out();
 bool console_out_is_standard();
 
 // While on, the output layer keeps what it writes from the moment the learner
-// last had it on screen to read: a read of input or a clear screen forgets it.
+// last had it on screen to read: input that arrives, or a clear screen, forgets
+// it. Input that has ended does not: the program never waited on the text.
 void remember_unread_output(bool on);
 void forget_unread_output();
 std::string take_unread_output();

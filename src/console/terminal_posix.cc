@@ -5,7 +5,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/streams.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr char kEnter[] = "\x1b[22;0t\x1b[?1049h\x1b[H";
 constexpr char kLeave[] = "\x1b[?1049l\x1b[23;0t";
 
-constexpr int kLeavingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kLeavingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 bool on_alternate_screen = false;
 
@@ -62,7 +64,13 @@ void clear_screen() {
 }
 
 void open_terminal() {
-  if (!console_out_is_standard() || !isatty(STDOUT_FILENO)) return;
+  // A terminal that names itself dumb (an editor's shell buffer) would show
+  // the switch as text.
+  const char* term = std::getenv("TERM");
+  if (!console_out_is_standard() || !isatty(STDOUT_FILENO) || term == nullptr ||
+      std::string_view(term) == "dumb") {
+    return;
+  }
   flush_output();
   write_all(kEnter, sizeof kEnter - 1);
   on_alternate_screen = true;

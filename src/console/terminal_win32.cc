@@ -69,8 +69,10 @@ void hold_window_before_exit() {
   if (GetConsoleProcessList(processes, 2) != 1) return;
   say("按回车键关闭窗口");
   flush_output();
-  // Straight from the console: whatever was typed ahead is not the answer.
+  // Straight from the console, after dropping what was typed ahead: that is
+  // not the answer, and would close the window before the message is read.
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);
   wchar_t typed[256];
   DWORD count = 0;
   while (ReadConsoleW(input, typed, sizeof typed / sizeof typed[0], &count, nullptr) && count > 0 &&

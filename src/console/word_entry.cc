@@ -4,5 +4,7 @@
 
 WordStatus read_word(std::string& holder) {
   flush_output_for_reading();
-  return read_word_from(console_in(), holder);
+  const WordStatus status = read_word_from(console_in(), holder);
+  if (status != WordStatus::kEnded) forget_unread_output();
+  return status;
 }

@@ -61,7 +61,7 @@ class TerminalSession:
         return int(self.pid_file.read_text())
 
     def wait_for_exit(self):
-        return self.wait_for(lambda lines: any(line.startswith("EXITED") for line in lines),
+        return self.wait_for(lambda lines: any("EXITED" in line for line in lines),
                              "the program leaving")
 
     def tmux(self, *args):
@@ -134,8 +134,24 @@ class TerminalTest(unittest.TestCase):
             "word.list文件已损坏（有单词超过1048576字节），已停止程序，word.list文件未改动",
             "EXITED 0"])
 
+    def test_text_left_unread_because_input_had_ended_stays_readable(self):
+        session = TerminalSession(self, b"0.0.2\n", command=f"{BINARY} < /dev/null")
+        self.assert_terminal_as_found(session, [
+            "欢迎使用Quillbee！", "!!!!!!!!!", "当前版本为：0.0.1", "word.list版本不匹配",
+            "为防止出现兼容性问题已停止程序", "单词表版本：0.0.2EXITED 0"])
+
+    def test_a_dumb_terminal_gets_no_screen_switch(self):
+        # tmux sets TERM in its panes; the program gets its own.
+        session = TerminalSession(self, b"0.0.1\n", command=f"env TERM=dumb {BINARY}")
+        session.wait_for_menu()
+        # Without the switch the learner's own lines are still on screen.
+        self.assertIn(LINES_BEFORE[-1], session.history())
+        session.type_line("9")
+        session.wait_for_exit()
+
     def test_a_program_ended_by_a_signal_leaves_the_terminal_as_found(self):
-        for name, status in [("SIGINT", 130), ("SIGTERM", 143), ("SIGHUP", 129)]:
+        for name, status in [("SIGINT", 130), ("SIGQUIT", 131), ("SIGTERM", 143),
+                             ("SIGHUP", 129)]:
             with self.subTest(name):
                 session = TerminalSession(self, b"0.0.1\n")
                 session.wait_for_menu()
