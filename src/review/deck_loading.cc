@@ -1,4 +1,5 @@
-// Loading the word list and the history, with the lines for what went wrong.
+// Loading the word list and the history, and checking the output went out,
+// with the lines for what went wrong.
 #include "review/deck_loading.h"
 
 #include <cstdio>
@@ -7,16 +8,10 @@
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
-void tell_error(const std::string& line) {
-  flush_output();
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
-}
-
 bool finish_output() {
   flush_output();
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-  tell_error("无法输出结果（标准输出写入失败）\n");
+  print_err("无法输出结果（标准输出写入失败）\n");
   return false;
 }
 
@@ -24,18 +19,18 @@ int load_deck(Direction direction, double desired_retention, Seconds now,
               std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
   const ListLoad load = load_word_list();
   if (load.state != ListState::kLoaded) {
-    tell_error(describe_list_problem(load) + "\n");
+    print_err(describe_list_problem(load) + "\n");
     return 1;
   }
   deck = std::make_unique<Deck>(direction, desired_retention);
   for (const int slot : deck->without_meaning()) {
-    tell_error("单词“" + wlist[slot].english + "”没有中文意思，不参加复习和统计\n");
+    print_err("单词“" + wlist[slot].english + "”没有中文意思，不参加复习和统计\n");
   }
   summary = deck->replay(kHistoryName, now);
   if (summary.status == HistoryRead::kUnreadable) {
-    tell_error("word.history文件存在但无法读取\n");
+    print_err("word.history文件存在但无法读取\n");
     return 1;
   }
-  if (summary.skipped > 0) tell_error(skipped_history_warning(summary.skipped));
+  if (summary.skipped > 0) print_err(skipped_history_warning(summary.skipped));
   return 0;
 }

@@ -1,5 +1,5 @@
-// What both commands do first: read word.list, then replay word.history; and
-// how they tell what went wrong.
+// What both commands do first, read word.list and replay word.history, and
+// last, make sure their output went out.
 #pragma once
 
 #include <memory>
@@ -11,9 +11,6 @@
 // history lines only get a warning.
 int load_deck(Direction direction, double desired_retention, Seconds now,
               std::unique_ptr<Deck>& deck, ReplaySummary& summary);
-
-// A line on standard error, after what the console has so far.
-void tell_error(const std::string& line);
 
 // Sends out what the command printed. False, after a line on standard error,
 // when standard output did not take it all (a full disk, a closed pipe): a

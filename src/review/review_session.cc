@@ -226,11 +226,11 @@ class Session {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
-        tell_error("word.list已不在，这次回答没有保存\n");
+        print_err("word.list已不在，这次回答没有保存\n");
         *status = 1;
         return false;
       case HistoryAppend::kFailed:
-        tell_error("无法写入word.history，这次回答没有保存\n");
+        print_err("无法写入word.history，这次回答没有保存\n");
         *status = 1;
         return false;
     }
