@@ -77,23 +77,37 @@ Clock clock_of(Seconds time) {
 }  // namespace
 
 std::optional<Seconds> parse_utc_time(std::string_view text) {
-  constexpr std::string_view kShape = "0000-00-00T00:00:00Z";
-  if (text.size() != kShape.size()) return std::nullopt;
-  for (std::size_t i = 0; i < kShape.size(); ++i) {
-    if (kShape[i] != '0' && text[i] != kShape[i]) return std::nullopt;
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':' || text[19] != 'Z') {
+    return std::nullopt;
   }
-  const int year = digits(text, 0, 4);
-  const int month = digits(text, 5, 2);
-  const int day = digits(text, 8, 2);
+  // word.history is read line by line at every start, and answers come in the
+  // order of time: most lines share the date of the line before.
+  static char last_date[10];
+  static std::int64_t last_days = -1;
+  std::int64_t days;
+  if (last_days >= 0 && text.compare(0, 10, std::string_view(last_date, 10)) == 0) {
+    days = last_days;
+  } else {
+    const int year = digits(text, 0, 4);
+    const int month = digits(text, 5, 2);
+    const int day = digits(text, 8, 2);
+    if (year < 0 || month < 1 || month > 12 || day < 1 || day > days_in_month(year, month)) {
+      return std::nullopt;
+    }
+    days = days_from_civil(year, month, day);
+    if (days >= 0) {
+      text.copy(last_date, 10);
+      last_days = days;
+    }
+  }
   const int hour = digits(text, 11, 2);
   const int minute = digits(text, 14, 2);
   const int second = digits(text, 17, 2);
-  if (year < 0 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 ||
-      minute > 59 || second < 0 || second > 59) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     return std::nullopt;
   }
-  if (day > days_in_month(year, month)) return std::nullopt;
-  return days_from_civil(year, month, day) * kDaySeconds + hour * 3600 + minute * 60 + second;
+  return days * kDaySeconds + hour * 3600 + minute * 60 + second;
 }
 
 std::string format_utc_time(Seconds time) {
