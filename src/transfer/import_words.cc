@@ -3,6 +3,7 @@
 // the add screen appends, so an import cut short leaves whole records only.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -85,10 +86,19 @@ class Import {
     for (int slot = 1; slot <= k; ++slot)
       in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
+    // Only the last word loaded can lack its meaning: the list ends in it.
+    if (k > 0 && wlist[k].chinese.empty()) dangling_word_ = wlist[k].english;
   }
 
   // Returns false when word.list stopped taking records.
   bool take(const Row& row) {
+    const bool first_row = survey_.kind == ImportKind::kTable && !seen_row_;
+    seen_row_ = true;
+    // A row cut short may end inside a character: what cut it is the reason.
+    if (row.problem != RowProblem::kNone) {
+      refuse(row.line, refusal_for(row.problem));
+      return true;
+    }
     std::vector<std::string> fields;
     fields.reserve(row.fields.size());
     for (const std::string& field : row.fields) {
@@ -99,14 +109,7 @@ class Import {
       }
       fields.push_back(std::move(*text));
     }
-    if (survey_.kind == ImportKind::kTable && !seen_row_) {
-      seen_row_ = true;
-      if (read_column_names(fields, false, columns_)) return true;
-    }
-    if (row.problem != RowProblem::kNone) {
-      refuse(row.line, refusal_for(row.problem));
-      return true;
-    }
+    if (first_row && read_column_names(fields, false, columns_)) return true;
     const Pair pair = pick_pair(fields, columns_);
     if (pair.blank) return true;
     if (pair.refusal != Refusal::kNone) {
@@ -175,21 +178,29 @@ class Import {
       full(line);
       return true;
     }
-    if (!dry_run_) {
-      const AppendOutcome outcome = appender_.append(english, meaning);
-      if (outcome == AppendOutcome::kFull) {
-        full(line);
-        return true;
-      }
-      if (outcome != AppendOutcome::kAdded) {
-        stop(line, outcome);
-        return false;
-      }
+    const AppendOutcome outcome = append(english, meaning);
+    if (outcome == AppendOutcome::kFull) {
+      full(line);
+      return true;
+    }
+    if (outcome != AppendOutcome::kAdded) {
+      stop(line, outcome);
+      return false;
     }
     store_entry(english, meaning);
     in_list_.insert(std::move(key));
     ++added_;
     return true;
+  }
+
+  // A dry run foresees what the list as loaded lets the real run do.
+  AppendOutcome append(const std::string& english, const std::string& meaning) {
+    if (!dry_run_) {
+      const AppendOutcome outcome = appender_.append(english, meaning);
+      if (outcome == AppendOutcome::kDangling) dangling_word_ = appender_.dangling_word();
+      return outcome;
+    }
+    return dangling_word_ ? AppendOutcome::kDangling : AppendOutcome::kAdded;
   }
 
   void full(long long line) {
@@ -199,7 +210,7 @@ class Import {
   void stop(long long line, AppendOutcome outcome) {
     const std::string rest = "，第" + std::to_string(line) + "行起未导入\n";
     if (outcome == AppendOutcome::kDangling) {
-      print(stderr, "word.list的最后一个单词“" + appender_.dangling_word() +
+      print(stderr, "word.list的最后一个单词“" + *dangling_word_ +
                         "”没有中文意思，请先修正word.list文件" + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
       print(stderr,
@@ -215,6 +226,7 @@ class Import {
   bool seen_row_ = false;
   std::unordered_set<std::string> in_list_;
   WordListAppender appender_;
+  std::optional<std::string> dangling_word_;
   long long added_ = 0;
   long long skipped_ = 0;
   long long refused_ = 0;
