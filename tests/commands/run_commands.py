@@ -18,10 +18,12 @@ these sections:
   -- env                lines NAME=VALUE added to the environment
   -- run                one step per line, in order: "quillbee ARGS" (split as a
                         shell would), optionally "> FILE" to keep its standard
-                        output in FILE; "mv FROM TO"; "mkdir NAME"; every run but the last
+                        output in FILE ("> /dev/full": a full disk takes it);
+                        "mv FROM TO"; "mkdir NAME"; every run but the last
                         must exit 0 and write nothing on standard error
   -- stdout             what the last run writes: the program's own text, GBK
-                        with CR LF on Windows
+                        with CR LF on Windows; a line "@name" stands for the
+                        lines of the block of that name in blocks.t
   -- stdout bytes       instead of stdout: UTF-8 with LF on every system
   -- stderr             the same for standard error (no section: nothing)
   -- status             the last run's exit status
@@ -85,12 +87,17 @@ def run_steps(command, env, steps, folder):
         if len(words) >= 2 and words[-2] == ">":
             output_file = words[-1]
             words = words[:-2]
+        full = output_file == "/dev/full"
         try:
-            result = subprocess.run(command + words[1:], cwd=folder, capture_output=True,
-                                    timeout=TIMEOUT_SECONDS, env=env)
+            with open("/dev/full" if full else os.devnull, "wb") as sink:
+                result = subprocess.run(command + words[1:], cwd=folder,
+                                        stdout=sink if full else subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS, env=env)
         except subprocess.TimeoutExpired:
             return None, f"  {step!r}: no exit within {TIMEOUT_SECONDS}s"
-        if output_file:
+        if full:
+            result.stdout = b""
+        elif output_file:
             pathlib.Path(folder, output_file).write_bytes(result.stdout)
         if index != len(steps) - 1 and (result.returncode != 0 or result.stderr):
             return None, (f"  {step!r}: exit status {result.returncode}, "
@@ -99,7 +106,7 @@ def run_steps(command, env, steps, folder):
     return last, None
 
 
-def run_case(platform, case):
+def run_case(platform, case, blocks):
     sections = case["sections"]
     with tempfile.TemporaryDirectory(prefix="quillbee-command-") as folder:
         listfile = os.path.join(folder, "word.list")
@@ -126,7 +133,7 @@ def run_case(platform, case):
             if f"{stream} bytes" in sections:
                 expected = file_bytes(sections[f"{stream} bytes"], [])
             else:
-                expected = platform.bytes_of(sections.get(stream, []))
+                expected = platform.bytes_of(sections.get(stream, []), blocks)
             if actual != expected:
                 problems.append(dialogue_runner.show_difference(stream, expected, actual))
         if "word.list after" in sections:
@@ -155,12 +162,13 @@ def main():
         platform = dialogue_runner.windows_platform(binary)
     else:
         platform = dialogue_runner.linux_platform(binary)
+    blocks = dialogue_format.load_blocks(cases_dir.parent / "blocks.t")
     counts = {"pass": 0, "fail": 0}
     for path in sorted(cases_dir.glob("*.t")):
         for case in dialogue_format.parse(path):
             if only and case["name"] != only:
                 continue
-            outcome, detail = run_case(platform, case)
+            outcome, detail = run_case(platform, case, blocks)
             counts[outcome] += 1
             if outcome != "pass":
                 print(f"{outcome.upper()}: {path.name}: {case['name']}")

@@ -139,7 +139,7 @@ quillbee import deck.txt
 apple 苹果
 book 书 (no-eol)
 
-== rows that give no pair are refused with their line numbers and reasons
+== rows that give no pair are refused with their line numbers and reasons; an unclosed quote spoils its own row alone
 -- word.list
 0.0.1
 -- file words.csv
@@ -163,13 +163,14 @@ quillbee import words.csv
 第5行：英文单词中有空格
 第6行：中文意思中有空格或换行，word.list无法保存
 第9行：引号没有闭合
-已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
 -- status
 1
 -- word.list after
 0.0.1
 <blank>
-apple 苹果 (no-eol)
+apple 苹果
+close 关闭 (no-eol)
 
 == a no-break or ideographic space in the English is a space too
 -- word.list
