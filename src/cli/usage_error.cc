@@ -13,8 +13,7 @@ std::string printable(std::string_view text) {
 }
 
 int usage_error(const std::string& problem) {
-  const std::string line =
-      "quillbee: " + printable(problem) + "；运行“quillbee --help”查看用法\n";
+  const std::string line = "quillbee: " + printable(problem) + "；运行“quillbee --help”查看用法\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   return 2;
 }

@@ -79,9 +79,7 @@ TEST(DelimitedRowsTest, TabsSplitTsvAndCommasStayText) {
 }
 
 TEST(DelimitedRowsTest, AnUnclosedQuoteSpoilsItsRowAloneAndReadingGoesOnAfterIt) {
-  const auto unclosed = [](long long line) {
-    return Read{line, {}, RowProblem::kUnclosedQuote};
-  };
+  const auto unclosed = [](long long line) { return Read{line, {}, RowProblem::kUnclosedQuote}; };
   const struct {
     const char* contents;
     std::vector<Read> rows;

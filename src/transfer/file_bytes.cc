@@ -51,8 +51,7 @@ int FileBytes::peek() {
 }
 
 FileBytes::Mark FileBytes::mark() const {
-  const long long offset =
-      read_ - static_cast<long long>(len_ - pos_) - (ungotten_ >= 0 ? 1 : 0);
+  const long long offset = read_ - static_cast<long long>(len_ - pos_) - (ungotten_ >= 0 ? 1 : 0);
   return {offset, line_, previous_};
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "cli/usage_error.h"
 #include "text/encoding.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_rows.h"
@@ -46,8 +47,10 @@ std::string reason_text(Refusal refusal) {
       return "列数过多（最多" + std::to_string(kMaxFields) + "列）";
     case Refusal::kUnclosedQuote:
       return "引号没有闭合";
-    case Refusal::kNotText:
-      return "不是有效的UTF-8或GBK文本";
+    case Refusal::kNotUtf8:
+      return "不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）";
+    case Refusal::kNotGbk:
+      return "不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）";
     case Refusal::kNotInListEncoding:
       return "含有word.list的编码无法保存的字符";
   }
@@ -104,7 +107,8 @@ class Import {
     for (const std::string& field : row.fields) {
       std::optional<std::string> text = to_utf8(field);
       if (!text) {
-        refuse(row.line, Refusal::kNotText);
+        refuse(row.line,
+               survey_.encoding == TextEncoding::kGbk ? Refusal::kNotGbk : Refusal::kNotUtf8);
         return true;
       }
       fields.push_back(std::move(*text));
@@ -263,7 +267,7 @@ int import_words(const std::string& path, bool dry_run) {
   OpenStatus status;
   long long size = -1;
   std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path.c_str(), &status, &size));
-  const std::string named = "文件“" + path + "”";
+  const std::string named = "文件“" + printable(path) + "”";
   if (status == OpenStatus::kMissing) {
     print(stderr, "找不到" + named + "\n");
     return 2;

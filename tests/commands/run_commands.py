@@ -29,7 +29,9 @@ these sections:
   -- status             the last run's exit status
   -- word.list after    the word list afterwards (no section: as it started)
 
-In a file, <xHH> is the byte of hexadecimal value HH. A line "<records A-B>"
+In a file, <xHH> is the byte of hexadecimal value HH and <N×TEXT> stands for
+TEXT written N times; in a run step <xHH> is that character (below 0x80) in
+an argument. A line "<records A-B>"
 in a word list stands for the records "wA 词A" to "wB 词B", one a line, the
 way the add screen writes them.
 """
@@ -50,6 +52,8 @@ import run_cases as dialogue_runner  # noqa: E402
 TIMEOUT_SECONDS = 60
 RECORDS = re.compile(r"<records (\d+)-(\d+)>(.*)")
 BYTE = re.compile(rb"<x([0-9a-f]{2})>")
+CHARACTER = re.compile(r"<x([0-7][0-9a-f])>")
+REPEAT = re.compile(r"<(\d+)×([^>]*)>")
 
 
 def expand_records(lines):
@@ -67,6 +71,7 @@ def expand_records(lines):
 
 def file_bytes(lines, options):
     encoding = "gbk" if "gbk" in options else "utf-8"
+    lines = [REPEAT.sub(lambda match: match[2] * int(match[1]), line) for line in lines]
     text = dialogue_format.text_of(lines, None, encoding, "crlf" in options, True)
     return BYTE.sub(lambda match: bytes([int(match[1], 16)]), text)
 
@@ -75,7 +80,8 @@ def run_steps(command, env, steps, folder):
     """Runs every step; returns the last run's result, or a problem text."""
     last = None
     for index, step in enumerate(steps):
-        words = shlex.split(step)
+        words = [CHARACTER.sub(lambda match: chr(int(match[1], 16)), word)
+                 for word in shlex.split(step)]
         if words[0] == "mv":
             os.replace(os.path.join(folder, words[1]), os.path.join(folder, words[2]))
             continue

@@ -146,3 +146,90 @@ quillbee export --tsv
 quillbee: 未知选项“--tsv”；运行“quillbee --help”查看用法
 -- status
 2
+
+== --help after review prints the usage, whatever else is given
+-- run
+quillbee review --direction xx --help
+-- stdout
+@help
+-- status
+0
+
+== -h after stats prints the usage
+-- run
+quillbee stats --json -h
+-- stdout
+@help
+-- status
+0
+
+== --help after export prints the usage, even after an unknown option
+-- run
+quillbee export --tsv --help
+-- stdout
+@help
+-- status
+0
+
+== after -- a --help is no option: import takes it for the file
+-- run
+quillbee import -- --help
+-- stderr
+找不到文件“--help”
+-- status
+2
+
+== -- ends the options of export
+-- word.list
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+-- run
+quillbee export --csv --
+-- stdout bytes
+English,Chinese<cr>
+apple,苹果<cr>
+-- status
+0
+
+== after -- export takes no argument, not even one that looks like an option
+-- word.list
+0.0.1
+-- run
+quillbee export -- --csv
+-- stderr
+quillbee: export不接受参数“--csv”；运行“quillbee --help”查看用法
+-- status
+2
+
+== review and stats take nothing after --
+-- run
+quillbee stats -- --json
+-- stderr
+quillbee: stats不接受参数“--json”；运行“quillbee --help”查看用法
+-- status
+2
+
+== control characters in an unknown command are shown as ?
+-- run
+quillbee 'learn<x1b>[2J<x0d><x7f>'
+-- stderr
+quillbee: 未知命令“learn?[2J??”；运行“quillbee --help”查看用法
+-- status
+2
+
+== control characters in an unknown option are shown as ?
+-- run
+quillbee import --x<x0a>y words.csv
+-- stderr
+quillbee: 未知选项“--x?y”；运行“quillbee --help”查看用法
+-- status
+2
+
+== a usage that cannot be written fails
+-- run
+quillbee --help > /dev/full
+-- stderr
+无法写入标准输出
+-- status
+1
