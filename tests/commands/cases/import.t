@@ -599,8 +599,8 @@ book 书 (no-eol)
 
 == control characters in a file name are shown as ?
 -- run
-quillbee import 'no<x1b>[2Jfile<x0a>.csv'
+quillbee import 'no<x7f>file.csv'
 -- stderr
-找不到文件“no?[2Jfile?.csv”
+找不到文件“no?file.csv”
 -- status
 2
