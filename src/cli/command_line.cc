@@ -13,10 +13,29 @@ namespace {
 
 int print(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return 0;
 }
 
 bool is_help(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+// --help anywhere among a command's options asks for the usage, whatever else
+// they hold.
+bool asks_for_help(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (is_help(arg)) return true;
+  }
+  return false;
+}
+
+// What a command wrote to standard output counts only once it is out: a full
+// disk or a closed pipe turns success into failure.
+int checked_output(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const std::string_view line = "无法写入标准输出\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  return status == 0 ? 1 : status;
+}
 
 enum class Flag { kOther, kGiven, kGivenAValue };
 
@@ -39,7 +58,6 @@ int import_command(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (!options_ended && arg.size() > 1 && arg[0] == '-') {
       const Flag flag = match_flag(arg, "--dry-run");
-      if (is_help(arg)) return print(kHelpText);
       if (arg == "--") {
         options_ended = true;
       } else if (flag == Flag::kGiven) {
@@ -60,20 +78,35 @@ int import_command(const std::vector<std::string>& args) {
 
 int export_command(const std::vector<std::string>& args) {
   ExportFormat format = ExportFormat::kTsv;
+  bool options_ended = false;
   for (const std::string& arg : args) {
-    const Flag flag = match_flag(arg, "--csv");
-    if (is_help(arg)) return print(kHelpText);
-    if (flag == Flag::kGiven) {
+    const bool option = !options_ended && arg.size() > 1 && arg[0] == '-';
+    const Flag flag = option ? match_flag(arg, "--csv") : Flag::kOther;
+    if (option && arg == "--") {
+      options_ended = true;
+    } else if (flag == Flag::kGiven) {
       format = ExportFormat::kCsv;
     } else if (flag == Flag::kGivenAValue) {
       return flag_with_value("--csv");
-    } else if (arg.size() > 1 && arg[0] == '-') {
+    } else if (option) {
       return unknown_option(arg);
     } else {
       return usage_error("export不接受参数“" + arg + "”");
     }
   }
   return export_words(format);
+}
+
+// review and stats read options alone; "--" ends them with nothing after it.
+int run_without_operands(const std::string& command, std::vector<std::string> args,
+                         int (*run)(const std::vector<std::string>&)) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--") continue;
+    if (i + 1 < args.size()) return usage_error(command + "不接受参数“" + args[i + 1] + "”");
+    args.pop_back();
+    break;
+  }
+  return run(args);
 }
 
 }  // namespace
@@ -83,12 +116,15 @@ int run_command_line(const std::vector<std::string>& args) {
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (is_help(first) || first == "--version") {
     if (!rest.empty()) return usage_error("“" + first + "”后不接受参数“" + rest.front() + "”");
-    return print(first == "--version" ? kVersionText : kHelpText);
+    return checked_output(print(first == "--version" ? kVersionText : kHelpText));
   }
-  if (first == "review") return review_command(rest);
-  if (first == "stats") return stats_command(rest);
-  if (first == "import") return import_command(rest);
-  if (first == "export") return export_command(rest);
+  const bool known =
+      first == "review" || first == "stats" || first == "import" || first == "export";
+  if (known && asks_for_help(rest)) return checked_output(print(kHelpText));
+  if (first == "review") return run_without_operands(first, rest, review_command);
+  if (first == "stats") return run_without_operands(first, rest, stats_command);
+  if (first == "import") return checked_output(import_command(rest));
+  if (first == "export") return checked_output(export_command(rest));
   if (first.size() > 1 && first[0] == '-') return unknown_option(first);
   return usage_error("未知命令“" + first + "”");
 }

@@ -78,10 +78,47 @@ TEST(DelimitedRowsTest, TabsSplitTsvAndCommasStayText) {
             (std::vector<Read>{{1, {"a,b", "c"}, kOk}, {2, {"x\ty", "z"}, kOk}}));
 }
 
-TEST(DelimitedRowsTest, AnUnclosedQuoteRunsToTheEnd) {
-  EXPECT_EQ(csv("a,b\n\"open,x\nc,d\n"),
-            (std::vector<Read>{{1, {"a", "b"}, kOk},
-                               {2, {"open,x\nc,d\n"}, RowProblem::kUnclosedQuote}}));
+TEST(DelimitedRowsTest, AnUnclosedQuoteSpoilsItsRowAloneAndReadingGoesOnAfterIt) {
+  const auto unclosed = [](long long line) { return Read{line, {}, RowProblem::kUnclosedQuote}; };
+  const struct {
+    const char* contents;
+    std::vector<Read> rows;
+  } cases[] = {
+      {"a,b\n\"open,x\nc,d\n", {{1, {"a", "b"}, kOk}, unclosed(2), {3, {"c", "d"}, kOk}}},
+      {"a,b\r\n\"open\r\nc,d", {{1, {"a", "b"}, kOk}, unclosed(2), {3, {"c", "d"}, kOk}}},
+      // The quote opens on the row's second line: reading goes on after that line.
+      {"\"x\ny\",\"open\nc,d\n\"\"e\"\",f\n",
+       {unclosed(1), {3, {"c", "d"}, kOk}, {4, {"e\"\"", "f"}, kOk}}},
+      {"a,\"open", {unclosed(1)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    std::vector<Read> rows = csv(c.contents);
+    // What an unclosed quote swallowed is of no use to anyone.
+    for (Read& row : rows)
+      if (row.problem == RowProblem::kUnclosedQuote) row.fields.clear();
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST(DelimitedRowsTest, InTsvAQuoteIsTextUnlessItEndsTheFieldItOpens) {
+  const struct {
+    const char* contents;
+    std::vector<Read> rows;
+  } cases[] = {
+      {"a\tb\n\"quote\tq\nc\td\n",
+       {{1, {"a", "b"}, kOk}, {2, {"\"quote", "q"}, kOk}, {3, {"c", "d"}, kOk}}},
+      {"\"a\"b\tc\n", {{1, {"\"a\"b", "c"}, kOk}}},
+      {"x\t \"a\" \tc\n", {{1, {"x", " \"a\" ", "c"}, kOk}}},
+      {"\"open\nc\td", {{1, {"\"open"}, kOk}, {2, {"c", "d"}, kOk}}},
+      {"\"x\ty\"\t\"\"\"hi\"\"\"\n", {{1, {"x\ty", "\"hi\""}, kOk}}},
+      {"\"two\nlines\"\tz\nnext\n", {{1, {"two\nlines", "z"}, kOk}, {3, {"next"}, kOk}}},
+      {"a\t\"\"\n", {{1, {"a", ""}, kOk}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    EXPECT_EQ(csv(c.contents, '\t'), c.rows);
+  }
 }
 
 TEST(DelimitedRowsTest, ARowPastItsLimitsIsFlaggedAndTheNextRowIsWhole) {

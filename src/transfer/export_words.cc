@@ -55,7 +55,11 @@ int export_words(ExportFormat format) {
   }
   out += line_end;
   int unconverted = 0;
-  for (int slot = 1; slot <= k; ++slot) {
+  // Only the last word can lack its meaning (the list ends in it); a row
+  // without one would not import.
+  const bool dangling = k > 0 && wlist[k].chinese.empty();
+  const int exported = dangling ? k - 1 : k;
+  for (int slot = 1; slot <= exported; ++slot) {
     const std::optional<std::string> english = list_text_to_utf8(wlist[slot].english);
     const std::optional<std::string> meaning = list_text_to_utf8(wlist[slot].chinese);
     if (!english || !meaning) {
@@ -73,10 +77,7 @@ int export_words(ExportFormat format) {
   }
   print(stdout, out);
   int status = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    print(stderr, "无法写出单词表\n");
-    status = 1;
-  }
+  if (dangling) print(stderr, "单词“" + wlist[k].english + "”没有中文意思，未导出\n");
   if (unconverted > 0) {
     print(stderr, "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出\n");
     status = 1;

@@ -1,7 +1,10 @@
 // Reading an import file in pieces while keeping count of its lines.
 #include "transfer/file_bytes.h"
 
-FileBytes::FileBytes(std::FILE* in, long long limit) : in_(in), left_(limit) {}
+#include <climits>
+
+FileBytes::FileBytes(std::FILE* in, long long limit)
+    : in_(in), start_(std::ftell(in)), limit_(limit), left_(limit) {}
 
 bool FileBytes::fill() {
   pos_ = len_ = 0;
@@ -10,6 +13,7 @@ bool FileBytes::fill() {
   if (static_cast<unsigned long long>(left_) < want) want = static_cast<size_t>(left_);
   len_ = std::fread(buffer_, 1, want, in_);
   left_ -= static_cast<long long>(len_);
+  read_ += static_cast<long long>(len_);
   if (len_ == 0) {
     failed_ = std::ferror(in_) != 0;
     left_ = 0;
@@ -44,4 +48,30 @@ int FileBytes::peek() {
   const int byte = get();
   if (byte >= 0) unget(byte);
   return byte;
+}
+
+FileBytes::Mark FileBytes::mark() const {
+  const long long offset = read_ - static_cast<long long>(len_ - pos_) - (ungotten_ >= 0 ? 1 : 0);
+  return {offset, line_, previous_};
+}
+
+bool FileBytes::go_back(const Mark& mark) {
+  ungotten_ = -1;
+  const long long buffer_start = read_ - static_cast<long long>(len_);
+  if (mark.offset >= buffer_start && mark.offset <= read_) {
+    pos_ = static_cast<size_t>(mark.offset - buffer_start);
+  } else {
+    pos_ = len_ = 0;
+    const long long at = start_ + mark.offset;
+    if (start_ < 0 || at > LONG_MAX || std::fseek(in_, static_cast<long>(at), SEEK_SET) != 0) {
+      failed_ = true;
+      left_ = 0;
+      return false;
+    }
+    read_ = mark.offset;
+    left_ = limit_ - mark.offset;
+  }
+  line_ = mark.line;
+  previous_ = mark.previous;
+  return true;
 }

@@ -1,5 +1,6 @@
 // An import file read byte by byte in fixed pieces, never past the length it
-// had when it was opened, counting lines so refused rows can be named.
+// had when it was opened, counting lines so refused rows can be named. A
+// reader that took a quote for the start of a quoted field can go back.
 #pragma once
 
 #include <cstdio>
@@ -15,6 +16,17 @@ class FileBytes : public ByteSource {
   void unget(int byte) override;
   int peek();
 
+  // A place to come back to: the next byte get() gives, and its line.
+  struct Mark {
+    long long offset;
+    long long line;
+    int previous;
+  };
+  Mark mark() const;
+  // Reads on from the mark; false, with failed() set, when the file cannot be
+  // read there again.
+  bool go_back(const Mark& mark);
+
   // The line the next byte is on, from 1. A line ends at LF, CR LF or a lone CR.
   long long line() const { return line_; }
   bool failed() const { return failed_; }
@@ -23,7 +35,10 @@ class FileBytes : public ByteSource {
   bool fill();
 
   std::FILE* in_;
+  long long start_;  // where in the file reading began
+  long long limit_;
   long long left_;
+  long long read_ = 0;  // bytes taken into the buffer so far
   char buffer_[1 << 16];
   size_t pos_ = 0;
   size_t len_ = 0;

@@ -26,8 +26,11 @@ constexpr std::size_t kMaxRowBytes = 2 * kMaxWordBytes;
 
 // The next row of a CSV (RFC 4180) or TSV file: fields split at delimiter,
 // double quotes around a field (a doubled quote inside is one quote, and
-// delimiters and line breaks inside are text). Blank lines and lines starting
-// with '#' are passed over. False at the end of the file.
+// delimiters and line breaks inside are text). A CSV quote that never closes
+// flags its row, and the next row starts on the line after the quote's. With a
+// tab as delimiter a field is quoted only when it ends with the closing quote;
+// else its quotes are text. Blank lines and lines starting with '#' are passed
+// over. False at the end of the file.
 bool read_delimited_row(FileBytes& in, char delimiter, Row& row);
 
 // The next record of a word list, past its version: an English word and its

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "text/encoding.h"
 #include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
 
@@ -13,31 +12,6 @@ namespace {
 
 // Header lines longer than this are not one of the headers read here.
 constexpr std::size_t kMaxHeaderBytes = 4096;
-
-// Checks UTF-8 piece by piece: a character cut at the end of one piece is
-// carried over to the next.
-class Utf8Check {
- public:
-  void add(std::string_view piece) {
-    if (!valid_) return;
-    carry_.append(piece);
-    std::size_t end = carry_.size();
-    // Back up to the lead byte of the last character if it may be incomplete.
-    for (std::size_t back = 1; back <= 3 && back <= carry_.size(); ++back) {
-      const unsigned char byte = static_cast<unsigned char>(carry_[carry_.size() - back]);
-      if ((byte & 0xc0) == 0x80) continue;
-      if (byte >= 0xc0) end = carry_.size() - back;
-      break;
-    }
-    valid_ = is_valid_utf8(std::string_view(carry_).substr(0, end));
-    carry_.erase(0, end);
-  }
-  bool valid() const { return valid_ && is_valid_utf8(carry_); }
-
- private:
-  std::string carry_;
-  bool valid_ = true;
-};
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -149,7 +123,7 @@ class FirstWord {
 
 ImportSurvey survey_import_file(std::FILE* in, long long size) {
   ImportSurvey survey;
-  Utf8Check utf8;
+  EncodingVote vote;
   HeaderScan headers(survey);
   FirstWord first_word;
   char buffer[1 << 16];
@@ -174,7 +148,7 @@ ImportSurvey survey_import_file(std::FILE* in, long long size) {
       }
     }
     offset += static_cast<long long>(got);
-    utf8.add(piece);
+    vote.add(piece);
     for (char byte : piece) {
       headers.add(byte);
       first_word.add(byte);
@@ -182,8 +156,7 @@ ImportSurvey survey_import_file(std::FILE* in, long long size) {
   }
   headers.finish();
   // A byte order mark says UTF-8 outright; rows that are not are refused one by one.
-  const bool utf8_text = survey.skip_bytes > 0 || utf8.valid();
-  survey.encoding = utf8_text ? TextEncoding::kUtf8 : TextEncoding::kGbk;
+  survey.encoding = survey.skip_bytes > 0 ? TextEncoding::kUtf8 : vote.result();
   if (first_word.is_version()) survey.kind = ImportKind::kWordList;
   return survey;
 }

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "transfer/encoding_vote.h"
+
 enum class ImportKind { kTable, kWordList };
-enum class TextEncoding { kUtf8, kGbk };
 
 struct ImportSurvey {
   bool read_failed = false;
@@ -21,8 +22,8 @@ struct ImportSurvey {
   bool has_columns = false;
 };
 
-// Reads the whole file once, in pieces. It is UTF-8 when every byte after the
-// byte order mark is valid UTF-8, else GBK. A file whose first word is the
+// Reads the whole file once, in pieces. It is UTF-8 after a UTF-8 byte order
+// mark, else what its lines vote for (see EncodingVote). A file whose first word is the
 // version is a word list. A table's delimiter comes from a "#separator:"
 // header (Tab, Comma, Semicolon, Pipe), else it is a tab when the first row
 // holds one, else a comma.

@@ -16,7 +16,7 @@ ImportSurvey survey(std::string contents) {
   return result;
 }
 
-TEST(ImportSurveyTest, EncodingIsUtf8OnlyWhenAllOfItIs) {
+TEST(ImportSurveyTest, EncodingIsUtf8AfterAByteOrderMarkElseVotedFor) {
   const struct {
     std::string contents;
     TextEncoding encoding;
@@ -48,7 +48,7 @@ TEST(ImportSurveyTest, CharactersAcrossTheReadingPiecesStayWhole) {
     std::string contents(65536 - 2 + pad, 'a');
     contents += ",苹果\n";
     EXPECT_EQ(survey(contents).encoding, TextEncoding::kUtf8) << pad;
-    // A GBK byte pair late in a long file still makes it GBK.
+    // A GBK row late in a long file still has its vote.
     EXPECT_EQ(survey(contents + "b,\xc6\xbb\xb9\xfb\n").encoding, TextEncoding::kGbk) << pad;
   }
 }

@@ -3,10 +3,12 @@
 // the add screen appends, so an import cut short leaves whole records only.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
+#include "cli/usage_error.h"
 #include "text/encoding.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_rows.h"
@@ -45,8 +47,10 @@ std::string reason_text(Refusal refusal) {
       return "列数过多（最多" + std::to_string(kMaxFields) + "列）";
     case Refusal::kUnclosedQuote:
       return "引号没有闭合";
-    case Refusal::kNotText:
-      return "不是有效的UTF-8或GBK文本";
+    case Refusal::kNotUtf8:
+      return "不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）";
+    case Refusal::kNotGbk:
+      return "不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）";
     case Refusal::kNotInListEncoding:
       return "含有word.list的编码无法保存的字符";
   }
@@ -85,28 +89,31 @@ class Import {
     for (int slot = 1; slot <= k; ++slot)
       in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
+    // Only the last word loaded can lack its meaning: the list ends in it.
+    if (k > 0 && wlist[k].chinese.empty()) dangling_word_ = wlist[k].english;
   }
 
   // Returns false when word.list stopped taking records.
   bool take(const Row& row) {
+    const bool first_row = survey_.kind == ImportKind::kTable && !seen_row_;
+    seen_row_ = true;
+    // A row cut short may end inside a character: what cut it is the reason.
+    if (row.problem != RowProblem::kNone) {
+      refuse(row.line, refusal_for(row.problem));
+      return true;
+    }
     std::vector<std::string> fields;
     fields.reserve(row.fields.size());
     for (const std::string& field : row.fields) {
       std::optional<std::string> text = to_utf8(field);
       if (!text) {
-        refuse(row.line, Refusal::kNotText);
+        refuse(row.line,
+               survey_.encoding == TextEncoding::kGbk ? Refusal::kNotGbk : Refusal::kNotUtf8);
         return true;
       }
       fields.push_back(std::move(*text));
     }
-    if (survey_.kind == ImportKind::kTable && !seen_row_) {
-      seen_row_ = true;
-      if (read_column_names(fields, false, columns_)) return true;
-    }
-    if (row.problem != RowProblem::kNone) {
-      refuse(row.line, refusal_for(row.problem));
-      return true;
-    }
+    if (first_row && read_column_names(fields, false, columns_)) return true;
     const Pair pair = pick_pair(fields, columns_);
     if (pair.blank) return true;
     if (pair.refusal != Refusal::kNone) {
@@ -175,21 +182,29 @@ class Import {
       full(line);
       return true;
     }
-    if (!dry_run_) {
-      const AppendOutcome outcome = appender_.append(english, meaning);
-      if (outcome == AppendOutcome::kFull) {
-        full(line);
-        return true;
-      }
-      if (outcome != AppendOutcome::kAdded) {
-        stop(line, outcome);
-        return false;
-      }
+    const AppendOutcome outcome = append(english, meaning);
+    if (outcome == AppendOutcome::kFull) {
+      full(line);
+      return true;
+    }
+    if (outcome != AppendOutcome::kAdded) {
+      stop(line, outcome);
+      return false;
     }
     store_entry(english, meaning);
     in_list_.insert(std::move(key));
     ++added_;
     return true;
+  }
+
+  // A dry run foresees what the list as loaded lets the real run do.
+  AppendOutcome append(const std::string& english, const std::string& meaning) {
+    if (!dry_run_) {
+      const AppendOutcome outcome = appender_.append(english, meaning);
+      if (outcome == AppendOutcome::kDangling) dangling_word_ = appender_.dangling_word();
+      return outcome;
+    }
+    return dangling_word_ ? AppendOutcome::kDangling : AppendOutcome::kAdded;
   }
 
   void full(long long line) {
@@ -199,7 +214,7 @@ class Import {
   void stop(long long line, AppendOutcome outcome) {
     const std::string rest = "，第" + std::to_string(line) + "行起未导入\n";
     if (outcome == AppendOutcome::kDangling) {
-      print(stderr, "word.list的最后一个单词“" + appender_.dangling_word() +
+      print(stderr, "word.list的最后一个单词“" + *dangling_word_ +
                         "”没有中文意思，请先修正word.list文件" + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
       print(stderr,
@@ -215,6 +230,7 @@ class Import {
   bool seen_row_ = false;
   std::unordered_set<std::string> in_list_;
   WordListAppender appender_;
+  std::optional<std::string> dangling_word_;
   long long added_ = 0;
   long long skipped_ = 0;
   long long refused_ = 0;
@@ -251,7 +267,7 @@ int import_words(const std::string& path, bool dry_run) {
   OpenStatus status;
   long long size = -1;
   std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path.c_str(), &status, &size));
-  const std::string named = "文件“" + path + "”";
+  const std::string named = "文件“" + printable(path) + "”";
   if (status == OpenStatus::kMissing) {
     print(stderr, "找不到" + named + "\n");
     return 2;

@@ -26,12 +26,6 @@ bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
   return true;
 }
 
-bool is_han(char32_t code) {
-  return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||
-         (code >= 0xf900 && code <= 0xfaff) || (code >= 0x20000 && code <= 0x323af) ||
-         code == 0x3007;
-}
-
 // Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
 bool is_space(char32_t code) {
   return code < 0x80 ? is_blank(static_cast<int>(code))
@@ -80,6 +74,12 @@ Pair checked(std::string_view english, std::string_view meaning) {
 }
 
 }  // namespace
+
+bool is_han(char32_t code) {
+  return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||
+         (code >= 0xf900 && code <= 0xfaff) || (code >= 0x20000 && code <= 0x323af) ||
+         code == 0x3007;
+}
 
 bool holds_chinese(std::string_view text) {
   std::size_t at = 0;

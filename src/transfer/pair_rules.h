@@ -17,7 +17,8 @@ enum class Refusal {
   kTooLong,          // a word past the longest word.list keeps
   kTooManyFields,
   kUnclosedQuote,
-  kNotText,           // neither UTF-8 nor GBK
+  kNotUtf8,           // not valid in the file's encoding, UTF-8
+  kNotGbk,            // not valid in the file's encoding, GBK
   kNotInListEncoding  // a character the word list's encoding lacks
 };
 
@@ -41,6 +42,7 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns);
 
 // Whether the UTF-8 text holds a Chinese (Han) character.
 bool holds_chinese(std::string_view text);
+bool is_han(char32_t code);
 
 // Reads a header naming the columns: true, with the positions set, when its
 // fields name an English column and a meaning column ("English", "Chinese",

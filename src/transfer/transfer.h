@@ -12,5 +12,7 @@ int import_words(const std::string& path, bool dry_run);
 enum class ExportFormat { kTsv, kCsv };
 
 // Writes word.list to standard output as UTF-8 TSV (with the header lines
-// flashcard programs read) or CSV (with a header row). Returns the exit status.
+// flashcard programs read) or CSV (with a header row), leaving out a last word
+// without its meaning. Returns the exit status; whether standard output took
+// it all is for the caller to check.
 int export_words(ExportFormat format);

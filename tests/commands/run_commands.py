@@ -18,16 +18,20 @@ these sections:
   -- env                lines NAME=VALUE added to the environment
   -- run                one step per line, in order: "quillbee ARGS" (split as a
                         shell would), optionally "> FILE" to keep its standard
-                        output in FILE; "mv FROM TO"; "mkdir NAME"; every run but the last
+                        output in FILE ("> /dev/full": a full disk takes it);
+                        "mv FROM TO"; "mkdir NAME"; every run but the last
                         must exit 0 and write nothing on standard error
   -- stdout             what the last run writes: the program's own text, GBK
-                        with CR LF on Windows
+                        with CR LF on Windows; a line "@name" stands for the
+                        lines of the block of that name in blocks.t
   -- stdout bytes       instead of stdout: UTF-8 with LF on every system
   -- stderr             the same for standard error (no section: nothing)
   -- status             the last run's exit status
   -- word.list after    the word list afterwards (no section: as it started)
 
-In a file, <xHH> is the byte of hexadecimal value HH. A line "<records A-B>"
+In a file, <xHH> is the byte of hexadecimal value HH and <N×TEXT> stands for
+TEXT written N times; in a run step <xHH> is that character (below 0x80) in
+an argument. A line "<records A-B>"
 in a word list stands for the records "wA 词A" to "wB 词B", one a line, the
 way the add screen writes them.
 """
@@ -48,6 +52,8 @@ import run_cases as dialogue_runner  # noqa: E402
 TIMEOUT_SECONDS = 60
 RECORDS = re.compile(r"<records (\d+)-(\d+)>(.*)")
 BYTE = re.compile(rb"<x([0-9a-f]{2})>")
+CHARACTER = re.compile(r"<x([0-7][0-9a-f])>")
+REPEAT = re.compile(r"<(\d+)×([^>]*)>")
 
 
 def expand_records(lines):
@@ -65,6 +71,7 @@ def expand_records(lines):
 
 def file_bytes(lines, options):
     encoding = "gbk" if "gbk" in options else "utf-8"
+    lines = [REPEAT.sub(lambda match: match[2] * int(match[1]), line) for line in lines]
     text = dialogue_format.text_of(lines, None, encoding, "crlf" in options, True)
     return BYTE.sub(lambda match: bytes([int(match[1], 16)]), text)
 
@@ -73,7 +80,8 @@ def run_steps(command, env, steps, folder):
     """Runs every step; returns the last run's result, or a problem text."""
     last = None
     for index, step in enumerate(steps):
-        words = shlex.split(step)
+        words = [CHARACTER.sub(lambda match: chr(int(match[1], 16)), word)
+                 for word in shlex.split(step)]
         if words[0] == "mv":
             os.replace(os.path.join(folder, words[1]), os.path.join(folder, words[2]))
             continue
@@ -85,12 +93,17 @@ def run_steps(command, env, steps, folder):
         if len(words) >= 2 and words[-2] == ">":
             output_file = words[-1]
             words = words[:-2]
+        full = output_file == "/dev/full"
         try:
-            result = subprocess.run(command + words[1:], cwd=folder, capture_output=True,
-                                    timeout=TIMEOUT_SECONDS, env=env)
+            with open("/dev/full" if full else os.devnull, "wb") as sink:
+                result = subprocess.run(command + words[1:], cwd=folder,
+                                        stdout=sink if full else subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS, env=env)
         except subprocess.TimeoutExpired:
             return None, f"  {step!r}: no exit within {TIMEOUT_SECONDS}s"
-        if output_file:
+        if full:
+            result.stdout = b""
+        elif output_file:
             pathlib.Path(folder, output_file).write_bytes(result.stdout)
         if index != len(steps) - 1 and (result.returncode != 0 or result.stderr):
             return None, (f"  {step!r}: exit status {result.returncode}, "
@@ -99,7 +112,7 @@ def run_steps(command, env, steps, folder):
     return last, None
 
 
-def run_case(platform, case):
+def run_case(platform, case, blocks):
     sections = case["sections"]
     with tempfile.TemporaryDirectory(prefix="quillbee-command-") as folder:
         listfile = os.path.join(folder, "word.list")
@@ -126,7 +139,7 @@ def run_case(platform, case):
             if f"{stream} bytes" in sections:
                 expected = file_bytes(sections[f"{stream} bytes"], [])
             else:
-                expected = platform.bytes_of(sections.get(stream, []))
+                expected = platform.bytes_of(sections.get(stream, []), blocks)
             if actual != expected:
                 problems.append(dialogue_runner.show_difference(stream, expected, actual))
         if "word.list after" in sections:
@@ -155,12 +168,13 @@ def main():
         platform = dialogue_runner.windows_platform(binary)
     else:
         platform = dialogue_runner.linux_platform(binary)
+    blocks = dialogue_format.load_blocks(cases_dir.parent / "blocks.t")
     counts = {"pass": 0, "fail": 0}
     for path in sorted(cases_dir.glob("*.t")):
         for case in dialogue_format.parse(path):
             if only and case["name"] != only:
                 continue
-            outcome, detail = run_case(platform, case)
+            outcome, detail = run_case(platform, case, blocks)
             counts[outcome] += 1
             if outcome != "pass":
                 print(f"{outcome.upper()}: {path.name}: {case['name']}")

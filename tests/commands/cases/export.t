@@ -158,3 +158,32 @@ a,b 甲，乙,丙
 苹果 apple
 CPU CPU
 book 书 (no-eol)
+
+== a last word without its meaning is left out, and said so
+-- word.list
+0.0.1
+<blank>
+apple 苹果
+pen (no-eol)
+-- run
+quillbee export
+-- stdout bytes
+#separator:tab
+#columns:English<tab>Chinese
+apple<tab>苹果
+-- stderr
+单词“pen”没有中文意思，未导出
+-- status
+0
+
+== a list that cannot be written out fails the export
+-- word.list
+0.0.1
+<blank>
+apple 苹果 (no-eol)
+-- run
+quillbee export --csv > /dev/full
+-- stderr
+无法写入标准输出
+-- status
+1

@@ -139,7 +139,7 @@ quillbee import deck.txt
 apple 苹果
 book 书 (no-eol)
 
-== rows that give no pair are refused with their line numbers and reasons
+== rows that give no pair are refused with their line numbers and reasons; an unclosed quote spoils its own row alone
 -- word.list
 0.0.1
 -- file words.csv
@@ -163,13 +163,14 @@ quillbee import words.csv
 第5行：英文单词中有空格
 第6行：中文意思中有空格或换行，word.list无法保存
 第9行：引号没有闭合
-已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
 -- status
 1
 -- word.list after
 0.0.1
 <blank>
-apple 苹果 (no-eol)
+apple 苹果
+close 关闭 (no-eol)
 
 == a no-break or ideographic space in the English is a space too
 -- word.list
@@ -339,7 +340,7 @@ dog 狗 (no-eol)
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的UTF-8或GBK文本
+第2行：不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -357,7 +358,7 @@ pen,<xff>笔
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的UTF-8或GBK文本
+第2行：不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -427,3 +428,179 @@ quillbee import words.csv
 word.list的最后一个单词“apple”没有中文意思，请先修正word.list文件，第1行起未导入
 -- status
 1
+
+== the encoding is what most rows are valid in: a Latin-1 comment does not make a UTF-8 file GBK
+-- word.list
+0.0.1
+-- file words.csv
+# Liste von M<xfc>ller
+apple,苹果
+banana,香蕉
+-- run
+quillbee import words.csv
+-- stdout
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+banana 香蕉 (no-eol)
+
+== a Latin-1 row in a UTF-8 file is refused alone
+-- word.list
+0.0.1
+-- file words.csv
+apple,苹果
+caf<xe9>,咖啡
+banana,香蕉
+-- run
+quillbee import words.csv
+-- stdout
+第2行：不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+banana 香蕉 (no-eol)
+
+== a UTF-8 row in a GBK file is refused alone
+-- word.list
+0.0.1
+-- file words.csv gbk crlf
+苹果,apple
+梨,pear
+<xe7><x8c><xab>,cat
+-- run
+quillbee import words.csv
+-- stdout
+第3行：不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+pear 梨 (no-eol)
+
+== a short GBK file that is valid UTF-8 too is GBK: only that reading holds Chinese
+-- word.list
+0.0.1
+-- file words.csv gbk
+cat,猫
+thanks,谢谢
+small,小
+-- run
+quillbee import words.csv
+-- stdout
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+cat 猫
+thanks 谢谢
+small 小 (no-eol)
+
+== in TSV a quote that does not close its field is text, and the rows after it are read
+-- word.list
+0.0.1
+-- file words.tsv
+apple<tab>苹果
+"quote<tab>引号
+banana<tab>香蕉
+"say" hi<tab>打招呼
+cat<tab>猫
+-- run
+quillbee import --dry-run words.tsv
+-- stdout
+第4行：英文单词中有空格
+试运行，word.list未改动：将添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+
+== a CSV quote that never closes refuses its row, and reading goes on from the next line
+-- word.list
+0.0.1
+-- file words.csv
+apple,苹果
+"quote,引号
+banana,香蕉
+cat,猫
+-- run
+quillbee import words.csv
+-- stdout
+第2行：引号没有闭合
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+apple 苹果
+banana 香蕉
+cat 猫 (no-eol)
+
+== a row too long to keep is refused as too long, though it is cut inside a character
+-- word.list
+0.0.1
+-- file words.csv
+b,<800000×苹>
+ok,好
+-- run
+quillbee import words.csv
+-- stdout
+第1行：单词过长（最多1048576字节）
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+ok 好 (no-eol)
+
+== --dry-run foresees that a list whose last word has no meaning takes nothing more
+-- word.list
+0.0.1
+<blank>
+apple (no-eol)
+-- file words.csv
+book,书
+-- run
+quillbee import --dry-run words.csv
+-- stdout
+试运行，word.list未改动：将添加0个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- stderr
+word.list的最后一个单词“apple”没有中文意思，请先修正word.list文件，第1行起未导入
+-- status
+1
+
+== a report that cannot be written fails the import, though the words are added
+-- word.list
+0.0.1
+-- file words.csv
+book,书
+-- run
+quillbee import words.csv > /dev/full
+-- stderr
+无法写入标准输出
+-- status
+1
+-- word.list after
+0.0.1
+<blank>
+book 书 (no-eol)
+
+== control characters in a file name are shown as ?
+-- run
+quillbee import 'no<x7f>file.csv'
+-- stderr
+找不到文件“no?file.csv”
+-- status
+2

@@ -1,0 +1,41 @@
+# Text several command cases show, written once. An output line "@name"
+# stands for the lines of the block of that name.
+
+== help
+-- lines
+用法：quillbee [命令 [选项...]]
+背英语单词的控制台程序，单词表是当前文件夹中的word.list。
+不带参数运行时进入菜单：报英文听写中文、报中文听写英文、查看单词表、添加单词。
+<blank>
+命令：
+  review [选项]           按间隔重复（FSRS-6）复习：先复习到期的单词（过期最久的在前），
+                          再学新单词（按单词表顺序）；输入0或输入结束即停止，
+                          进度记在word.list旁边的word.history中
+    --direction ce|ec     ce：显示中文，输入英文（默认）；
+                          ec：显示英文，按回车看中文，自评1忘记 2困难 3记得 4容易
+    --retention R         期望的记忆保持率，0 < R < 1（默认0.9）
+    --new N               每天最多学习的新单词数，N >= 0（默认20）
+  stats [选项]            学习统计：单词数、新单词、现在到期、今后7天每天到期、
+                          30天内的复习次数和记住的比例、最难的10个单词
+    --direction ce|ec     统计哪个方向（默认ce）
+    --json                以JSON格式输出
+  import 文件 [--dry-run] 把CSV或TSV文件（UTF-8或GBK）或另一系统的word.list中的
+                          单词加入word.list：含汉字的一列是中文意思，另一列是英文；
+                          已有的单词跳过，无法导入的行报告行号和原因；
+                          没有word.list时新建
+    --dry-run             只报告结果，不改动word.list
+  export [--csv]          把单词表以UTF-8的TSV格式输出到标准输出
+    --csv                 改为CSV格式（RFC 4180）
+<blank>
+选项：
+  -h, --help              显示本帮助并退出
+  --version               显示版本并退出
+<blank>
+选项的值可以写成“--选项 值”或“--选项=值”。
+<blank>
+环境变量：
+  QUILLBEE_NOW            review和stats使用的当前时间（ISO 8601 UTC，
+                          如2026-01-01T00:00:00Z），不设置时使用系统时间
+<blank>
+退出状态：0 成功；1 word.list无法使用、无法写入，或import有被拒绝的行；
+2 命令行用法错误，或import的文件无法读取。
