@@ -8,6 +8,7 @@ title, however the program ends.
 usage: tmux_test.py BINARY [unittest options]
 """
 
+import itertools
 import os
 import pathlib
 import shutil
@@ -21,6 +22,10 @@ import unittest
 BINARY = None
 MENU_LAST_LINE = "软件版本为：0.0.1"
 
+
+# One tmux server per session, each on a socket of its own: a server is killed
+# only when its test ends, so names must not come back within a test.
+SOCKET_NUMBERS = itertools.count()
 
 SHELL_TITLE = "the learner shell"
 # More lines than the pane has rows: some are in the scrollback already.
@@ -39,7 +44,7 @@ class TerminalSession:
         if word_list is not None:
             self.list.write_bytes(word_list)
         self.pid_file = pathlib.Path(self.folder.name) / "pid"
-        self.socket = f"quillbee-test-{os.getpid()}-{id(self)}"
+        self.socket = f"quillbee-test-{os.getpid()}-{next(SOCKET_NUMBERS)}"
         self.wait_seconds = wait_seconds
         self.env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm-256color",
                         **(env or {}))
@@ -65,8 +70,11 @@ class TerminalSession:
                              "the program leaving")
 
     def tmux(self, *args):
-        return subprocess.run(["tmux", "-u", "-L", self.socket, "-f", "/dev/null", *args],
-                              env=self.env, capture_output=True, check=True, text=True).stdout
+        result = subprocess.run(["tmux", "-u", "-L", self.socket, "-f", "/dev/null", *args],
+                                env=self.env, capture_output=True, text=True)
+        if result.returncode != 0:
+            raise AssertionError(f"tmux {args[0]} failed: {result.stderr}")
+        return result.stdout
 
     def screen(self):
         return self.tmux("capture-pane", "-p").rstrip("\n").split("\n")
