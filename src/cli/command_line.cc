@@ -6,13 +6,14 @@
 
 #include "cli/help.h"
 #include "cli/usage_error.h"
+#include "console/console.h"
 #include "review/review.h"
 #include "transfer/transfer.h"
 
 namespace {
 
 int print(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  print_out(text);
   return 0;
 }
 
@@ -32,8 +33,7 @@ bool asks_for_help(const std::vector<std::string>& args) {
 // disk or a closed pipe turns success into failure.
 int checked_output(int status) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-  const std::string_view line = "无法写入标准输出\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  print_err("无法写入标准输出\n");
   return status == 0 ? 1 : status;
 }
 

@@ -1,7 +1,7 @@
 // A wrong command line is told in one line, pointing to --help.
 #include "cli/usage_error.h"
 
-#include <cstdio>
+#include "console/console.h"
 
 std::string printable(std::string_view text) {
   std::string out(text);
@@ -14,6 +14,6 @@ std::string printable(std::string_view text) {
 
 int usage_error(const std::string& problem) {
   const std::string line = "quillbee: " + printable(problem) + "；运行“quillbee --help”查看用法\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  print_err(line);
   return 2;
 }

@@ -5,8 +5,10 @@
 
 #include "cli/command_line.h"
 #include "flow/flow.h"
+#include "flow/write_failures.h"
 
 int main(int argc, char** argv) {
+  keep_running_when_writes_fail();
   if (argc <= 1) {
     run_program();
     return 0;

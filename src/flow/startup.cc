@@ -5,7 +5,6 @@
 
 #include "console/console.h"
 #include "flow/flow.h"
-#include "flow/write_failures.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -117,7 +116,6 @@ void start_up() {
 }  // namespace
 
 void run_program() {
-  keep_running_when_writes_fail();
   open_terminal();
   try {
     start_up();

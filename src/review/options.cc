@@ -18,15 +18,6 @@ struct Option {
   std::function<std::string(const std::string&)> take;
 };
 
-// An argument as the error line shows it: control characters would break the
-// one line, so they are shown as "?".
-std::string shown(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return text;
-}
-
 bool refuse(const std::string& problem) {
   usage_error(problem);
   return false;
@@ -35,14 +26,14 @@ bool refuse(const std::string& problem) {
 bool parse_options(const std::vector<std::string>& args, const std::vector<Option>& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("-", 0) != 0) return refuse("多余的参数“" + shown(arg) + "”");
+    if (arg.rfind("-", 0) != 0) return refuse("多余的参数“" + arg + "”");
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const Option* option = nullptr;
     for (const Option& candidate : options) {
       if (candidate.name == name) option = &candidate;
     }
-    if (option == nullptr) return refuse("未知选项“" + shown(name) + "”");
+    if (option == nullptr) return refuse("未知选项“" + name + "”");
     std::string value;
     if (!option->takes_value) {
       if (equals != std::string::npos) return refuse("选项“" + name + "”不带值");
@@ -51,10 +42,10 @@ bool parse_options(const std::vector<std::string>& args, const std::vector<Optio
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return refuse("选项" + name + "缺少值");
+      return refuse("选项“" + name + "”缺少值");
     }
     const std::string expected = option->take(value);
-    if (!expected.empty()) return refuse("选项" + name + "的值" + expected + "：" + shown(value));
+    if (!expected.empty()) return refuse("选项“" + name + "”的值" + expected + "：" + value);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/console.h"
 #include "text/encoding.h"
 #include "transfer/binary_output.h"
 #include "transfer/transfer.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-void print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
+// The list is UTF-8 on every system, so it goes out as bytes, never through
+// the console's own encoding.
+void write_list(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // A field in double quotes when it holds something that would otherwise end
 // it early, or when it starts with '#' and would be taken for a header line.
@@ -37,7 +38,7 @@ void add_field(std::string& out, std::string_view field, std::string_view specia
 int export_words(ExportFormat format) {
   const ListLoad load = load_word_list();
   if (load.state != ListState::kLoaded) {
-    print(stderr, describe_list_problem(load) + "\n");
+    print_err(describe_list_problem(load) + "\n");
     return 1;
   }
   set_binary_output();
@@ -71,20 +72,20 @@ int export_words(ExportFormat format) {
     add_field(out, *meaning, special);
     out += line_end;
     if (out.size() >= (1 << 16)) {
-      print(stdout, out);
+      write_list(out);
       out.clear();
     }
   }
-  print(stdout, out);
+  write_list(out);
   int status = 0;
-  if (dangling) print(stderr, "单词“" + wlist[k].english + "”没有中文意思，未导出\n");
+  if (dangling) print_err("单词“" + wlist[k].english + "”没有中文意思，未导出\n");
   if (unconverted > 0) {
-    print(stderr, "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出\n");
+    print_err("有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出\n");
     status = 1;
   }
   if (load.not_loaded > 0) {
-    print(stderr, "单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），其余" +
-                      std::to_string(load.not_loaded) + "个单词未导出\n");
+    print_err("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），其余" +
+              std::to_string(load.not_loaded) + "个单词未导出\n");
     status = 1;
   }
   return status;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "cli/usage_error.h"
+#include "console/console.h"
 #include "text/encoding.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_rows.h"
@@ -20,10 +21,6 @@
 #include "word_store/word_table.h"
 
 namespace {
-
-void print(std::FILE* stream, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
 
 std::string reason_text(Refusal refusal) {
   switch (refusal) {
@@ -149,14 +146,14 @@ class Import {
   // The closing lines; the exit status.
   int finish() {
     if (full_rows_ > 0) {
-      print(stdout, "单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
-                        std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
-                        "行未添加\n");
+      print_out("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
+                std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
+                "行未添加\n");
     }
     const std::string counts = std::to_string(added_) + "个单词，跳过" + std::to_string(skipped_) +
                                "个（单词表中已有或文件中重复），拒绝" +
                                std::to_string(refused_ + full_rows_) + "行\n";
-    print(stdout, dry_run_ ? "试运行，word.list未改动：将添加" + counts : "已添加" + counts);
+    print_out(dry_run_ ? "试运行，word.list未改动：将添加" + counts : "已添加" + counts);
     return refused_ + full_rows_ > 0 ? 1 : 0;
   }
 
@@ -169,7 +166,7 @@ class Import {
 
   void refuse(long long line, Refusal refusal) {
     ++refused_;
-    print(stdout, "第" + std::to_string(line) + "行：" + reason_text(refusal) + "\n");
+    print_out("第" + std::to_string(line) + "行：" + reason_text(refusal) + "\n");
   }
 
   bool add(long long line, const std::string& english, const std::string& meaning) {
@@ -214,13 +211,13 @@ class Import {
   void stop(long long line, AppendOutcome outcome) {
     const std::string rest = "，第" + std::to_string(line) + "行起未导入\n";
     if (outcome == AppendOutcome::kDangling) {
-      print(stderr, "word.list的最后一个单词“" + *dangling_word_ +
-                        "”没有中文意思，请先修正word.list文件" + rest);
+      print_err("word.list的最后一个单词“" + *dangling_word_ +
+                "”没有中文意思，请先修正word.list文件" + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
-      print(stderr,
-            "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" + rest);
+      print_err("word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" +
+                rest);
     } else {
-      print(stderr, "无法写入word.list文件" + rest);
+      print_err("无法写入word.list文件" + rest);
     }
   }
 
@@ -244,18 +241,18 @@ bool prepare_list(bool dry_run) {
   const ListLoad load = load_word_list();
   if (load.state == ListState::kMissing) {
     if (dry_run) {
-      print(stdout, "找不到word.list文件，导入时将新建\n");
+      print_out("找不到word.list文件，导入时将新建\n");
       return true;
     }
     if (!create_word_list()) {
-      print(stderr, "无法新建word.list文件\n");
+      print_err("无法新建word.list文件\n");
       return false;
     }
-    print(stdout, "已新建word.list文件\n");
+    print_out("已新建word.list文件\n");
     return true;
   }
   if (load.state != ListState::kLoaded) {
-    print(stderr, describe_list_problem(load) + "\n");
+    print_err(describe_list_problem(load) + "\n");
     return false;
   }
   return true;
@@ -269,18 +266,18 @@ int import_words(const std::string& path, bool dry_run) {
   std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path.c_str(), &status, &size));
   const std::string named = "文件“" + printable(path) + "”";
   if (status == OpenStatus::kMissing) {
-    print(stderr, "找不到" + named + "\n");
+    print_err("找不到" + named + "\n");
     return 2;
   }
   const ImportSurvey survey =
       status == OpenStatus::kOpened ? survey_import_file(file.get(), size) : ImportSurvey{};
   if (status != OpenStatus::kOpened || survey.read_failed ||
       std::fseek(file.get(), static_cast<long>(survey.skip_bytes), SEEK_SET) != 0) {
-    print(stderr, "无法读取" + named + "\n");
+    print_err("无法读取" + named + "\n");
     return 2;
   }
   if (survey.utf16) {
-    print(stderr, named + "是UTF-16编码，请先另存为UTF-8或GBK编码\n");
+    print_err(named + "是UTF-16编码，请先另存为UTF-8或GBK编码\n");
     return 2;
   }
   if (!prepare_list(dry_run)) return 1;
@@ -299,7 +296,7 @@ int import_words(const std::string& path, bool dry_run) {
   }
   if (bytes.failed()) {
     import.finish();
-    print(stderr, "无法读取" + named + "\n");
+    print_err("无法读取" + named + "\n");
     return 2;
   }
   const int result = import.finish();

@@ -18,6 +18,7 @@
   stats [选项]            学习统计：单词数、新单词、现在到期、今后7天每天到期、
                           30天内的复习次数和记住的比例、最难的10个单词
     --direction ce|ec     统计哪个方向（默认ce）
+    --retention R         按哪个期望的记忆保持率计算到期，0 < R < 1（默认0.9）
     --json                以JSON格式输出
   import 文件 [--dry-run] 把CSV或TSV文件（UTF-8或GBK）或另一系统的word.list中的
                           单词加入word.list：含汉字的一列是中文意思，另一列是英文；

@@ -57,7 +57,7 @@ stats --json --direction
 0.0.1
 apple 苹果
 -- stderr
-quillbee: 选项--direction缺少值；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”缺少值；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -72,9 +72,9 @@ stats --direction both
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 选项--direction的值只能是ce（看中文写英文）或ec（看英文想中文）：xx；运行“quillbee --help”查看用法
-quillbee: 选项--direction的值只能是ce（看中文写英文）或ec（看英文想中文）：EC；运行“quillbee --help”查看用法
-quillbee: 选项--direction的值只能是ce（看中文写英文）或ec（看英文想中文）：both；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：xx；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：EC；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：both；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -94,14 +94,14 @@ stats --retention=-0.5
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：1；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：0；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：nan；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：1e-1；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：0.5.1；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：.；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：1.5；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：-0.5；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：1；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：0；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：nan；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：1e-1；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：0.5.1；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：.；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：1.5；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：-0.5；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -115,8 +115,8 @@ stats --retention=.0000000000000000000000000000000000000000000000000000000000000
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 选项--retention的值应小于1（这个值太接近1，计算时等于1）：0.99999999999999999999；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应大于0（这个值太接近0，计算时等于0）：.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应小于1（这个值太接近1，计算时等于1）：0.99999999999999999999；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应大于0（这个值太接近0，计算时等于0）：.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -130,8 +130,8 @@ stats --retention 0.<ctrl-z>
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 选项--direction的值只能是ce（看中文写英文）或ec（看英文想中文）：c?e；运行“quillbee --help”查看用法
-quillbee: 选项--retention的值应是0和1之间的小数（如0.9）：0.?；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：c?e；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：0.?；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -146,9 +146,9 @@ review --new 99999999999
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 选项--new的值应是不小于0的整数：-1；运行“quillbee --help”查看用法
-quillbee: 选项--new的值应是不小于0的整数：3x；运行“quillbee --help”查看用法
-quillbee: 选项--new的值应是不小于0的整数：99999999999；运行“quillbee --help”查看用法
+quillbee: 选项“--new”的值应是不小于0的整数：-1；运行“quillbee --help”查看用法
+quillbee: 选项“--new”的值应是不小于0的整数：3x；运行“quillbee --help”查看用法
+quillbee: 选项“--new”的值应是不小于0的整数：99999999999；运行“quillbee --help”查看用法
 -- status
 2
 
