@@ -62,6 +62,20 @@ class WineConsoleTest(unittest.TestCase):
         # Wine's console starts without a title; that is what is given back.
         self.assertEqual(session.title(), "")
 
+    def test_the_commands_speak_chinese_in_the_console_too(self):
+        words = "0.0.1\r\n\r\nbook 书".encode("gbk")
+        for command, expected in [
+                ("--help", "用法：quillbee [命令 [选项...]]"),
+                ("lern", "quillbee: 未知命令“lern”；运行“quillbee --help”查看用法"),
+                ("stats", "最常忘的单词："),
+                ("import nothing.csv", "找不到文件“nothing.csv”")]:
+            with self.subTest(command):
+                session = tmux_test.TerminalSession(
+                    self, words, command=f"wine {EXE} {command}", wait_seconds=60,
+                    env=dict(WINE_ENV, QUILLBEE_NOW="2026-01-01T00:00:00Z"))
+                lines = session.wait_for_exit()
+                self.assertTrue(any(expected in line for line in lines), "\n".join(lines))
+
     def test_a_closing_message_waits_for_enter_in_a_window_of_its_own(self):
         damaged = b"0.0.1\r\n" + b"a" * (2 ** 20 + 1) + b" x"
         session = self.start(damaged)
