@@ -24,36 +24,69 @@ std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
 
 Deck::Deck(Direction direction, double desired_retention)
     : direction_(direction), scheduler_(desired_retention) {
-  // At most half full, so probes stay short.
+  // At most two thirds full, so probes stay short.
   std::size_t size = 16;
-  while (size < 2 * static_cast<std::size_t>(k)) size *= 2;
-  slots_.assign(size, Slot{0, 0});
-  words_.reserve(static_cast<std::size_t>(k));
+  while (size < 3 * static_cast<std::size_t>(k) / 2) size *= 2;
+  slots_.assign(size, Slot{0, 0, 0, 0});
+  struct Texts {
+    int slot;
+    std::string_view english;
+    std::string_view chinese;
+  };
+  std::vector<Texts> texts;
+  texts.reserve(static_cast<std::size_t>(k));
+  std::size_t key_bytes = 0;
   for (int slot = 1; slot <= k; ++slot) {
     if (wlist[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
       continue;
     }
-    auto english = list_text_to_utf8(wlist[slot].english);
-    auto chinese = list_text_to_utf8(wlist[slot].chinese);
-    if (!english || !chinese || find(*english, *chinese) != nullptr) continue;
-    const std::uint64_t hash = hash_of(*english, *chinese);
+    const auto english = utf8_of(wlist[slot].english);
+    const auto chinese = utf8_of(wlist[slot].chinese);
+    if (!english || !chinese) continue;
+    texts.push_back(Texts{slot, *english, *chinese});
+    key_bytes += english->size() + 1 + chinese->size();
+  }
+  // Reserved whole, so the words' views into it stay where they are.
+  keys_.reserve(key_bytes);
+  words_.reserve(texts.size());
+  for (const Texts& word : texts) {
+    if (find(word.english, word.chinese) != nullptr) continue;
+    const std::size_t key = keys_.size();
+    keys_.append(word.english).append("\t").append(word.chinese);
+    const std::string_view stored(keys_.data() + key, keys_.size() - key);
+    const std::uint64_t hash = hash_of(word.english, word.chinese);
     std::size_t at = hash & (slots_.size() - 1);
     while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
-    words_.push_back(DeckWord{slot, std::move(*english), std::move(*chinese), Card(), 0});
+    words_.push_back(DeckWord{word.slot, stored.substr(0, word.english.size()),
+                              stored.substr(word.english.size() + 1), Card(), 0});
     slots_[at] =
-        Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(words_.size())};
+        Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(words_.size()),
+             static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(stored.size())};
   }
+  converted_.clear();
+}
+
+std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
+  std::optional<std::string> utf8 = list_text_to_utf8(list_text);
+  if (!utf8) return std::nullopt;
+  // The table lives as long as the program.
+  if (*utf8 == list_text) return std::string_view(list_text);
+  return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
 
 DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
   const std::uint64_t hash = hash_of(english, chinese);
   const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
+  const std::size_t size = english.size() + 1 + chinese.size();
   for (std::size_t at = hash & (slots_.size() - 1); slots_[at].word != 0;
        at = (at + 1) & (slots_.size() - 1)) {
-    if (slots_[at].tag != tag) continue;
-    DeckWord& word = words_[slots_[at].word - 1];
-    if (word.english == english && word.chinese == chinese) return &word;
+    const Slot& slot = slots_[at];
+    if (slot.tag != tag || slot.key_size != size) continue;
+    const std::string_view key(keys_.data() + slot.key, size);
+    if (key.substr(0, english.size()) == english && key.substr(english.size() + 1) == chinese) {
+      return &words_[slot.word - 1];
+    }
   }
   return nullptr;
 }
@@ -65,19 +98,23 @@ ReplaySummary Deck::replay(const char* history_path, Seconds now) {
   const HistoryScan scan = scan_history(history_path, [&](const HistoryEntry& entry) {
     // An answer dated after now (a clock set wrong) would put its word off
     // for as long and count against today's new words: it is not believed.
+    // Counted once among the skipped lines, whatever its words.
     if (entry.time > now) {
       ++future;
-      return;
+      return true;
     }
-    if (entry.direction != direction_) return;
+    // Both directions share the words, so a line of either direction whose
+    // words are found needs no further check.
     DeckWord* word = find(entry.english, entry.chinese);
-    if (word == nullptr) return;
+    if (word == nullptr) return false;
+    if (entry.direction != direction_) return true;
     if (!word->card.reviewed && entry.time >= today) ++summary.new_today;
     if (entry.time > now - kThirtyDays) {
       ++summary.reviews_30d;
       if (entry.grade != kAgain) ++summary.remembered_30d;
     }
     answer(*word, entry.grade, entry.time);
+    return true;
   });
   summary.status = scan.status;
   summary.skipped = scan.damaged + future;

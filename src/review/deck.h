@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +14,9 @@
 #include "review/history.h"
 
 struct DeckWord {
-  int slot;             // where it is in the word table, wlist[slot]
-  std::string english;  // UTF-8
-  std::string chinese;  // UTF-8
+  int slot;                  // where it is in the word table, wlist[slot]
+  std::string_view english;  // UTF-8, in the deck's own store
+  std::string_view chinese;
   Card card;
   int again = 0;  // how often it was graded Again
 };
@@ -53,17 +55,27 @@ class Deck {
 
  private:
   DeckWord* find(std::string_view english, std::string_view chinese);
+  // The text as UTF-8: the table's own where it is UTF-8 already.
+  std::optional<std::string_view> utf8_of(const std::string& list_text);
 
   Direction direction_;
   Scheduler scheduler_;
   std::vector<DeckWord> words_;
   std::vector<int> without_meaning_;
-  // An open-addressing table from a word's texts to its place in words_:
-  // replaying looks up every history line, so this is kept flat and the
+  // Texts that had to be converted, while the deck is built; a deque keeps
+  // them where they are.
+  std::deque<std::string> converted_;
+  // Every word's texts, "english<TAB>chinese", side by side: replaying looks
+  // up every history line, and compact keys stay in the processor's cache
+  // where texts spread over the word table would not.
+  std::string keys_;
+  // An open-addressing table from a word's texts to its place in words_; the
   // texts are compared only when their hashes agree.
   struct Slot {
     std::uint32_t tag;   // the high half of the texts' hash
     std::uint32_t word;  // index in words_ plus one; 0 for an empty slot
+    std::uint32_t key;   // where its texts are in keys_
+    std::uint32_t key_size;
   };
   std::vector<Slot> slots_;
 };

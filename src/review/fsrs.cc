@@ -38,9 +38,14 @@ const Constants& constants() {
   return values;
 }
 
+// x to the power y for x > 0: replaying a long history calls this a few times
+// an answer, and exp and log together take half the time pow does, well
+// within the precision the rounding to 8 decimals keeps.
+double power(double x, double y) { return std::exp(y * std::log(x)); }
+
 double retrievability(double elapsed_days, double stability) {
   if (elapsed_days == 0) return 1;
-  return round8(std::pow(1 + constants().factor * elapsed_days / stability, kDecay));
+  return round8(power(1 + constants().factor * elapsed_days / stability, kDecay));
 }
 
 double next_difficulty(double difficulty, Grade grade) {
@@ -52,8 +57,8 @@ double next_difficulty(double difficulty, Grade grade) {
 }
 
 double forget_stability(double difficulty, double stability, double recall) {
-  const double after = kWeights[11] * std::pow(difficulty, -kWeights[12]) *
-                       (std::pow(stability + 1, kWeights[13]) - 1) *
+  const double after = kWeights[11] * power(difficulty, -kWeights[12]) *
+                       (power(stability + 1, kWeights[13]) - 1) *
                        std::exp((1 - recall) * kWeights[14]);
   const double clamped = round8(std::clamp(after, kMinStability, kMaxStability));
   // Forgetting never leaves a word more stable than it was.
@@ -86,7 +91,7 @@ Card Scheduler::answer(const Card& card, Grade grade, Seconds now) const {
     const double elapsed_days = static_cast<double>(std::max<Seconds>(0, days_between));
     const double recall = retrievability(elapsed_days, card.stability);
     const double growth = constants().growth_scale * (11 - card.difficulty) *
-                          std::pow(card.stability, -kWeights[9]) *
+                          power(card.stability, -kWeights[9]) *
                           (std::exp((1 - recall) * kWeights[10]) - 1);
     const std::array<double, 5> bonus = {0, 0, kWeights[15], 1, kWeights[16]};
     for (int g = kHard; g <= kEasy; ++g) {

@@ -35,6 +35,11 @@ std::string history_line(const HistoryEntry& entry);
 // nullopt for anything the program would not have written. The texts point
 // into line.
 std::optional<HistoryEntry> parse_history_line(std::string_view line);
+// The same in two steps, so that a reader that finds both words among those
+// it knows need not check them again: every field but the words, then the
+// words (each a word as word.list holds it, valid UTF-8).
+std::optional<HistoryEntry> parse_history_fields(std::string_view line);
+bool history_words_valid(const HistoryEntry& entry);
 
 enum class HistoryRead { kRead, kMissing, kUnreadable };
 
@@ -45,8 +50,10 @@ struct HistoryScan {
 
 // Streams word.history at path through visit, entry by entry in file order,
 // never holding more than one line (a line too long to be an answer is
-// skipped unread).
-HistoryScan scan_history(const char* path, const std::function<void(const HistoryEntry&)>& visit);
+// skipped unread). visit returns whether it knew the entry's words; the words
+// of any other entry are checked here, so a damaged line is counted whoever
+// reads it.
+HistoryScan scan_history(const char* path, const std::function<bool(const HistoryEntry&)>& visit);
 
 enum class HistoryAppend { kAppended, kListGone, kFailed };
 

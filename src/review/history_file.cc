@@ -13,7 +13,7 @@ namespace {
 // The longest line an answer can make: two words, each of which may grow by
 // half when the list's GBK is converted to UTF-8, and the short fields.
 constexpr std::size_t kMaxLineBytes = 3 * kMaxWordBytes + 64;
-constexpr std::size_t kChunkBytes = 1 << 18;
+constexpr std::size_t kChunkBytes = 1 << 16;
 
 struct Closer {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -21,7 +21,7 @@ struct Closer {
 
 }  // namespace
 
-HistoryScan scan_history(const char* path, const std::function<void(const HistoryEntry&)>& visit) {
+HistoryScan scan_history(const char* path, const std::function<bool(const HistoryEntry&)>& visit) {
   HistoryScan scan{HistoryRead::kRead, 0};
   OpenStatus status;
   long long size = 0;
@@ -36,11 +36,8 @@ HistoryScan scan_history(const char* path, const std::function<void(const Histor
   bool overlong = false;
   const auto take = [&](std::string_view text) {
     if (text.empty()) return;
-    if (const auto entry = parse_history_line(text)) {
-      visit(*entry);
-    } else {
-      ++scan.damaged;
-    }
+    const auto entry = parse_history_fields(text);
+    if (!entry || (!visit(*entry) && !history_words_valid(*entry))) ++scan.damaged;
   };
   const auto finish_line = [&] {
     if (overlong) {

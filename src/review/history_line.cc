@@ -44,19 +44,35 @@ std::string history_line(const HistoryEntry& entry) {
   return line;
 }
 
-std::optional<HistoryEntry> parse_history_line(std::string_view line) {
+std::optional<HistoryEntry> parse_history_fields(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  std::array<std::string_view, 5> fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::size_t tab = line.find('\t');
-    if ((tab == std::string_view::npos) != (i + 1 == fields.size())) return std::nullopt;
-    fields[i] = line.substr(0, tab);
-    line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+  // Every field but the words has a fixed width: the time, then the words,
+  // then the direction and the grade, read from the end.
+  constexpr std::size_t kTimeWidth = 20;
+  constexpr std::size_t kTailWidth = 5;  // tab, direction, tab, grade
+  if (line.size() < kTimeWidth + 1 + 3 + kTailWidth || line[kTimeWidth] != '\t') {
+    return std::nullopt;
   }
-  const std::optional<Seconds> time = parse_utc_time(fields[0]);
-  const std::optional<Direction> direction = parse_direction(fields[3]);
-  if (!time || !direction || !is_word(fields[1]) || !is_word(fields[2])) return std::nullopt;
-  if (fields[4].size() != 1 || fields[4][0] < '1' || fields[4][0] > '4') return std::nullopt;
-  return HistoryEntry{*time, fields[1], fields[2], *direction,
-                      static_cast<Grade>(fields[4][0] - '0')};
+  const std::string_view tail = line.substr(line.size() - kTailWidth);
+  if (tail[0] != '\t' || tail[3] != '\t' || tail[4] < '1' || tail[4] > '4') return std::nullopt;
+  const std::optional<Direction> direction = parse_direction(tail.substr(1, 2));
+  if (!direction) return std::nullopt;
+  const std::string_view words =
+      line.substr(kTimeWidth + 1, line.size() - kTimeWidth - 1 - kTailWidth);
+  const std::size_t tab = words.find('\t');
+  if (tab == std::string_view::npos) return std::nullopt;
+  const std::optional<Seconds> time = parse_utc_time(line.substr(0, kTimeWidth));
+  if (!time) return std::nullopt;
+  return HistoryEntry{*time, words.substr(0, tab), words.substr(tab + 1), *direction,
+                      static_cast<Grade>(tail[4] - '0')};
+}
+
+bool history_words_valid(const HistoryEntry& entry) {
+  return is_word(entry.english) && is_word(entry.chinese);
+}
+
+std::optional<HistoryEntry> parse_history_line(std::string_view line) {
+  std::optional<HistoryEntry> entry = parse_history_fields(line);
+  if (entry && !history_words_valid(*entry)) return std::nullopt;
+  return entry;
 }

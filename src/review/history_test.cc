@@ -58,15 +58,19 @@ TEST(HistoryTest, ScanStreamsEntriesAndCountsDamage) {
   std::vector<std::string> seen;
   const HistoryScan scan = scan_history(path, [&seen](const HistoryEntry& entry) {
     seen.push_back(std::string(entry.english) + std::to_string(entry.grade));
+    return true;
   });
   std::remove(path);
   EXPECT_EQ(scan.status, HistoryRead::kRead);
   EXPECT_EQ(scan.damaged, 3);
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b3", "c4"}));
 
-  EXPECT_EQ(scan_history(path, [](const HistoryEntry&) { FAIL(); }).status, HistoryRead::kMissing);
-  EXPECT_EQ(scan_history("/tmp", [](const HistoryEntry&) { FAIL(); }).status,
-            HistoryRead::kUnreadable);
+  const auto never = [](const HistoryEntry&) {
+    ADD_FAILURE();
+    return true;
+  };
+  EXPECT_EQ(scan_history(path, never).status, HistoryRead::kMissing);
+  EXPECT_EQ(scan_history("/tmp", never).status, HistoryRead::kUnreadable);
 }
 
 }  // namespace

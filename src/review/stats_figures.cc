@@ -33,7 +33,8 @@ StatsFigures compute_stats(const Deck& deck, const ReplaySummary& replay, Second
                    [](const DeckWord* a, const DeckWord* b) { return a->again > b->again; });
   if (forgotten.size() > kHardestShown) forgotten.resize(kHardestShown);
   for (const DeckWord* word : forgotten) {
-    figures.hardest.push_back({word->slot, word->english, word->chinese, word->again});
+    figures.hardest.push_back(
+        {word->slot, std::string(word->english), std::string(word->chinese), word->again});
   }
   return figures;
 }
