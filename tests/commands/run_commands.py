@@ -156,32 +156,5 @@ def run_case(platform, case, blocks):
         return ("fail", "\n".join(problems)) if problems else ("pass", "")
 
 
-def main():
-    args = sys.argv[1:]
-    windows = args[0] == "--windows"
-    if windows:
-        args = args[1:]
-    binary = os.path.abspath(args[0])
-    cases_dir = pathlib.Path(args[1])
-    only = args[3] if len(args) > 3 and args[2] == "--only" else None
-    if windows:
-        platform = dialogue_runner.windows_platform(binary)
-    else:
-        platform = dialogue_runner.linux_platform(binary)
-    blocks = dialogue_format.load_blocks(cases_dir.parent / "blocks.t")
-    counts = {"pass": 0, "fail": 0}
-    for path in sorted(cases_dir.glob("*.t")):
-        for case in dialogue_format.parse(path):
-            if only and case["name"] != only:
-                continue
-            outcome, detail = run_case(platform, case, blocks)
-            counts[outcome] += 1
-            if outcome != "pass":
-                print(f"{outcome.upper()}: {path.name}: {case['name']}")
-                print(detail)
-    print(f"{counts['pass']} passed, {counts['fail']} failed")
-    return 1 if counts["fail"] else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(dialogue_runner.run_all(sys.argv[1:], run_case))

@@ -194,8 +194,11 @@ def run_one(platform, case, blocks):
         return ("fail", "\n".join(problems)) if problems else ("pass", "")
 
 
-def main():
-    args = sys.argv[1:]
+def run_all(args, run_case):
+    """Runs every case in a folder of .t files, as the case runners share it:
+    args are [--windows] BINARY CASES_DIR [--only NAME], and run_case(platform,
+    case, blocks) returns ("pass" | "fail" | "skip", detail). Returns the exit
+    status: failing when a case failed or none passed."""
     windows = args[0] == "--windows"
     if windows:
         args = args[1:]
@@ -203,7 +206,8 @@ def main():
     cases_dir = pathlib.Path(args[1])
     only = args[3] if len(args) > 3 and args[2] == "--only" else None
     platform = windows_platform(binary) if windows else linux_platform(binary)
-    blocks = dialogue_format.load_blocks(cases_dir.parent / "blocks.t")
+    blocks_file = cases_dir.parent / "blocks.t"
+    blocks = dialogue_format.load_blocks(blocks_file) if blocks_file.exists() else {}
     counts = {"pass": 0, "fail": 0, "skip": 0}
     for path in sorted(cases_dir.glob("*.t")):
         for case in dialogue_format.parse(path):
@@ -216,8 +220,8 @@ def main():
                 if detail:
                     print(detail)
     print(f"{counts['pass']} passed, {counts['fail']} failed, {counts['skip']} skipped")
-    return 1 if counts["fail"] else 0
+    return 1 if counts["fail"] or not counts["pass"] else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_all(sys.argv[1:], run_case))

@@ -179,29 +179,6 @@ def run_one(platform, case, command_line):
         return ("fail", "\n".join(problems)) if problems else ("pass", "")
 
 
-def main():
-    args = sys.argv[1:]
-    windows = args[0] == "--windows"
-    if windows:
-        args = args[1:]
-    binary = os.path.abspath(args[0])
-    cases_dir = pathlib.Path(args[1])
-    only = args[3] if len(args) > 3 and args[2] == "--only" else None
-    platform = (run_cases.windows_platform(binary) if windows
-                else run_cases.linux_platform(binary))
-    counts = {"pass": 0, "fail": 0, "skip": 0}
-    for path in sorted(cases_dir.glob("*.t")):
-        for case in dialogue_format.parse(path):
-            if only and case["name"] != only:
-                continue
-            outcome, detail = run_case(platform, case)
-            counts[outcome] += 1
-            if outcome != "pass":
-                print(f"{outcome.upper()}: {path.name}: {case['name']}")
-                print(detail)
-    print(f"{counts['pass']} passed, {counts['fail']} failed, {counts['skip']} skipped")
-    return 1 if counts["fail"] or not counts["pass"] else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases.run_all(sys.argv[1:],
+                               lambda platform, case, blocks: run_case(platform, case)))
