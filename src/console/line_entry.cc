@@ -11,19 +11,10 @@ WordStatus read_line(std::string& holder) {
   forget_unread_output();
   while (byte >= 0 && byte != '\n' && is_blank(byte)) byte = in.get();
   holder.clear();
-  bool too_long = false;
-  while (byte >= 0 && byte != '\n') {
-    if (!too_long) {
-      if (holder.size() == kMaxWordBytes) {
-        too_long = true;
-        std::string().swap(holder);
-      } else {
-        holder.push_back(static_cast<char>(byte));
-      }
-    }
-    byte = in.get();
+  // The line break ends the answer and is taken with it.
+  if (take_bounded(in, byte, holder, [](int b) { return b == '\n'; }).too_long) {
+    return WordStatus::kTooLong;
   }
-  if (too_long) return WordStatus::kTooLong;
   while (!holder.empty() && is_blank(static_cast<unsigned char>(holder.back()))) holder.pop_back();
   return WordStatus::kWord;
 }

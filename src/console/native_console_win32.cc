@@ -90,6 +90,15 @@ class ConsoleSource : public ByteSource {
   bool ended_ = false;
 };
 
+// The sink on a standard handle; nullptr when the handle is no console.
+template <DWORD kStandardHandle>
+ByteSink* console_sink() {
+  static const HANDLE handle = GetStdHandle(kStandardHandle);
+  static ConsoleSink sink(handle);
+  static const bool console = is_console(handle);
+  return console ? &sink : nullptr;
+}
+
 }  // namespace
 
 ByteSource* native_console_in() {
@@ -99,16 +108,6 @@ ByteSource* native_console_in() {
   return console ? &source : nullptr;
 }
 
-ByteSink* native_console_out() {
-  static const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-  static ConsoleSink sink(handle);
-  static const bool console = is_console(handle);
-  return console ? &sink : nullptr;
-}
+ByteSink* native_console_out() { return console_sink<STD_OUTPUT_HANDLE>(); }
 
-ByteSink* native_console_err() {
-  static const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-  static ConsoleSink sink(handle);
-  static const bool console = is_console(handle);
-  return console ? &sink : nullptr;
-}
+ByteSink* native_console_err() { return console_sink<STD_ERROR_HANDLE>(); }

@@ -31,6 +31,32 @@ class ByteSource {
 
 enum class WordStatus { kWord, kTooLong, kEnded };
 
+struct BoundedRun {
+  int stopped_at;  // the byte that ended the run, -1 at the end of the source
+  bool too_long;   // the run went past kMaxWordBytes: word holds nothing of it
+};
+
+// Appends byte, and the bytes after it, to word until stop(byte) holds or the
+// source ends, keeping at most kMaxWordBytes: a longer run is consumed whole
+// but not kept, so no typed or read word is ever held past the limit. The
+// byte that stopped the run is taken from the source too.
+template <typename Stop>
+BoundedRun take_bounded(ByteSource& source, int byte, std::string& word, Stop stop) {
+  bool too_long = false;
+  while (byte >= 0 && !stop(byte)) {
+    if (!too_long) {
+      if (word.size() == kMaxWordBytes) {
+        too_long = true;
+        std::string().swap(word);
+      } else {
+        word.push_back(static_cast<char>(byte));
+      }
+    }
+    byte = source.get();
+  }
+  return {byte, too_long};
+}
+
 // Skips whitespace, then reads bytes up to the next whitespace, which stays
 // unread. kEnded at the end of the source leaves word untouched; kTooLong means
 // the word ran past kMaxWordBytes: all of it was consumed and word is empty.

@@ -115,7 +115,9 @@ def arrange(conditions, folder, listfile):
     return preexec, undo
 
 
-def show_difference(label, expected, actual):
+def show_difference(label, expected, actual, encoding=None):
+    """The first line where two texts differ; with an encoding, the lines are
+    shown decoded."""
     lines = [f"  {label} differs:"]
     exp_lines = expected.split(b"\n")
     act_lines = actual.split(b"\n")
@@ -123,6 +125,9 @@ def show_difference(label, expected, actual):
         e = exp_lines[i] if i < len(exp_lines) else None
         a = act_lines[i] if i < len(act_lines) else None
         if e != a:
+            if encoding:
+                e, a = [x if x is None else x.decode(encoding, errors="backslashreplace")
+                        for x in (e, a)]
             lines.append(f"    first difference at line {i + 1}:")
             lines.append(f"      expected: {e!r}")
             lines.append(f"      actual:   {a!r}")

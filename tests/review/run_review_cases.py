@@ -61,20 +61,6 @@ def utf8_bytes(platform, lines, crlf=None):
                                    platform.crlf if crlf is None else crlf, platform.terminal)
 
 
-def show_difference(label, expected, actual, encoding):
-    expected_lines = expected.split(b"\n")
-    actual_lines = actual.split(b"\n")
-    for i in range(max(len(expected_lines), len(actual_lines))):
-        want = expected_lines[i] if i < len(expected_lines) else None
-        got = actual_lines[i] if i < len(actual_lines) else None
-        if want != got:
-            shown = [x if x is None else x.decode(encoding, errors="backslashreplace")
-                     for x in (want, got)]
-            return (f"  {label} differs, first at line {i + 1}:\n"
-                    f"    expected: {shown[0]!r}\n    actual:   {shown[1]!r}")
-    return f"  {label} differs"
-
-
 def command_args(command_line):
     args = command_line.split()
     for escape in ("<tab>", "<ctrl-z>"):
@@ -151,10 +137,12 @@ def run_one(platform, case, command_line):
         actual_screen = result.stdout or b""  # None when it went to /dev/full
         if actual_screen != screen:
             encoding = "utf-8" if "screen utf-8" in sections else platform.encoding
-            problems.append(show_difference("screen", screen, actual_screen, encoding))
+            problems.append(
+                run_cases.show_difference("screen", screen, actual_screen, encoding))
         errors = platform.bytes_of(sections.get("stderr", []))
         if result.stderr != errors:
-            problems.append(show_difference("stderr", errors, result.stderr, platform.encoding))
+            problems.append(
+                run_cases.show_difference("stderr", errors, result.stderr, platform.encoding))
 
         actual_list = pathlib.Path(listfile).read_bytes() if os.path.exists(listfile) else None
         if actual_list != start_list:
@@ -174,8 +162,8 @@ def run_one(platform, case, command_line):
                 problems.append(f"  word.history: expected {expected_history!r}, "
                                 f"found {actual_history!r}")
             else:
-                problems.append(show_difference("word.history", expected_history,
-                                                actual_history, "utf-8"))
+                problems.append(run_cases.show_difference("word.history", expected_history,
+                                                          actual_history, "utf-8"))
         return ("fail", "\n".join(problems)) if problems else ("pass", "")
 
 
