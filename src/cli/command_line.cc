@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "cli/help.h"
+#include "cli/outcome_status.h"
+#include "cli/review_commands.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
-#include "review/review.h"
+#include "flow/flow.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -73,7 +75,7 @@ int import_command(const std::vector<std::string>& args) {
     }
   }
   if (!have_path) return usage_error("import缺少要导入的文件");
-  return import_words(path, dry_run);
+  return status_of(import_words(path, dry_run));
 }
 
 int export_command(const std::vector<std::string>& args) {
@@ -94,7 +96,7 @@ int export_command(const std::vector<std::string>& args) {
       return usage_error("export不接受参数“" + arg + "”");
     }
   }
-  return export_words(format);
+  return status_of(export_words(format));
 }
 
 // review and stats read options alone; "--" ends them with nothing after it.
@@ -112,6 +114,10 @@ int run_without_operands(const std::string& command, std::vector<std::string> ar
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    run_program();
+    return 0;
+  }
   const std::string& first = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (is_help(first) || first == "--version") {

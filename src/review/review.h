@@ -1,9 +1,15 @@
-// The spaced-repetition commands: `quillbee review` and `quillbee stats`.
+// The spaced-repetition commands' work, once the command line has read their
+// options and the time and loaded the deck (review/deck_loading.h).
 #pragma once
 
-#include <string>
-#include <vector>
+#include "console/outcome.h"
+#include "review/deck.h"
+#include "review/options.h"
 
-// Each takes the arguments after its command name and returns the exit status.
-int review_command(const std::vector<std::string>& args);
-int stats_command(const std::vector<std::string>& args);
+// One review session on the console. Fails, with its line, when an answer
+// could not be kept; the session then ends after its closing lines.
+Outcome run_review(Deck& deck, const ReviewOptions& options, Seconds now, int new_today);
+
+// The figures on the console, as text or as one JSON object.
+void show_stats(const Deck& deck, const ReplaySummary& replay, const StatsOptions& options,
+                Seconds now);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "review/deck_loading.h"
 #include "review/options.h"
 #include "review/review.h"
 #include "review/typed_grading.h"
@@ -54,9 +53,9 @@ class Session {
     for (const std::size_t i : fresh) queue_.push_back({i, false});
   }
 
-  int run() {
+  Outcome run() {
     introduce();
-    int status = 0;
+    Outcome outcome;
     int number = 0;
     while (!queue_.empty()) {
       const Question question = queue_.front();
@@ -68,7 +67,7 @@ class Session {
                                 ? typed_answer(word)
                                 : recalled_answer(word);
       if (answer.ended) break;
-      if (!keep(word, answer, &status)) break;
+      if (!keep(word, answer, &outcome)) break;
       if (!question.again) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
@@ -84,7 +83,7 @@ class Session {
       line_end();
     }
     conclude();
-    return finish_output() ? status : 1;
+    return outcome;
   }
 
  private:
@@ -217,21 +216,19 @@ class Session {
   // The time of an answer: fixed by QUILLBEE_NOW, else the clock.
   Seconds answer_time() const { return current_time().value_or(start_); }
 
-  // Writes the answer to the history and applies it; false (setting *status)
+  // Writes the answer to the history and applies it; false (failing *outcome)
   // when it could not be kept.
-  bool keep(DeckWord& word, const Answer& answer, int* status) {
+  bool keep(DeckWord& word, const Answer& answer, Outcome* outcome) {
     const HistoryEntry entry{answer.time, word.english, word.chinese, options_.direction,
                              answer.grade};
     switch (append_history(entry)) {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
-        print_err("word.list已不在，这次回答没有保存\n");
-        *status = 1;
+        outcome->fail(Outcome::End::kFailed, "word.list已不在，这次回答没有保存");
         return false;
       case HistoryAppend::kFailed:
-        print_err("无法写入word.history，这次回答没有保存\n");
-        *status = 1;
+        outcome->fail(Outcome::End::kFailed, "无法写入word.history，这次回答没有保存");
         return false;
     }
     deck_.answer(word, answer.grade, answer.time);
@@ -292,15 +289,6 @@ class Session {
 
 }  // namespace
 
-int review_command(const std::vector<std::string>& args) {
-  ReviewOptions options;
-  if (!parse_review_options(args, options)) return 2;
-  const std::optional<Seconds> now = current_time();
-  if (!now) return bad_now_error();
-  std::unique_ptr<Deck> deck;
-  ReplaySummary summary;
-  if (const int status = load_deck(options.direction, options.retention, *now, deck, summary)) {
-    return status;
-  }
-  return Session(*deck, options, *now, summary.new_today).run();
+Outcome run_review(Deck& deck, const ReviewOptions& options, Seconds now, int new_today) {
+  return Session(deck, options, now, new_today).run();
 }

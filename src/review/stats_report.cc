@@ -6,7 +6,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "review/deck_loading.h"
 #include "review/options.h"
 #include "review/review.h"
 #include "review/stats_figures.h"
@@ -135,21 +134,12 @@ void show_json(const StatsFigures& figures) {
 
 }  // namespace
 
-int stats_command(const std::vector<std::string>& args) {
-  StatsOptions options;
-  if (!parse_stats_options(args, options)) return 2;
-  const std::optional<Seconds> now = current_time();
-  if (!now) return bad_now_error();
-  std::unique_ptr<Deck> deck;
-  ReplaySummary replay;
-  if (const int status = load_deck(options.direction, options.retention, *now, deck, replay)) {
-    return status;
-  }
-  const StatsFigures figures = compute_stats(*deck, replay, *now);
+void show_stats(const Deck& deck, const ReplaySummary& replay, const StatsOptions& options,
+                Seconds now) {
+  const StatsFigures figures = compute_stats(deck, replay, now);
   if (options.json) {
     show_json(figures);
   } else {
     show_text(figures, options.direction);
   }
-  return finish_output() ? 0 : 1;
 }

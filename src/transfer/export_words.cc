@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "text/encoding.h"
 #include "transfer/binary_output.h"
 #include "transfer/transfer.h"
@@ -35,11 +34,11 @@ void add_field(std::string& out, std::string_view field, std::string_view specia
 
 }  // namespace
 
-int export_words(ExportFormat format) {
+Outcome export_words(ExportFormat format) {
+  Outcome outcome;
   const ListLoad load = load_word_list();
   if (load.state != ListState::kLoaded) {
-    print_err(describe_list_problem(load) + "\n");
-    return 1;
+    return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
   set_binary_output();
   const bool csv = format == ExportFormat::kCsv;
@@ -77,16 +76,15 @@ int export_words(ExportFormat format) {
     }
   }
   write_list(out);
-  int status = 0;
-  if (dangling) print_err("单词“" + wlist[k].english + "”没有中文意思，未导出\n");
+  if (dangling) outcome.err += "单词“" + wlist[k].english + "”没有中文意思，未导出\n";
   if (unconverted > 0) {
-    print_err("有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出\n");
-    status = 1;
+    outcome.fail(Outcome::End::kFailed,
+                 "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出");
   }
   if (load.not_loaded > 0) {
-    print_err("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），其余" +
-              std::to_string(load.not_loaded) + "个单词未导出\n");
-    status = 1;
+    outcome.fail(Outcome::End::kFailed, "单词表已满（最多" + std::to_string(kTableCapacity) +
+                                            "个单词），其余" + std::to_string(load.not_loaded) +
+                                            "个单词未导出");
   }
-  return status;
+  return outcome;
 }

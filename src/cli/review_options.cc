@@ -1,5 +1,5 @@
 // Reading the review and stats options; every mistake is one usage-error line.
-#include "review/options.h"
+#include "cli/review_options.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,0 +1,51 @@
+// The spaced-repetition commands: their options and the time read, the deck
+// loaded, and what the work came to told.
+#include "cli/review_commands.h"
+
+#include <memory>
+#include <optional>
+
+#include "cli/outcome_status.h"
+#include "cli/review_options.h"
+#include "cli/usage_error.h"
+#include "review/clock.h"
+#include "review/deck_loading.h"
+#include "review/review.h"
+
+namespace {
+
+int bad_now_error() {
+  return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
+}
+
+}  // namespace
+
+int review_command(const std::vector<std::string>& args) {
+  ReviewOptions options;
+  if (!parse_review_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status =
+          status_of(load_deck(options.direction, options.retention, *now, deck, summary))) {
+    return status;
+  }
+  const int status = status_of(run_review(*deck, options, *now, summary.new_today));
+  return finish_output() ? status : 1;
+}
+
+int stats_command(const std::vector<std::string>& args) {
+  StatsOptions options;
+  if (!parse_stats_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status =
+          status_of(load_deck(options.direction, options.retention, *now, deck, summary))) {
+    return status;
+  }
+  show_stats(*deck, summary, options, *now);
+  return finish_output() ? 0 : 1;
+}
