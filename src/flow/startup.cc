@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/program_version.h"
 #include "flow/flow.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
@@ -78,11 +79,11 @@ void report_not_loaded(int count) {
 }
 
 void start_up() {
-  set_console_title("Quillbee    版本：0.0.1");
+  set_console_title("Quillbee    版本：" + std::string(kProgramVersion));
   say("欢迎使用Quillbee！\n!!!!!!!!!");
   line_end();
   say("当前版本为：");
-  say(kVersion);
+  say(kProgramVersion);
   line_end();
 
   WordListSource source;
@@ -99,7 +100,7 @@ void start_up() {
 
   std::string version;
   if (!read_through(source.read_version(version))) return;
-  if (version != kVersion) {
+  if (version != kListFormatVersion) {
     stop_on_mismatch(version);
     return;
   }

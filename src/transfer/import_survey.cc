@@ -23,12 +23,6 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
 // Follows the lines of a table up to its first row, reading the headers.
 class HeaderScan {
  public:
@@ -106,13 +100,13 @@ class FirstWord {
       done_ = !word_.empty();
       return;
     }
-    if (word_.size() > kVersion.size()) {
+    if (word_.size() > kListFormatVersion.size()) {
       done_ = true;
       return;
     }
     word_.push_back(byte);
   }
-  bool is_version() const { return word_ == kVersion; }
+  bool is_version() const { return word_ == kListFormatVersion; }
 
  private:
   std::string word_;

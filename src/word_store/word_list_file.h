@@ -9,7 +9,10 @@
 
 #include "word_store/file_access.h"
 
-inline constexpr std::string_view kVersion = "0.0.1";
+// The format's version, the first token of every list. The program's own
+// version (console/program_version.h) is the same today but counts releases,
+// not formats.
+inline constexpr std::string_view kListFormatVersion = "0.0.1";
 inline constexpr const char* kWordListName = "word.list";
 
 enum class ReadStatus {

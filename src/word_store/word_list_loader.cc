@@ -23,7 +23,7 @@ ListLoad load_word_list() {
     return true;
   };
   if (failed(source.read_version(load.version))) return load;
-  if (load.version != kVersion) {
+  if (load.version != kListFormatVersion) {
     load.state = ListState::kMismatch;
     return load;
   }

@@ -27,7 +27,7 @@ Read read_file(std::string contents, long long size = -1) {
   {
     WordListReader reader(in, size);
     EXPECT_EQ(reader.read_version(read.version), ReadStatus::kOk);
-    if (read.version == kVersion) read.outcome = reader.load_records();
+    if (read.version == kListFormatVersion) read.outcome = reader.load_records();
   }
   std::fclose(in);
   for (int slot = 1; slot <= k; ++slot)

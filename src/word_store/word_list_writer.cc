@@ -48,7 +48,7 @@ Census take_census(LockedFile& file) {
         ++tokens;
         last.clear();
       }
-      if (tokens == 1 && first.size() <= kVersion.size()) first.push_back(static_cast<char>(byte));
+      if (tokens == 1 && first.size() <= kListFormatVersion.size()) first.push_back(static_cast<char>(byte));
       if (last.size() == kMaxWordBytes) {
         // Such a list no longer loads; no need to read the rest of it.
         census.damaged = true;
@@ -58,7 +58,7 @@ Census take_census(LockedFile& file) {
     }
   }
   census.readable = true;
-  census.versioned = first == kVersion;
+  census.versioned = first == kListFormatVersion;
   const long long words = tokens > 0 ? tokens - 1 : 0;
   census.records = (words + 1) / 2;
   census.dangling = words % 2 == 1;
@@ -69,7 +69,7 @@ Census take_census(LockedFile& file) {
 }  // namespace
 
 bool create_word_list() {
-  std::string header(kVersion);
+  std::string header(kListFormatVersion);
   header += '\n';
   return create_new_file(kWordListName, header);
 }
