@@ -11,6 +11,7 @@
 #include "cli/usage_error.h"
 #include "console/console.h"
 #include "flow/flow.h"
+#include "transfer/binary_output.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -56,7 +57,7 @@ int import_command(const std::vector<std::string>& args) {
   };
   if (!parse_arguments(args, {{{"--dry-run", false, flag}}, take_path, false, true})) return 2;
   if (!have_path) return usage_error("import缺少要导入的文件");
-  return status_of(import_words(path, dry_run));
+  return status_of(import_words(real_disk(), path, dry_run));
 }
 
 int export_command(const std::vector<std::string>& args) {
@@ -69,7 +70,12 @@ int export_command(const std::vector<std::string>& args) {
     return "";
   };
   if (!parse_arguments(args, {{{"--csv", false, csv}}, no_operand, false, true})) return 2;
-  return status_of(export_words(format));
+  // The list is UTF-8 on every system, so it goes out as bytes, never through
+  // the console's own encoding.
+  set_binary_output();
+  return status_of(export_words(real_disk(), format, [](std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }));
 }
 
 // review and stats read options alone; "--" ends them with nothing after it.

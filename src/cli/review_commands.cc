@@ -2,6 +2,7 @@
 // loaded, and what the work came to told.
 #include "cli/review_commands.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,11 +28,15 @@ int review_command(const std::vector<std::string>& args) {
   if (!now) return bad_now_error();
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
-  if (const int status =
-          status_of(load_deck(options.direction, options.retention, *now, deck, summary))) {
+  if (const int status = status_of(
+          load_deck(real_disk(), options.direction, options.retention, *now, deck, summary))) {
     return status;
   }
-  const int status = status_of(run_review(*deck, options, *now, summary.new_today));
+  // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
+  const Seconds start = *now;
+  const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
+  const int status = status_of(
+      run_review(real_disk(), table_view(), *deck, options, *now, clock, summary.new_today));
   return finish_output() ? status : 1;
 }
 
@@ -42,10 +47,10 @@ int stats_command(const std::vector<std::string>& args) {
   if (!now) return bad_now_error();
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
-  if (const int status =
-          status_of(load_deck(options.direction, options.retention, *now, deck, summary))) {
+  if (const int status = status_of(
+          load_deck(real_disk(), options.direction, options.retention, *now, deck, summary))) {
     return status;
   }
-  show_stats(*deck, summary, options, *now);
+  show_stats(table_view(), *deck, summary, options, *now);
   return finish_output() ? 0 : 1;
 }

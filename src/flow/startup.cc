@@ -48,7 +48,7 @@ void offer_creation() {
   line_end();
   const NumberEntry answer = read_number();
   if (answer.status != NumberEntry::kNumber || answer.value != 1) return;
-  if (!create_word_list()) {
+  if (!create_word_list(real_disk())) {
     say("创建文件失败！\n");
     hold_window_before_exit();
     return;
@@ -87,7 +87,7 @@ void start_up() {
   line_end();
 
   WordListSource source;
-  switch (source.open()) {
+  switch (source.open(real_disk())) {
     case OpenStatus::kMissing:
       offer_creation();
       return;

@@ -4,18 +4,19 @@
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
-Outcome load_deck(Direction direction, double desired_retention, Seconds now,
+Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
                   std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
   Outcome outcome;
-  const ListLoad load = load_word_list();
+  const ListLoad load = load_word_list(disk);
   if (load.state != ListState::kLoaded) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
-  deck = std::make_unique<Deck>(direction, desired_retention);
+  const TableView table = table_view();
+  deck = std::make_unique<Deck>(table, direction, desired_retention);
   for (const int slot : deck->without_meaning()) {
-    outcome.err += "单词“" + wlist[slot].english + "”没有中文意思，不参加复习和统计\n";
+    outcome.err += "单词“" + table[slot].english + "”没有中文意思，不参加复习和统计\n";
   }
-  summary = deck->replay(kHistoryName, now);
+  summary = deck->replay(disk, kHistoryName, now);
   if (summary.status == HistoryRead::kUnreadable) {
     return outcome.fail(Outcome::End::kFailed, "word.history文件存在但无法读取");
   }

@@ -9,5 +9,6 @@
 // Fills deck and summary. A problem that stops the command ends the outcome as
 // failed with its line; words left out and damaged history lines only add a
 // warning line.
-Outcome load_deck(Direction direction, double desired_retention, Seconds now,
+// The table is the process-wide one, loaded here from word.list on disk.
+Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
                   std::unique_ptr<Deck>& deck, ReplaySummary& summary);

@@ -10,6 +10,7 @@
 
 #include "review/clock.h"
 #include "review/fsrs.h"
+#include "word_store/disk.h"
 
 inline constexpr const char* kHistoryName = "word.history";
 
@@ -53,13 +54,14 @@ struct HistoryScan {
 // skipped unread). visit returns whether it knew the entry's words; the words
 // of any other entry are checked here, so a damaged line is counted whoever
 // reads it.
-HistoryScan scan_history(const char* path, const std::function<bool(const HistoryEntry&)>& visit);
+HistoryScan scan_history(Disk& disk, const char* path,
+                         const std::function<bool(const HistoryEntry&)>& visit);
 
 enum class HistoryAppend { kAppended, kListGone, kFailed };
 
 // Appends the entry's line to word.history (creating it), whole and synced,
 // while holding word.list's lock like every change to the word list.
-HistoryAppend append_history(const HistoryEntry& entry);
+HistoryAppend append_history(Disk& disk, const HistoryEntry& entry);
 
 // The warning line (line break included), for standard error, for lines
 // skipped as damaged or dated after now.

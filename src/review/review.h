@@ -2,14 +2,18 @@
 // options and the time and loaded the deck (review/deck_loading.h).
 #pragma once
 
+#include <functional>
+
 #include "console/outcome.h"
 #include "review/deck.h"
 #include "review/options.h"
 
-// One review session on the console. Fails, with its line, when an answer
-// could not be kept; the session then ends after its closing lines.
-Outcome run_review(Deck& deck, const ReviewOptions& options, Seconds now, int new_today);
+// One review session on the console, started at now, each answer timed by
+// clock and appended to word.history on disk. Fails, with its line, when an
+// answer could not be kept; the session then ends after its closing lines.
+Outcome run_review(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
+                   Seconds now, const std::function<Seconds()>& clock, int new_today);
 
 // The figures on the console, as text or as one JSON object.
-void show_stats(const Deck& deck, const ReplaySummary& replay, const StatsOptions& options,
-                Seconds now);
+void show_stats(const TableView& table, const Deck& deck, const ReplaySummary& replay,
+                const StatsOptions& options, Seconds now);

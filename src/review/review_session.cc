@@ -30,8 +30,9 @@ const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 
 class Session {
  public:
-  Session(Deck& deck, const ReviewOptions& options, Seconds now, int new_today)
-      : deck_(deck), options_(options), start_(now) {
+  Session(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
+          const std::function<Seconds()>& clock, Seconds now, int new_today)
+      : disk_(disk), table_(table), deck_(deck), options_(options), clock_(clock) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room =
@@ -125,7 +126,7 @@ class Session {
       say_number(due_count_ + new_count_);
       say(") ");
     }
-    const ::word& entry = wlist[word.slot];
+    const ::word& entry = table_[word.slot];
     say(options_.direction == Direction::kChineseToEnglish ? entry.chinese : entry.english);
     line_end();
   }
@@ -149,7 +150,7 @@ class Session {
   }
 
   void tell_typed_grade(const DeckWord& word, const TypedGrade& grade) {
-    const std::string& english = wlist[word.slot].english;
+    const std::string& english = table_[word.slot].english;
     if (grade.grade == kGood) {
       say("正确！");
       return;
@@ -199,7 +200,7 @@ class Session {
     // The go-ahead to show the meaning: whatever is typed is fine.
     if (is_stop(read_line(line), line)) return session_ended();
     say("中文：");
-    say(wlist[word.slot].chinese);
+    say(table_[word.slot].chinese);
     line_end();
     while (true) {
       const WordStatus status = read_line(line);
@@ -213,15 +214,14 @@ class Session {
     }
   }
 
-  // The time of an answer: fixed by QUILLBEE_NOW, else the clock.
-  Seconds answer_time() const { return current_time().value_or(start_); }
+  Seconds answer_time() const { return clock_(); }
 
   // Writes the answer to the history and applies it; false (failing *outcome)
   // when it could not be kept.
   bool keep(DeckWord& word, const Answer& answer, Outcome* outcome) {
     const HistoryEntry entry{answer.time, word.english, word.chinese, options_.direction,
                              answer.grade};
-    switch (append_history(entry)) {
+    switch (append_history(disk_, entry)) {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
@@ -276,9 +276,11 @@ class Session {
     line_end();
   }
 
+  Disk& disk_;
+  const TableView table_;
   Deck& deck_;
   const ReviewOptions& options_;
-  Seconds start_;
+  const std::function<Seconds()>& clock_;
   std::deque<Question> queue_;
   int due_count_ = 0;
   int new_count_ = 0;
@@ -289,6 +291,7 @@ class Session {
 
 }  // namespace
 
-Outcome run_review(Deck& deck, const ReviewOptions& options, Seconds now, int new_today) {
-  return Session(deck, options, now, new_today).run();
+Outcome run_review(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
+                   Seconds now, const std::function<Seconds()>& clock, int new_today) {
+  return Session(disk, table, deck, options, clock, now, new_today).run();
 }

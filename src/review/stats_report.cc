@@ -21,7 +21,7 @@ std::string padded(int number, std::size_t width) {
   return text;
 }
 
-void show_text(const StatsFigures& figures, Direction direction) {
+void show_text(const TableView& table, const StatsFigures& figures, Direction direction) {
   say(direction == Direction::kChineseToEnglish ? "统计（看中文写英文）" : "统计（看英文想中文）");
   line_end();
   say("单词");
@@ -73,9 +73,9 @@ void show_text(const StatsFigures& figures, Direction direction) {
   line_end();
   for (const HardWord& word : figures.hardest) {
     say("  ");
-    say(wlist[word.slot].english);
+    say(table[word.slot].english);
     say(" ");
-    say(wlist[word.slot].chinese);
+    say(table[word.slot].chinese);
     say("  忘了");
     say_number(word.again);
     say("次");
@@ -134,12 +134,12 @@ void show_json(const StatsFigures& figures) {
 
 }  // namespace
 
-void show_stats(const Deck& deck, const ReplaySummary& replay, const StatsOptions& options,
-                Seconds now) {
+void show_stats(const TableView& table, const Deck& deck, const ReplaySummary& replay,
+                const StatsOptions& options, Seconds now) {
   const StatsFigures figures = compute_stats(deck, replay, now);
   if (options.json) {
     show_json(figures);
   } else {
-    show_text(figures, options.direction);
+    show_text(table, figures, options.direction);
   }
 }

@@ -1,20 +1,14 @@
 // `quillbee export`: word.list as UTF-8 TSV or CSV on standard output, in the
 // shape `quillbee import` reads back into the same list.
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "text/encoding.h"
-#include "transfer/binary_output.h"
 #include "transfer/transfer.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
 namespace {
-
-// The list is UTF-8 on every system, so it goes out as bytes, never through
-// the console's own encoding.
-void write_list(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // A field in double quotes when it holds something that would otherwise end
 // it early, or when it starts with '#' and would be taken for a header line.
@@ -34,13 +28,13 @@ void add_field(std::string& out, std::string_view field, std::string_view specia
 
 }  // namespace
 
-Outcome export_words(ExportFormat format) {
+Outcome export_words(Disk& disk, ExportFormat format,
+                     const std::function<void(std::string_view)>& write) {
   Outcome outcome;
-  const ListLoad load = load_word_list();
+  const ListLoad load = load_word_list(disk);
   if (load.state != ListState::kLoaded) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
-  set_binary_output();
   const bool csv = format == ExportFormat::kCsv;
   // RFC 4180 ends CSV lines with CR LF; words never hold a line break, but
   // any other quote-worthy byte is quoted all the same.
@@ -71,11 +65,11 @@ Outcome export_words(ExportFormat format) {
     add_field(out, *meaning, special);
     out += line_end;
     if (out.size() >= (1 << 16)) {
-      write_list(out);
+      write(out);
       out.clear();
     }
   }
-  write_list(out);
+  write(out);
   if (dangling) outcome.err += "单词“" + wlist[k].english + "”没有中文意思，未导出\n";
   if (unconverted > 0) {
     outcome.fail(Outcome::End::kFailed,

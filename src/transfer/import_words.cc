@@ -76,14 +76,10 @@ std::string pair_key(std::string_view english, std::string_view meaning) {
   return key;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 class Import {
  public:
-  Import(const ImportSurvey& survey, bool dry_run, Outcome& outcome)
-      : survey_(survey), dry_run_(dry_run), outcome_(outcome) {
+  Import(Disk& disk, const ImportSurvey& survey, bool dry_run, Outcome& outcome)
+      : survey_(survey), dry_run_(dry_run), outcome_(outcome), appender_(disk) {
     for (int slot = 1; slot <= k; ++slot)
       in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
@@ -239,14 +235,14 @@ class Import {
 
 // Makes the word table hold word.list, creating an empty list when there is
 // none; false, failing the outcome, when the list cannot be used.
-bool prepare_list(bool dry_run, Outcome& outcome) {
-  const ListLoad load = load_word_list();
+bool prepare_list(Disk& disk, bool dry_run, Outcome& outcome) {
+  const ListLoad load = load_word_list(disk);
   if (load.state == ListState::kMissing) {
     if (dry_run) {
       print_out("找不到word.list文件，导入时将新建\n");
       return true;
     }
-    if (!create_word_list()) {
+    if (!create_word_list(disk)) {
       outcome.fail(Outcome::End::kFailed, "无法新建word.list文件");
       return false;
     }
@@ -262,28 +258,27 @@ bool prepare_list(bool dry_run, Outcome& outcome) {
 
 }  // namespace
 
-Outcome import_words(const std::string& path, bool dry_run) {
+Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
   Outcome outcome;
   OpenStatus status;
   long long size = -1;
-  std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path.c_str(), &status, &size));
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &status, &size);
   const std::string named = "文件“" + printable(path) + "”";
   if (status == OpenStatus::kMissing)
     return outcome.fail(Outcome::End::kBadInput, "找不到" + named);
   const ImportSurvey survey =
-      status == OpenStatus::kOpened ? survey_import_file(file.get(), size) : ImportSurvey{};
-  if (status != OpenStatus::kOpened || survey.read_failed ||
-      std::fseek(file.get(), static_cast<long>(survey.skip_bytes), SEEK_SET) != 0) {
+      status == OpenStatus::kOpened ? survey_import_file(*file, size) : ImportSurvey{};
+  if (status != OpenStatus::kOpened || survey.read_failed || !file->seek(survey.skip_bytes)) {
     return outcome.fail(Outcome::End::kBadInput, "无法读取" + named);
   }
   if (survey.utf16) {
     return outcome.fail(Outcome::End::kBadInput, named + "是UTF-16编码，请先另存为UTF-8或GBK编码");
   }
-  if (!prepare_list(dry_run, outcome)) return outcome;
+  if (!prepare_list(disk, dry_run, outcome)) return outcome;
 
-  Import import(survey, dry_run, outcome);
+  Import import(disk, survey, dry_run, outcome);
   if (survey.has_columns) import.name_columns(survey.columns);
-  FileBytes bytes(file.get(), size - survey.skip_bytes);
+  FileBytes bytes(*file, survey.skip_bytes, size - survey.skip_bytes);
   Row row;
   bool going = true;
   if (survey.kind == ImportKind::kWordList) {

@@ -4,10 +4,10 @@
 #include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
 
-ListLoad load_word_list() {
+ListLoad load_word_list(Disk& disk) {
   ListLoad load{ListState::kLoaded, "", 0};
   WordListSource source;
-  switch (source.open()) {
+  switch (source.open(disk)) {
     case OpenStatus::kMissing:
       load.state = ListState::kMissing;
       return load;
