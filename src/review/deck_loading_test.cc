@@ -4,13 +4,19 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gtest/gtest.h"
 #include "review/clock.h"
+#include "text/encoding.h"
 #include "word_store/memory_disk.h"
 #include "word_store/word_table.h"
 
 namespace {
+
+// The program's texts and word.list are in the list's own encoding: UTF-8,
+// or GBK on Windows; these tests spell them in UTF-8.
+std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(); }
 
 constexpr Seconds kNow = 1767225600;  // 2026-01-01T00:00:00Z
 
@@ -34,7 +40,7 @@ class DeckLoadingTest : public ::testing::Test {
 };
 
 TEST_F(DeckLoadingTest, ReplaysTheHistoryOfItsDirection) {
-  disk.files["word.list"] = "0.0.1\napple 苹果\nbook 书\napple 苹果\npen";
+  disk.files["word.list"] = local("0.0.1\napple 苹果\nbook 书\napple 苹果\npen");
   disk.files["word.history"] =
       "2025-12-01T00:00:00Z\tapple\t苹果\tce\t1\n"  // 31 days ago: not in the 30 days
       "2025-12-20T00:00:00Z\tapple\t苹果\tce\t3\n"  // remembered
@@ -44,9 +50,8 @@ TEST_F(DeckLoadingTest, ReplaysTheHistoryOfItsDirection) {
       "damaged\n";
   const Loaded loaded = load(disk);
   EXPECT_EQ(loaded.outcome.end, Outcome::End::kDone);
-  EXPECT_EQ(loaded.outcome.err,
-            "单词“pen”没有中文意思，不参加复习和统计\n"
-            "警告：word.history中有2行无法识别或时间在将来，已跳过\n");
+  EXPECT_EQ(loaded.outcome.err, local("单词“pen”没有中文意思，不参加复习和统计\n"
+                                      "警告：word.history中有2行无法识别或时间在将来，已跳过\n"));
   ASSERT_EQ(loaded.deck->words().size(), 2u);  // the second apple is the same word
   const DeckWord& apple = loaded.deck->words()[0];
   const DeckWord& book = loaded.deck->words()[1];
@@ -64,7 +69,7 @@ TEST_F(DeckLoadingTest, ReplaysTheHistoryOfItsDirection) {
 }
 
 TEST_F(DeckLoadingTest, CountsWordsFirstAnsweredToday) {
-  disk.files["word.list"] = "0.0.1\napple 苹果\nbook 书";
+  disk.files["word.list"] = local("0.0.1\napple 苹果\nbook 书");
   disk.files["word.history"] =
       "2025-12-31T23:59:59Z\tapple\t苹果\tce\t3\n"
       "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\n"
@@ -85,14 +90,14 @@ TEST_F(DeckLoadingTest, NamesWhatStopsTheCommands) {
   for (const auto& c : kCases) {
     disk.files.clear();
     disk.failing_reads.clear();
-    if (c.list != nullptr) disk.files["word.list"] = c.list;
+    if (c.list != nullptr) disk.files["word.list"] = local(c.list);
     if (c.history_unreadable) {
       disk.files["word.history"] = "";
       disk.failing_reads.insert("word.history");
     }
     const Loaded loaded = load(disk);
     EXPECT_EQ(loaded.outcome.end, Outcome::End::kFailed) << c.err;
-    EXPECT_EQ(loaded.outcome.err, c.err);
+    EXPECT_EQ(loaded.outcome.err, local(c.err));
   }
 }
 
@@ -101,7 +106,7 @@ TEST_F(DeckLoadingTest, AnAnswerIsAppendedOnALineOfItsOwn) {
   EXPECT_EQ(append_history(disk, entry), HistoryAppend::kListGone);
   EXPECT_EQ(disk.files.count("word.history"), 0u);
 
-  disk.files["word.list"] = "0.0.1\napple 苹果";
+  disk.files["word.list"] = local("0.0.1\napple 苹果");
   disk.files["word.history"] = "2025-12-31T00:00:00Z\tapple\t苹果\tce\t1";  // no line break
   EXPECT_EQ(append_history(disk, entry), HistoryAppend::kAppended);
   EXPECT_EQ(disk.files["word.history"],
