@@ -11,7 +11,8 @@
 #include "cli/usage_error.h"
 #include "review/clock.h"
 #include "review/deck_loading.h"
-#include "review/review.h"
+#include "review/review_session.h"
+#include "review/stats_report.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ int stats_command(const std::vector<std::string>& args) {
           load_deck(real_disk(), options.direction, options.retention, *now, deck, summary))) {
     return status;
   }
-  show_stats(table_view(), *deck, summary, options, *now);
+  const StatsFigures figures = compute_stats(*deck, summary, *now);
+  if (options.json) {
+    show_stats_json(figures);
+  } else {
+    show_stats_text(table_view(), figures, options.direction);
+  }
   return finish_output() ? 0 : 1;
 }

@@ -1,12 +1,11 @@
-// Building the words' schedules from the word table and word.history.
+// The deck: the table's distinct words, found by their texts, each with its
+// schedule, and answers applied to them.
 #include "review/deck.h"
 
 #include "text/encoding.h"
 #include "word_store/word_table.h"
 
 namespace {
-
-constexpr Seconds kThirtyDays = 30 * kDaySeconds;
 
 // FNV-1a over both texts, with a tab between them as in the history.
 std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
@@ -90,36 +89,6 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
     }
   }
   return nullptr;
-}
-
-ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
-  ReplaySummary summary;
-  const Seconds today = start_of_utc_day(now);
-  long long future = 0;
-  const HistoryScan scan = scan_history(disk, history_path, [&](const HistoryEntry& entry) {
-    // An answer dated after now (a clock set wrong) would put its word off
-    // for as long and count against today's new words: it is not believed.
-    // Counted once among the skipped lines, whatever its words.
-    if (entry.time > now) {
-      ++future;
-      return true;
-    }
-    // Both directions share the words, so a line of either direction whose
-    // words are found needs no further check.
-    DeckWord* word = find(entry.english, entry.chinese);
-    if (word == nullptr) return false;
-    if (entry.direction != direction_) return true;
-    if (!word->card.reviewed && entry.time >= today) ++summary.new_today;
-    if (entry.time > now - kThirtyDays) {
-      ++summary.reviews_30d;
-      if (entry.grade != kAgain) ++summary.remembered_30d;
-    }
-    answer(*word, entry.grade, entry.time);
-    return true;
-  });
-  summary.status = scan.status;
-  summary.skipped = scan.damaged + future;
-  return summary;
 }
 
 void Deck::answer(DeckWord& word, Grade grade, Seconds now) {

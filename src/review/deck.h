@@ -1,5 +1,6 @@
-// The words of word.list with their schedules in one direction, as replaying
-// word.history leaves them. Memory grows with the words, not the history.
+// The words of word.list with their schedules in one direction (deck.cc), as
+// replaying word.history leaves them (replay.cc). Memory grows with the words,
+// not the history.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 #include "review/clock.h"
 #include "review/fsrs.h"
-#include "review/history.h"
+#include "review/history_file.h"
 #include "word_store/word_table.h"
 
 struct DeckWord {

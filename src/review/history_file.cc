@@ -1,9 +1,11 @@
-// Reading word.history in pieces, and appending to it under word.list's lock.
+// Reading word.history in pieces, never more than a line held, and appending
+// to it under word.list's lock.
+#include "review/history_file.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "review/history.h"
 #include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
 

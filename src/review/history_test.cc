@@ -1,11 +1,10 @@
 // word.history lines both ways, and streaming a file with damaged, overlong
 // and unterminated lines.
-#include "review/history.h"
-
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "review/history_file.h"
 #include "text/tokenizer.h"
 #include "word_store/memory_disk.h"
 

@@ -2,7 +2,7 @@
 // line read it.
 #pragma once
 
-#include "review/history.h"
+#include "review/history_line.h"
 
 struct ReviewOptions {
   Direction direction = Direction::kChineseToEnglish;

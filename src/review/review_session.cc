@@ -2,6 +2,8 @@
 // most overdue first, then new words in list order; a word answered wrong
 // comes back after the others until it is answered right. Every answer is in
 // word.history before the next question is asked.
+#include "review/review_session.h"
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -9,7 +11,6 @@
 
 #include "console/console.h"
 #include "review/options.h"
-#include "review/review.h"
 #include "review/typed_grading.h"
 #include "text/encoding.h"
 #include "word_store/word_table.h"

@@ -1,5 +1,5 @@
-// The spaced-repetition commands' work, once the command line has read their
-// options and the time and loaded the deck (review/deck_loading.h).
+// A review session, once the command line has read its options and the time
+// and loaded the deck (review/deck_loading.h).
 #pragma once
 
 #include <functional>
@@ -13,7 +13,3 @@
 // answer could not be kept; the session then ends after its closing lines.
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
                    Seconds now, const std::function<Seconds()>& clock, int new_today);
-
-// The figures on the console, as text or as one JSON object.
-void show_stats(const TableView& table, const Deck& deck, const ReplaySummary& replay,
-                const StatsOptions& options, Seconds now);
