@@ -51,11 +51,14 @@ Outcome export_words(Disk& disk, ExportFormat format,
   int unconverted = 0;
   // Only the last word can lack its meaning (the list ends in it); a row
   // without one would not import.
-  const bool dangling = k > 0 && wlist[k].chinese.empty();
+  // The table as loaded, only read from here on.
+  const TableView table = table_view();
+  const int k = table.count;
+  const bool dangling = k > 0 && table[k].chinese.empty();
   const int exported = dangling ? k - 1 : k;
   for (int slot = 1; slot <= exported; ++slot) {
-    const std::optional<std::string> english = list_text_to_utf8(wlist[slot].english);
-    const std::optional<std::string> meaning = list_text_to_utf8(wlist[slot].chinese);
+    const std::optional<std::string> english = list_text_to_utf8(table[slot].english);
+    const std::optional<std::string> meaning = list_text_to_utf8(table[slot].chinese);
     if (!english || !meaning) {
       ++unconverted;
       continue;
@@ -70,7 +73,7 @@ Outcome export_words(Disk& disk, ExportFormat format,
     }
   }
   write(out);
-  if (dangling) outcome.err += "单词“" + wlist[k].english + "”没有中文意思，未导出\n";
+  if (dangling) outcome.err += "单词“" + table[k].english + "”没有中文意思，未导出\n";
   if (unconverted > 0) {
     outcome.fail(Outcome::End::kFailed,
                  "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出");
