@@ -24,12 +24,8 @@ rm -rf "$prefix"
 (cd build/test-windows && cpack)
 rm -rf build/test-windows/unpacked
 python3 -m zipfile -e build/test-windows/quillbee-0.0.1-win64.zip build/test-windows/unpacked
-python3 tests/dialogue/run_cases.py --windows build/test-windows/unpacked/quillbee.exe \
-  tests/dialogue/cases
-python3 tests/review/run_review_cases.py --windows build/test-windows/unpacked/quillbee.exe \
-  tests/review/cases
-python3 tests/commands/run_commands.py --windows build/test-windows/unpacked/quillbee.exe \
-  tests/commands/cases
+python3 tests/cases/run_cases.py --windows build/test-windows/unpacked/quillbee.exe \
+  tests/cases/dialogue tests/cases/review tests/cases/commands
 python3 tests/faults/fault_injection_test.py --windows build/test-windows/unpacked/quillbee.exe
 python3 tests/terminal/wine_console_test.py build/test-windows/unpacked/quillbee.exe
 python3 tests/package/readme_windows_build_test.py
