@@ -54,23 +54,24 @@ windows() {
 
 logs=build/logs
 mkdir -p "$logs"
-lanes=(plain sanitize windows)
-pids=()
-start=$SECONDS
-for lane in "${lanes[@]}"; do
+declare -A lane_of
+for lane in plain sanitize windows; do
   "$lane" >"$logs/$lane.log" 2>&1 &
-  pids+=($!)
+  lane_of[$!]=$lane
   echo "started $lane (log: $logs/$lane.log)"
 done
 
 failed=()
-for i in "${!lanes[@]}"; do
-  lane=${lanes[i]}
-  if wait "${pids[i]}"; then
-    echo "passed $lane after $((SECONDS - start))s"
+while ((${#lane_of[@]})); do
+  status=0
+  wait -n -p pid "${!lane_of[@]}" || status=$?
+  lane=${lane_of[$pid]}
+  unset "lane_of[$pid]"
+  if ((status == 0)); then
+    echo "passed $lane after ${SECONDS}s"
   else
     failed+=("$lane")
-    echo "FAILED $lane after $((SECONDS - start))s; the end of $logs/$lane.log:"
+    echo "FAILED $lane after ${SECONDS}s; the end of $logs/$lane.log:"
     tail -n 150 "$logs/$lane.log"
   fi
 done
@@ -78,4 +79,4 @@ if ((${#failed[@]})); then
   echo "failed: ${failed[*]}"
   exit 1
 fi
-echo "all passed in $((SECONDS - start))s"
+echo "all passed in ${SECONDS}s"

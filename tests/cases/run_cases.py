@@ -171,7 +171,7 @@ class SkipCase(Exception):
 
 def arrange(platform, conditions, folder, undo):
     """Applies the conditions, putting the commands that undo them in undo;
-    returns what sets up the program's process."""
+    returns what sets up the program's process, if anything must."""
     limits = []
     run_as_nobody = False
     for cond in conditions:
@@ -204,7 +204,8 @@ def arrange(platform, conditions, folder, undo):
             os.setgid(65534)
             os.setuid(65534)
 
-    return preexec
+    # Without it, the program starts the fast way (no fork of the runner).
+    return preexec if limits or run_as_nobody else None
 
 
 def file_state(path):
@@ -240,6 +241,7 @@ def show_difference(label, expected, actual, encoding=None):
 def run_steps(platform, run, folder, env, before):
     """Runs every step; returns the last run's result, or a problem text.
     before() is called as the first run is about to start."""
+    started = False
     preexec = None
     for index, words in enumerate(run.steps):
         if words[0] == "mv":
@@ -250,8 +252,9 @@ def run_steps(platform, run, folder, env, before):
             continue
         if words[0] != "quillbee":
             raise ValueError(f"unknown step {words!r}")
-        if preexec is None:
+        if not started:
             preexec = before()
+            started = True
         output_file = None
         if len(words) >= 2 and words[-2] == ">":
             output_file = words[-1]
