@@ -42,6 +42,8 @@ ALWAYS_COMPARED = ("word.list", "word.history")
 FOLDER = "a folder"
 # The program's environment is the runner's, but for what a case sets itself.
 CASE_VARIABLES = ("QUILLBEE_NOW",)
+# Sections besides "file ..."; a misspelt one would assert nothing.
+SECTIONS = ("env", "run", "input", "stdout", "stderr", "status")
 
 
 @dataclass
@@ -118,7 +120,8 @@ def variants(case):
         raise ValueError(f"{case['file']}: {case['name']}: each-sections of different lengths")
     out = []
     for i in range(counts.pop()):
-        chosen = dict(sections)
+        chosen = {name: lines for name, lines in sections.items()
+                  if not name.startswith("each ")}
         for name, lines in each.items():
             chosen[name] = [lines[i]]
         label = ", ".join(f"{name} {lines[i]!r}" for name, lines in each.items())
@@ -136,6 +139,8 @@ def plan(platform, case):
             name, options = case_format.split_options(name)
             words = name.split(" ")
             if words[0] != "file":
+                if name not in SECTIONS:
+                    raise ValueError(f"{case['file']}: {case['name']}: unknown section {name!r}")
                 continue
             data = platform.bytes_of(lines, options)
             if len(words) == 2:
@@ -143,7 +148,7 @@ def plan(platform, case):
             elif len(words) == 3 and words[2] in ("after", "appended"):
                 after[words[1]] = (words[2], data)
             else:
-                raise ValueError(f"{case['file']}: unknown section {name!r}")
+                raise ValueError(f"{case['file']}: {case['name']}: unknown section {name!r}")
         env = dict(line.partition("=")[::2] for line in sections.get("env", []))
         runs.append(Run(
             label=label, files=files, conditions=case["when"], env=env,
@@ -176,7 +181,7 @@ def arrange(platform, conditions, folder, undo):
     run_as_nobody = False
     for cond in conditions:
         target = os.path.join(folder, cond.split(" ")[0])
-        if cond in ("folder refuses new files",) or cond.endswith(" is immutable"):
+        if cond == "folder refuses new files" or cond.endswith(" is immutable"):
             if os.geteuid() != 0:
                 raise SkipCase("needs root")
             path = folder if cond.startswith("folder ") else target
