@@ -10,7 +10,9 @@
 #                               runs its unit tests and cases (ctest -L quick).
 #
 # The full run works in lanes side by side, each writing build/logs/LANE.log,
-# which is shown when the lane fails; the run fails when any lane does.
+# which is shown when the lane fails; the run fails when any lane does. The
+# sanitize lane fuzzes beside its tests (build/logs/fuzz.log, copied into its
+# own log).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=$(nproc)
@@ -44,8 +46,16 @@ sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja \
     -DQUILLBEE_SANITIZE=ON -DQUILLBEE_FUZZ=ON
   cmake --build build/sanitize
-  ctest --test-dir build/sanitize -j"$cores" --output-on-failure
-  bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
+  # Fuzzing needs only the build, so it runs beside the tests.
+  bash tools/fuzz.sh "${FUZZ_SECONDS:-60}" >"$logs/fuzz.log" 2>&1 &
+  local fuzzing=$! status=0
+  ctest --test-dir build/sanitize -j"$cores" --output-on-failure || status=$?
+  if ! wait "$fuzzing"; then
+    status=1
+    echo "fuzzing failed:"
+  fi
+  cat "$logs/fuzz.log"
+  return "$status"
 }
 
 windows() {
@@ -54,6 +64,7 @@ windows() {
 
 logs=build/logs
 mkdir -p "$logs"
+
 declare -A lane_of
 for lane in plain sanitize windows; do
   "$lane" >"$logs/$lane.log" 2>&1 &
