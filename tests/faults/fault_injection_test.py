@@ -27,7 +27,10 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "cases"))
 import run_cases  # noqa: E402
 
 PLATFORM = None
-TIMEOUT = 30
+# Only a guard against hangs: with the full test run's lanes and other builds
+# sharing two cores, reading a list of megabyte words under a memory limit has
+# taken over 30 s.
+TIMEOUT = 120
 
 
 def text(string):
