@@ -13,26 +13,6 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// The code points of valid UTF-8 text, one at a time.
-bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
-  if (at >= text.size()) return false;
-  const unsigned char lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-  if (at + length > text.size()) length = text.size() - at;
-  code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
-  for (std::size_t i = 1; i < length; ++i)
-    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
-  at += length;
-  return true;
-}
-
-// Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
-bool is_space(char32_t code) {
-  return code < 0x80 ? is_blank(static_cast<int>(code))
-                     : code == 0xa0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200a) ||
-                           code == 0x202f || code == 0x205f || code == 0x3000;
-}
-
 bool holds_space(std::string_view text) {
   std::size_t at = 0;
   char32_t code;
@@ -74,6 +54,24 @@ Pair checked(std::string_view english, std::string_view meaning) {
 }
 
 }  // namespace
+
+bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
+  if (at >= text.size()) return false;
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+  if (at + length > text.size()) length = text.size() - at;
+  code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+  for (std::size_t i = 1; i < length; ++i)
+    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
+  at += length;
+  return true;
+}
+
+bool is_space(char32_t code) {
+  return code < 0x80 ? is_blank(static_cast<int>(code))
+                     : code == 0xa0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200a) ||
+                           code == 0x202f || code == 0x205f || code == 0x3000;
+}
 
 bool is_han(char32_t code) {
   return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||

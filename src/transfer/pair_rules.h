@@ -44,6 +44,11 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns);
 bool holds_chinese(std::string_view text);
 bool is_han(char32_t code);
 
+// The next code point of valid UTF-8 text, from at; false at its end.
+bool next_code_point(std::string_view text, std::size_t& at, char32_t& code);
+// Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
+bool is_space(char32_t code);
+
 // Reads a header naming the columns: true, with the positions set, when its
 // fields name an English column and a meaning column ("English", "Chinese",
 // "英文", "中文" and the like), and other names only when others_allowed (a
