@@ -34,10 +34,10 @@ std::string reason_text(Refusal refusal) {
       return "有不止一列含汉字，分不清哪一列是中文意思";
     case Refusal::kSeveralEnglish:
       return "有不止一列不含汉字，分不清哪一列是英文单词";
-    case Refusal::kSpaceInEnglish:
-      return "英文单词中有空格";
-    case Refusal::kBlankInMeaning:
-      return "中文意思中有空格或换行，word.list无法保存";
+    case Refusal::kPhrase:
+      return "短语（含空格）";
+    case Refusal::kControlCharacter:
+      return "含有控制字符";
     case Refusal::kTooLong:
       return "单词过长（最多" + std::to_string(kMaxWordBytes) + "字节）";
     case Refusal::kTooManyFields:
@@ -45,9 +45,9 @@ std::string reason_text(Refusal refusal) {
     case Refusal::kUnclosedQuote:
       return "引号没有闭合";
     case Refusal::kNotUtf8:
-      return "不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）";
-    case Refusal::kNotGbk:
-      return "不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）";
+      return "不是有效的UTF-8文本（文件开头有UTF-8的字节顺序标记）";
+    case Refusal::kNotText:
+      return "既不是有效的UTF-8文本，也不是有效的GBK文本";
     case Refusal::kNotInListEncoding:
       return "含有word.list的编码无法保存的字符";
   }
@@ -105,7 +105,7 @@ class Import {
       std::optional<std::string> text = to_utf8(field);
       if (!text) {
         refuse(row.line,
-               survey_.encoding == TextEncoding::kGbk ? Refusal::kNotGbk : Refusal::kNotUtf8);
+               survey_.encoding == TextEncoding::kGbk ? Refusal::kNotText : Refusal::kNotUtf8);
         return true;
       }
       fields.push_back(std::move(*text));
