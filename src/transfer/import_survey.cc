@@ -2,7 +2,6 @@
 // a file of any length can be surveyed.
 #include "transfer/import_survey.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "text/tokenizer.h"
@@ -12,22 +11,6 @@ namespace {
 
 // Header lines longer than this are not one of the headers read here.
 constexpr std::size_t kMaxHeaderBytes = 4096;
-
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
 
 // Follows the lines of a table up to its first row, reading the headers.
 class HeaderScan {
@@ -56,7 +39,7 @@ class HeaderScan {
 
   void finish() {
     if (!done_) end_line();
-    if (!separator_set_ && first_row_has_tab_) survey_.delimiter = '\t';
+    if (!survey_.headers.separator_set && first_row_has_tab_) survey_.headers.delimiter = '\t';
   }
 
  private:
@@ -70,20 +53,7 @@ class HeaderScan {
 
   void read_header(std::string_view line) {
     line.remove_prefix(1);
-    if (starts_with_ignoring_case(line, "separator:")) {
-      const std::string_view value = trimmed(line.substr(std::strlen("separator:")));
-      const std::pair<std::string_view, char> names[] = {
-          {"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"pipe", '|'}};
-      for (const auto& [name, delimiter] : names) {
-        if (value.size() == name.size() && starts_with_ignoring_case(value, name)) {
-          survey_.delimiter = delimiter;
-          separator_set_ = true;
-        }
-      }
-    } else if (starts_with_ignoring_case(line, "columns:")) {
-      survey_.columns = line.substr(std::strlen("columns:"));
-      survey_.has_columns = true;
-    }
+    read_header_line(line, survey_.headers);
   }
 
   ImportSurvey& survey_;
@@ -94,7 +64,6 @@ class HeaderScan {
   bool overlong_ = false;
   bool done_ = false;
   bool first_row_has_tab_ = false;
-  bool separator_set_ = false;
 };
 
 // Catches the first whitespace-delimited word, up to a length past the version's.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "transfer/encoding_vote.h"
+#include "transfer/header_lines.h"
 
 enum class ImportKind { kTable, kWordList };
 
@@ -16,10 +17,8 @@ struct ImportSurvey {
   long long skip_bytes = 0;  // the UTF-8 byte order mark
   TextEncoding encoding = TextEncoding::kUtf8;
   ImportKind kind = ImportKind::kTable;
-  char delimiter = ',';
-  // The value of a "#columns:" header line before the first row, as raw bytes.
-  std::string columns;
-  bool has_columns = false;
+  // The header lines before the first row; the delimiter is set even without one.
+  HeaderLines headers;
 };
 
 // Reads the whole file once, in pieces. It is UTF-8 after a UTF-8 byte order

@@ -87,15 +87,15 @@ TEST(ImportSurveyTest, DelimiterFromTheHeaderOrTheFirstRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contents);
-    EXPECT_EQ(survey(c.contents).delimiter, c.delimiter);
+    EXPECT_EQ(survey(c.contents).headers.delimiter, c.delimiter);
   }
 }
 
 TEST(ImportSurveyTest, ColumnsHeaderIsKeptRaw) {
   const ImportSurvey result = survey("#separator:tab\n#columns:English\tChinese\napple\t苹果\n");
-  EXPECT_TRUE(result.has_columns);
-  EXPECT_EQ(result.columns, "English\tChinese");
-  EXPECT_FALSE(survey("apple,苹果\n#columns:English,Chinese\n").has_columns);
+  EXPECT_TRUE(result.headers.has_columns);
+  EXPECT_EQ(result.headers.columns, "English\tChinese");
+  EXPECT_FALSE(survey("apple,苹果\n#columns:English,Chinese\n").headers.has_columns);
 }
 
 }  // namespace

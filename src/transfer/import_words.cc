@@ -129,7 +129,7 @@ class Import {
   void name_columns(const std::string& header) {
     std::vector<std::string> names(1);
     for (char byte : header) {
-      if (byte == survey_.delimiter) {
+      if (byte == survey_.headers.delimiter) {
         names.emplace_back();
       } else {
         names.back().push_back(byte);
@@ -283,7 +283,7 @@ int import_words(const std::string& path, bool dry_run) {
   if (!prepare_list(dry_run)) return 1;
 
   Import import(survey, dry_run);
-  if (survey.has_columns) import.name_columns(survey.columns);
+  if (survey.headers.has_columns) import.name_columns(survey.headers.columns);
   FileBytes bytes(file.get(), size - survey.skip_bytes);
   Row row;
   bool going = true;
@@ -292,7 +292,8 @@ int import_words(const std::string& path, bool dry_run) {
     read_word_from(bytes, version);
     while (going && read_word_list_row(bytes, row)) going = import.take(row);
   } else {
-    while (going && read_delimited_row(bytes, survey.delimiter, row)) going = import.take(row);
+    while (going && read_delimited_row(bytes, survey.headers.delimiter, row))
+      going = import.take(row);
   }
   if (bytes.failed()) {
     import.finish();
