@@ -45,7 +45,7 @@ long long size_of(HANDLE file) {
   return GetFileSizeEx(file, &size) ? size.QuadPart : -1;
 }
 
-bool cut_to(HANDLE file, long long size) {
+bool cut_to_size(HANDLE file, long long size) {
   FILE_END_OF_FILE_INFO end = {};
   end.EndOfFile.QuadPart = size;
   return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
@@ -159,17 +159,16 @@ long long LockedFile::read_at(long long offset, char* buffer, std::size_t count)
   return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
-bool LockedFile::append_synced(std::string_view bytes) {
+bool LockedFile::append(std::string_view bytes) {
   if (!file_) return false;
-  HANDLE file = file_->handle;
-  const long long before = size_of(file);
-  if (before < 0) return false;
-  if (write_at(file, before, with_crlf(bytes)) && FlushFileBuffers(file)) return true;
-  // Every copy writes only under the lock, so the end before this call is
-  // still where this record began: cutting back to it touches no one else's.
-  if (size_of(file) > before) {
-    cut_to(file, before);
-    FlushFileBuffers(file);
-  }
-  return false;
+  const long long end = size_of(file_->handle);
+  return end >= 0 && write_at(file_->handle, end, with_crlf(bytes));
+}
+
+bool LockedFile::sync() { return file_ && FlushFileBuffers(file_->handle); }
+
+void LockedFile::cut_to(long long size) {
+  if (!file_ || size_of(file_->handle) <= size) return;
+  cut_to_size(file_->handle, size);
+  FlushFileBuffers(file_->handle);
 }
