@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "flow/flow.h"
 #include "flow/write_failures.h"
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
     run_program();
     return 0;
   }
-  return run_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  return run_command_line(command_arguments(argc, argv));
 }

@@ -1,10 +1,10 @@
 // Reading an import file in pieces while keeping count of its lines.
 #include "transfer/file_bytes.h"
 
-#include <climits>
+#include "word_store/file_access.h"
 
 FileBytes::FileBytes(std::FILE* in, long long limit)
-    : in_(in), start_(std::ftell(in)), limit_(limit), left_(limit) {}
+    : in_(in), start_(stream_position(in)), limit_(limit), left_(limit) {}
 
 bool FileBytes::fill() {
   pos_ = len_ = 0;
@@ -62,8 +62,7 @@ bool FileBytes::go_back(const Mark& mark) {
     pos_ = static_cast<size_t>(mark.offset - buffer_start);
   } else {
     pos_ = len_ = 0;
-    const long long at = start_ + mark.offset;
-    if (start_ < 0 || at > LONG_MAX || std::fseek(in_, static_cast<long>(at), SEEK_SET) != 0) {
+    if (start_ < 0 || !seek_stream(in_, start_ + mark.offset)) {
       failed_ = true;
       left_ = 0;
       return false;

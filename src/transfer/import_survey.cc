@@ -66,6 +66,62 @@ class HeaderScan {
   bool first_row_has_tab_ = false;
 };
 
+// Counts the first lines shaped as plain-text entries, against those shaped
+// as rows.
+class LineShapes {
+ public:
+  void add(char byte) {
+    if (lines_ == kLines) return;
+    const unsigned char c = static_cast<unsigned char>(byte);
+    if (c == '\n' || c == '\r') {
+      end_line();
+      return;
+    }
+    if (start_) {
+      start_ = false;
+      comment_ = c == '#';
+      latin_start_ = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+    if (comment_) return;
+    if (c >= 0x80) {
+      beyond_ascii_ = true;
+    } else if (c == ',') {
+      comma_ = true;
+      comma_first_ = comma_first_ || !beyond_ascii_;
+    }
+  }
+
+  bool plain_text() {
+    end_line();
+    return entries_ > rows_;
+  }
+
+ private:
+  void end_line() {
+    if (beyond_ascii_) {
+      ++lines_;
+      if (!comma_ || (latin_start_ && !comma_first_)) {
+        ++entries_;
+      } else {
+        ++rows_;
+      }
+    }
+    start_ = true;
+    comment_ = beyond_ascii_ = comma_ = comma_first_ = latin_start_ = false;
+  }
+
+  static constexpr int kLines = 256;
+  int lines_ = 0;
+  int entries_ = 0;
+  int rows_ = 0;
+  bool start_ = true;
+  bool comment_ = false;
+  bool latin_start_ = false;
+  bool beyond_ascii_ = false;
+  bool comma_ = false;
+  bool comma_first_ = false;  // a comma before anything beyond ASCII
+};
+
 // Catches the first whitespace-delimited word, up to a length past the version's.
 class FirstWord {
  public:
@@ -95,6 +151,7 @@ ImportSurvey survey_import_file(std::FILE* in, long long size) {
   EncodingVote vote;
   HeaderScan headers(survey);
   FirstWord first_word;
+  LineShapes shapes;
   char buffer[1 << 16];
   long long offset = 0;
   while (offset < size) {
@@ -121,11 +178,17 @@ ImportSurvey survey_import_file(std::FILE* in, long long size) {
     for (char byte : piece) {
       headers.add(byte);
       first_word.add(byte);
+      shapes.add(byte);
     }
   }
   headers.finish();
   // A byte order mark says UTF-8 outright; rows that are not are refused one by one.
   survey.encoding = survey.skip_bytes > 0 ? TextEncoding::kUtf8 : vote.result();
-  if (first_word.is_version()) survey.kind = ImportKind::kWordList;
+  if (first_word.is_version()) {
+    survey.kind = ImportKind::kWordList;
+  } else if (!survey.headers.separator_set && survey.headers.delimiter == ',' &&
+             shapes.plain_text()) {
+    survey.kind = ImportKind::kLines;
+  }
   return survey;
 }

@@ -67,6 +67,12 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
   return file;
 }
 
+long long stream_position(std::FILE* stream) { return ::ftello(stream); }
+
+bool seek_stream(std::FILE* stream, long long offset) {
+  return offset >= 0 && ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
 bool create_new_file(const char* path, std::string_view contents) {
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;

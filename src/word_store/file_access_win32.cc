@@ -8,8 +8,10 @@
 #include <io.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "text/wide_text_win32.h"
 #include "word_store/file_access.h"
 
 namespace {
@@ -80,8 +82,13 @@ struct NativeFile {
 };
 
 std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size) {
-  HANDLE file = CreateFileA(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  // The path is in the program's own encoding, GBK: opened through UTF-16 it
+  // is found whatever the system's code page.
+  const std::optional<std::wstring> wide = gbk_to_wide(path);
+  HANDLE file = wide ? CreateFileW(wide->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr)
+                     : INVALID_HANDLE_VALUE;
+  if (!wide) SetLastError(ERROR_FILE_NOT_FOUND);
   if (file == INVALID_HANDLE_VALUE) {
     *status = is_missing(GetLastError()) ? OpenStatus::kMissing : OpenStatus::kUnreadable;
     return nullptr;
@@ -104,6 +111,12 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
   *status = OpenStatus::kOpened;
   *size = length;
   return stream;
+}
+
+long long stream_position(std::FILE* stream) { return _ftelli64(stream); }
+
+bool seek_stream(std::FILE* stream, long long offset) {
+  return offset >= 0 && _fseeki64(stream, offset, SEEK_SET) == 0;
 }
 
 bool create_new_file(const char* path, std::string_view contents) {
