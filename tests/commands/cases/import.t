@@ -17,10 +17,8 @@
 -- run
 quillbee import words.csv
 -- stdout
-第3行：英文单词中有空格
-第4行：英文单词中有空格
-第6行：中文意思中有空格或换行，word.list无法保存
-已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝3行
+第3、4行：短语（含空格）
+已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
 -- word.list after
@@ -29,6 +27,7 @@ quillbee import words.csv
 apple 苹果
 apple-tree 苹果树
 o'clock 点钟
+book 书，本子
 dog 狗 (no-eol)
 
 == a byte order mark, header lines starting with # and a header row are skipped
@@ -107,7 +106,7 @@ book<tab>书<tab>
 -- run
 quillbee import words.tsv
 -- stdout
-第2行：英文单词中有空格
+第2行：短语（含空格）
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -160,15 +159,15 @@ quillbee import words.csv
 第2行：缺少英文单词
 第3行：有不止一列含汉字，分不清哪一列是中文意思
 第4行：有不止一列不含汉字，分不清哪一列是英文单词
-第5行：英文单词中有空格
-第6行：中文意思中有空格或换行，word.list无法保存
+第5行：短语（含空格）
 第9行：引号没有闭合
-已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝6行
 -- status
 1
 -- word.list after
 0.0.1
 <blank>
+wait 等一下
 apple 苹果
 close 关闭 (no-eol)
 
@@ -182,8 +181,7 @@ icecream,冰淇淋
 -- run
 quillbee import words.csv
 -- stdout
-第1行：英文单词中有空格
-第2行：英文单词中有空格
+第1、2行：短语（含空格）
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
@@ -272,6 +270,7 @@ pen
 -- run
 quillbee import --dry-run words.csv
 -- stdout
+book 书
 第3行：缺少中文意思
 试运行，word.list未改动：将添加1个单词，跳过1个（单词表中已有或文件中重复），拒绝1行
 -- status
@@ -299,6 +298,7 @@ apple,苹果
 quillbee import words.csv --dry-run
 -- stdout
 找不到word.list文件，导入时将新建
+apple 苹果
 试运行，word.list未改动：将添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
@@ -340,7 +340,7 @@ dog 狗 (no-eol)
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）
+第2行：既不是有效的UTF-8文本，也不是有效的GBK文本
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -358,7 +358,7 @@ pen,<xff>笔
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）
+第2行：不是有效的UTF-8文本（文件开头有UTF-8的字节顺序标记）
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -458,7 +458,7 @@ banana,香蕉
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）
+第2行：既不是有效的UTF-8文本，也不是有效的GBK文本
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -468,7 +468,7 @@ quillbee import words.csv
 apple 苹果
 banana 香蕉 (no-eol)
 
-== a UTF-8 row in a GBK file is refused alone
+== a UTF-8 row in a GBK file is read as UTF-8
 -- word.list
 0.0.1
 -- file words.csv gbk crlf
@@ -478,15 +478,15 @@ banana 香蕉 (no-eol)
 -- run
 quillbee import words.csv
 -- stdout
-第3行：不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）
-已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
-1
+0
 -- word.list after
 0.0.1
 <blank>
 apple 苹果
-pear 梨 (no-eol)
+pear 梨
+cat 猫 (no-eol)
 
 == a short GBK file that is valid UTF-8 too is GBK: only that reading holds Chinese
 -- word.list
@@ -520,7 +520,11 @@ cat<tab>猫
 -- run
 quillbee import --dry-run words.tsv
 -- stdout
-第4行：英文单词中有空格
+apple 苹果
+"quote 引号
+banana 香蕉
+cat 猫
+第4行：短语（含空格）
 试运行，word.list未改动：将添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
