@@ -11,10 +11,12 @@
 // Makes the fields of one row UTF-8, deciding for the row as a whole. After a
 // UTF-8 byte order mark every row is UTF-8. Otherwise a row of ASCII is taken
 // as it is; a row that is valid UTF-8 and reads as Chinese in it is UTF-8; a
-// row valid only as GBK is GBK. A row valid in both that holds no Chinese as
-// UTF-8 goes by the rest of the file, the encoding more of its lines are valid
-// in: short GBK text can be valid UTF-8 too, but then reads as accented Latin
-// letters, while UTF-8 Latin text is often valid GBK.
+// row valid only as GBK is GBK. A row valid in both that holds Chinese only
+// as GBK is GBK when its characters are all GB2312's, the common ones a GBK
+// editor writes (a Chinese word of one or two characters in GBK is often
+// valid UTF-8 too, but then reads as accented Latin letters), and else goes by
+// the rest of the file, the encoding more of its lines are valid in (UTF-8
+// punctuation such as "’" reads as rare Chinese characters in GBK).
 // Returns kNone, or why the row is no text: kNotUtf8 after a byte order mark,
 // else kNotText.
 Refusal decode_row(std::vector<std::string>& fields, bool byte_order_mark, TextEncoding file);

@@ -21,9 +21,11 @@ TEST(RowEncodingTest, EachRowIsReadInItsOwnEncoding) {
       // UTF-8 "小狗" is valid GBK too, and would read as "灏忕嫍".
       {{"dog", "小狗"}, false, kUtf8, Refusal::kNone, {"dog", "小狗"}},
       {{"dog", "小狗"}, false, kGbk, Refusal::kNone, {"dog", "小狗"}},
-      // GBK "猫" is valid UTF-8 too, but then reads "è": the rest of the file decides.
+      // GBK "猫" is valid UTF-8 too, but then reads "è".
       {{"cat", "\xc3\xa8"}, false, kGbk, Refusal::kNone, {"cat", "猫"}},
-      {{"cat", "\xc3\xa8"}, false, kUtf8, Refusal::kNone, {"cat", "\xc3\xa8"}},
+      {{"cat", "\xc3\xa8"}, false, kUtf8, Refusal::kNone, {"cat", "猫"}},
+      // UTF-8 "’s" reads as rare characters in GBK ("鈥檚"): the rest of the file decides.
+      {{"it’s", "x"}, false, kGbk, Refusal::kNone, {"it鈥檚", "x"}},
       {{"café", "咖啡馆"}, false, kGbk, Refusal::kNone, {"café", "咖啡馆"}},
       // Valid UTF-8 that is no GBK stays UTF-8.
       {{"it’s", "x"}, false, kUtf8, Refusal::kNone, {"it’s", "x"}},
