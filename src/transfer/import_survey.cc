@@ -9,6 +9,9 @@
 
 namespace {
 
+// The survey reads at most this much of a file.
+constexpr long long kSurveyBytes = 16LL << 20;
+
 // Header lines longer than this are not one of the headers read here.
 constexpr std::size_t kMaxHeaderBytes = 4096;
 
@@ -154,6 +157,9 @@ ImportSurvey survey_import_file(std::FILE* in, long long size) {
   LineShapes shapes;
   char buffer[1 << 16];
   long long offset = 0;
+  // What decides is at the start; the encoding vote only breaks ties between
+  // readings of rows valid in both, so a sample of the file serves.
+  if (size > kSurveyBytes) size = kSurveyBytes;
   while (offset < size) {
     const std::size_t want = static_cast<std::size_t>(
         size - offset < static_cast<long long>(sizeof buffer) ? size - offset : sizeof buffer);

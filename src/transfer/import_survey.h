@@ -23,7 +23,7 @@ struct ImportSurvey {
   HeaderLines headers;
 };
 
-// Reads the whole file once, in pieces. It is UTF-8 after a UTF-8 byte order
+// Reads the first 16 MiB of the file once, in pieces. It is UTF-8 after a UTF-8 byte order
 // mark, else what its lines vote for (see EncodingVote). A file whose first word is the
 // version is a word list. A file is a plain-text list when no header names a
 // separator, its first row holds no tab, and most of its first lines that
