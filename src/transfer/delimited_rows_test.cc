@@ -136,6 +136,33 @@ TEST(DelimitedRowsTest, ARowPastItsLimitsIsFlaggedAndTheNextRowIsWhole) {
   EXPECT_EQ(wide[1], (Read{2, {"next", "z"}, kOk}));
 }
 
+TEST(DelimitedRowsTest, ARowThatCannotBeReadAgainIsNeverReturnedHalfRead) {
+  // A pipe cannot go back: a TSV quote found to be text past the bytes still
+  // held leaves the row unread, and the reader says so.
+  const std::string path = ::testing::TempDir() + "quote_far_back.tsv";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("apple\t苹果\n\"", file);
+  std::fputs(std::string(200000, 'x').c_str(), file);
+  std::fputs("\" tail\t尾\nnext\t下\n", file);
+  std::fclose(file);
+  std::FILE* in = popen(("cat " + path).c_str(), "r");
+  ASSERT_NE(in, nullptr);
+  std::vector<Read> rows;
+  bool failed;
+  {
+    FileBytes bytes(in, 1 << 30);
+    Row row;
+    while (read_delimited_row(bytes, '\t', row))
+      rows.push_back({row.line, row.fields, row.problem});
+    failed = bytes.failed();
+  }
+  pclose(in);
+  std::remove(path.c_str());
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(rows, (std::vector<Read>{{1, {"apple", "苹果"}, kOk}}));
+}
+
 TEST(WordListRowsTest, PairsWordsAcrossAnyWhitespaceWithTheLineOfTheEnglish) {
   const auto rows = read_all("0.0.1\r\n\r\napple 苹果\r\nbook\n\n书 pen",
                              [](FileBytes& in, Row& row) { return read_word_list_row(in, row); });
