@@ -112,6 +112,7 @@ struct Prepared {
 class Import {
  public:
   Import(const ImportSurvey& survey, bool dry_run) : survey_(survey), dry_run_(dry_run) {
+    in_list_.reserve(static_cast<std::size_t>(k) + 1024);
     for (int slot = 1; slot <= k; ++slot)
       in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
@@ -125,7 +126,8 @@ class Import {
   }
 
   // False when word.list stopped taking records: the rest need not be read.
-  bool take(const Row& row) {
+  // The row's fields are taken, not copied.
+  bool take(Row& row) {
     ++rows_;
     if (survey_.kind == ImportKind::kLines) return take_line(row);
     Prepared prepared = prepare(row);
@@ -209,7 +211,7 @@ class Import {
     read_column_names(names, true, columns_);
   }
 
-  Prepared prepare(const Row& row) {
+  Prepared prepare(Row& row) {
     Prepared prepared;
     prepared.line = row.line;
     // A row cut short may end inside a character: what cut it is the reason.
@@ -217,7 +219,7 @@ class Import {
       prepared.refusal = refusal_for(row.problem);
       return prepared;
     }
-    prepared.fields = row.fields;
+    prepared.fields = std::move(row.fields);
     prepared.refusal = decode_row(prepared.fields, survey_.skip_bytes > 0, survey_.encoding);
     if (prepared.refusal != Refusal::kNone) return prepared;
     for (std::string& field : prepared.fields)
@@ -233,7 +235,7 @@ class Import {
     return take_pair(prepared.line, pick_pair(prepared.fields, columns_));
   }
 
-  bool take_line(const Row& row) {
+  bool take_line(Row& row) {
     Prepared prepared = prepare(row);
     if (prepared.refusal != Refusal::kNone) return take_prepared(prepared);
     const VocabularyLine line = read_vocabulary_line(prepared.fields.front());
