@@ -2,8 +2,9 @@
 // vocabulary list, or a word list from another system, to word.list. The
 // pairs are appended as one batch at the end, so an import adds all it
 // reports or nothing.
-#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,12 +91,24 @@ std::string group_line(const RefusalGroup& group) {
   return text + "：" + reason_text(group.reason) + "\n";
 }
 
+// Pairs longer than this are known by a digest of 128 bits, so the set of
+// pairs seen stays small whatever the words' lengths.
+constexpr std::size_t kLongPair = 256;
+
+std::uint64_t fnv1a(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ULL;
+  return hash;
+}
+
 std::string pair_key(std::string_view english, std::string_view meaning) {
-  // No word holds a tab, so the key is the pair's alone.
+  // No word holds a tab, so the key is the pair's alone, and a key that
+  // starts with one is a digest.
   std::string key(english);
   key += '\t';
   key += meaning;
-  return key;
+  if (key.size() <= kLongPair) return key;
+  return "\t" + std::to_string(fnv1a(key)) + ":" + std::to_string(std::hash<std::string>()(key));
 }
 
 struct FileCloser {

@@ -834,3 +834,24 @@ quillbee import words.csv
 0.0.1
 <blank>
 ok 好 (no-eol)
+
+== long pairs are told apart and skipped as surely as short ones
+-- word.list
+0.0.1
+<blank>
+long <100×词> (no-eol)
+-- file words.csv
+long,<100×词>
+long,<101×词>
+long,<101×词>
+-- run
+quillbee import words.csv
+-- stdout
+已添加1个单词，跳过2个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+long <100×词>
+long <101×词> (no-eol)
