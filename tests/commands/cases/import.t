@@ -855,3 +855,21 @@ quillbee import words.csv
 <blank>
 long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词
 long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词 (no-eol)
+
+== a file named in Chinese, in a folder named in Chinese, opens whatever the system's code page
+-- word.list
+0.0.1
+-- file 单词.csv
+apple,苹果
+-- run
+mkdir 四级
+mv 单词.csv 四级/单词.csv
+quillbee import 四级/单词.csv
+-- stdout
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- word.list after
+0.0.1
+<blank>
+apple 苹果 (no-eol)
