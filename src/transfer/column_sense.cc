@@ -2,6 +2,8 @@
 // tag from a second English word.
 #include "transfer/column_sense.h"
 
+#include <algorithm>
+
 #include "transfer/field_text.h"
 #include "transfer/pair_rules.h"
 #include "transfer/vocabulary_line.h"
