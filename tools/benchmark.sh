@@ -111,8 +111,9 @@ stats_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" stats 2>&1 >/dev/null) |
   awk -F': ' '/Maximum resident set size/ {print $2}'; }
 long_kb=$(stats_kb review)
 short_kb=$(stats_kb short)
+# These files are refused in part, so the import's exit status is 1.
 import_kb() { (cd "$work/import" && cp "$work/empty/word.list" . &&
-  /usr/bin/time -v "$bin" import "$1" 2>&1 >/dev/null) |
+  { /usr/bin/time -v "$bin" import "$1" 2>&1 >/dev/null || true; }) |
   awk -F': ' '/Maximum resident set size/ {print $2}'; }
 huge_kb=$(import_kb huge.csv)
 line_kb=$(import_kb line.txt)
