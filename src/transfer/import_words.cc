@@ -125,7 +125,8 @@ struct Prepared {
 class Import {
  public:
   Import(const ImportSurvey& survey, bool dry_run) : survey_(survey), dry_run_(dry_run) {
-    in_list_.reserve(static_cast<std::size_t>(k) + 1024);
+    // The list and what is added to it never hold more pairs than this.
+    in_list_.reserve(kTableCapacity);
     for (int slot = 1; slot <= k; ++slot)
       in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
