@@ -14,6 +14,7 @@ bool FileBytes::fill() {
   len_ = std::fread(buffer_, 1, want, in_);
   left_ -= static_cast<long long>(len_);
   read_ += static_cast<long long>(len_);
+  if (progress_ != nullptr) progress_->update(start_ + read_, line_ - 1);
   if (len_ == 0) {
     failed_ = std::ferror(in_) != 0;
     left_ = 0;

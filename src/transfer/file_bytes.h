@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "text/tokenizer.h"
+#include "transfer/import_progress.h"
 
 class FileBytes : public ByteSource {
  public:
@@ -31,6 +32,10 @@ class FileBytes : public ByteSource {
   long long line() const { return line_; }
   bool failed() const { return failed_; }
 
+  // Tells progress, at each piece read, how far into the file reading is and
+  // how many lines it has passed: a single endless row shows too.
+  void report_to(ImportProgress* progress) { progress_ = progress; }
+
  private:
   bool fill();
 
@@ -49,4 +54,5 @@ class FileBytes : public ByteSource {
   long long line_before_ = 1;
   int previous_before_ = -1;
   int ungotten_ = -1;
+  ImportProgress* progress_ = nullptr;
 };

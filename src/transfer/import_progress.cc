@@ -27,15 +27,14 @@ ImportProgress::ImportProgress(long long size)
 
 ImportProgress::~ImportProgress() { clear(); }
 
-void ImportProgress::update(long long bytes, long long rows) {
-  // The clock is read for one row in 256 only.
-  if (!on_terminal_ || (++calls_ & 0xff) != 0) return;
+void ImportProgress::update(long long bytes, long long lines) {
+  if (!on_terminal_) return;
   const Clock::time_point now = Clock::now();
   if (now < next_) return;
   next_ = now + std::chrono::milliseconds(200);
   const int percent = size_ > 0 ? static_cast<int>(bytes * 100 / size_) : 100;
   const std::string line = "正在导入：已读" + megabytes(bytes) + " MB / " + megabytes(size_) +
-                           " MB（" + std::to_string(percent) + "%），" + std::to_string(rows) +
+                           " MB（" + std::to_string(percent) + "%），" + std::to_string(lines) +
                            "行";
   std::string shown = "\r" + line;
   if (line.size() < shown_width_) shown.append(shown_width_ - line.size(), ' ');

@@ -1,5 +1,5 @@
 // The line that shows an import at work on a terminal: bytes read of the
-// file's size and rows so far, updated in place and cleared at the end.
+// file's size and lines so far, updated in place and cleared at the end.
 #pragma once
 
 #include <chrono>
@@ -11,9 +11,9 @@ class ImportProgress {
   explicit ImportProgress(long long size);
   ~ImportProgress();
 
-  // Cheap to call for every row: the line first shows once the import has
+  // Called for each piece read: the line first shows once the import has
   // taken a second, and is then redrawn a few times a second.
-  void update(long long bytes, long long rows);
+  void update(long long bytes, long long lines);
   // Removes the line, if it was shown.
   void clear();
 
@@ -25,5 +25,4 @@ class ImportProgress {
   Clock::time_point start_;
   Clock::time_point next_;
   std::size_t shown_width_ = 0;  // the longest line shown, in bytes
-  unsigned calls_ = 0;
 };

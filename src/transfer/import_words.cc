@@ -205,8 +205,6 @@ class Import {
     return stopped ? 1 : refused > 0 ? 1 : 0;
   }
 
-  long long rows() const { return rows_; }
-
  private:
   // Rows kept back to look at the columns: at most ColumnSense::kRows, and no
   // more bytes than this, so one long row does not hold a sample of them.
@@ -407,8 +405,9 @@ int import_words(const std::string& path, bool dry_run) {
   if (!prepare_list(dry_run)) return 1;
 
   Import import(survey, dry_run);
-  FileBytes bytes(file.get(), size - survey.skip_bytes);
   ImportProgress progress(size);
+  FileBytes bytes(file.get(), size - survey.skip_bytes);
+  bytes.report_to(&progress);
   Row row;
   bool going = true;
   const auto next_row = [&]() {
@@ -429,7 +428,6 @@ int import_words(const std::string& path, bool dry_run) {
   // A row is taken only when it was read whole.
   while (going && next_row() && !bytes.failed()) {
     going = import.take(row);
-    progress.update(bytes.mark().offset + survey.skip_bytes, import.rows());
   }
   if (going) import.end_sample();
   progress.clear();
