@@ -613,6 +613,26 @@ class ImportBatchTest(unittest.TestCase):
         self.assertIn(text("已添加2个单词"), out)
         self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n\ncat 猫\nbook 书\npen 笔"))
 
+    @unittest.skipIf(os.name != "posix" or "--windows" in sys.argv, "flock is POSIX")
+    def test_words_another_copy_added_meanwhile_count_against_the_capacity(self):
+        import fcntl
+        records = [(text(f"w{i}"), text(f"词{i}")) for i in range(1, 9997)]
+        scratch = Scratch(self, word_list(records))
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            process = self.start_import(scratch, "words.csv",
+                                        [(f"new{i}", f"新{i}") for i in range(1, 5)])
+            time.sleep(0.5)  # the import has loaded the list and waits for its lock
+            with open(scratch.list, "ab") as other:
+                other.write(text("\nx1 甲\nx2 乙"))
+        out, err = process.communicate(timeout=TIMEOUT)
+        self.assertEqual((process.returncode, err), (1, b""))
+        self.assertEqual(out, text("单词表已满（最多10000个单词），第3行起有2行未添加\n"
+                                   "已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝2行\n"))
+        stored = parse_word_list(scratch.list.read_bytes())
+        self.assertEqual(len(stored), 10000)
+        self.assertEqual(stored[-2:], [(text("new1"), text("新1")), (text("new2"), text("新2"))])
+
     def test_imports_and_the_add_screen_at_once_lose_and_mix_nothing(self):
         scratch = Scratch(self, text("0.0.1\n"))
         imports = [self.start_import(scratch, f"part{n}.csv",
