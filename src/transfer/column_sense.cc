@@ -8,18 +8,6 @@
 #include "transfer/pair_rules.h"
 #include "transfer/vocabulary_line.h"
 
-namespace {
-
-bool holds_inner_space(std::string_view text) {
-  std::size_t at = 0;
-  char32_t code;
-  while (next_code_point(text, at, code))
-    if (is_space(code)) return true;
-  return false;
-}
-
-}  // namespace
-
 void ColumnSense::add(const std::vector<std::string>& fields) {
   if (rows_ == kRows) return;
   ++rows_;
@@ -34,7 +22,7 @@ void ColumnSense::add(const std::vector<std::string>& fields) {
     } else if (!is_phonetics(text) && !is_entry_number(text) && !is_part_of_speech(text)) {
       ++column.words;
     }
-    column.spaced = column.spaced || holds_inner_space(text) || text.find("::") != text.npos;
+    column.spaced = column.spaced || holds_space(text) || text.find("::") != text.npos;
     column.repeats = column.repeats || !column.seen.emplace(text).second;
   }
 }

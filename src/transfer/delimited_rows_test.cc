@@ -1,12 +1,14 @@
 // Splitting CSV and TSV rows the way spreadsheets and flashcard programs write
 // them, and reading word-list records with the line each starts on.
-#include <cstdio>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_rows.h"
+#include "word_store/memory_disk.h"
 
 namespace {
 
@@ -26,14 +28,12 @@ void PrintTo(const Read& read, std::ostream* out) {
 
 template <typename ReadRow>
 std::vector<Read> read_all(std::string contents, ReadRow read_row) {
-  std::FILE* in = fmemopen(contents.data(), contents.size(), "r");
+  const long long size = static_cast<long long>(contents.size());
+  const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(std::move(contents));
   std::vector<Read> rows;
-  {
-    FileBytes bytes(in, static_cast<long long>(contents.size()));
-    Row row;
-    while (read_row(bytes, row)) rows.push_back({row.line, row.fields, row.problem});
-  }
-  std::fclose(in);
+  FileBytes bytes(*in, 0, size);
+  Row row;
+  while (read_row(bytes, row)) rows.push_back({row.line, row.fields, row.problem});
   return rows;
 }
 
@@ -136,30 +136,35 @@ TEST(DelimitedRowsTest, ARowPastItsLimitsIsFlaggedAndTheNextRowIsWhole) {
   EXPECT_EQ(wide[1], (Read{2, {"next", "z"}, kOk}));
 }
 
-TEST(DelimitedRowsTest, ARowThatCannotBeReadAgainIsNeverReturnedHalfRead) {
-  // A pipe cannot go back: a TSV quote found to be text past the bytes still
-  // held leaves the row unread, and the reader says so.
-  const std::string path = ::testing::TempDir() + "quote_far_back.tsv";
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fputs("apple\t苹果\n\"", file);
-  std::fputs(std::string(200000, 'x').c_str(), file);
-  std::fputs("\" tail\t尾\nnext\t下\n", file);
-  std::fclose(file);
-  std::FILE* in = popen(("cat " + path).c_str(), "r");
-  ASSERT_NE(in, nullptr);
-  std::vector<Read> rows;
-  bool failed;
-  {
-    FileBytes bytes(in, 1 << 30);
-    Row row;
-    while (read_delimited_row(bytes, '\t', row))
-      rows.push_back({row.line, row.fields, row.problem});
-    failed = bytes.failed();
+// A file that reads like a pipe: it cannot go back.
+class OneWayFile : public ReadFile {
+ public:
+  explicit OneWayFile(std::string contents) : contents_(std::move(contents)) {}
+  long long read(char* buffer, std::size_t count) override {
+    const std::size_t got = std::min(count, contents_.size() - at_);
+    std::copy_n(contents_.data() + at_, got, buffer);
+    at_ += got;
+    return static_cast<long long>(got);
   }
-  pclose(in);
-  std::remove(path.c_str());
-  EXPECT_TRUE(failed);
+  bool seek(long long) override { return false; }
+
+ private:
+  std::string contents_;
+  std::size_t at_ = 0;
+};
+
+TEST(DelimitedRowsTest, ARowThatCannotBeReadAgainIsNeverReturnedHalfRead) {
+  // A TSV quote found to be text past the bytes still held sends the reader
+  // back; when it cannot go, the row is not returned at all and the reader
+  // says so.
+  const std::string contents =
+      "apple\t苹果\n\"" + std::string(200000, 'x') + "\" tail\t尾\nnext\t下\n";
+  OneWayFile in(contents);
+  FileBytes bytes(in, 0, static_cast<long long>(contents.size()));
+  std::vector<Read> rows;
+  Row row;
+  while (read_delimited_row(bytes, '\t', row)) rows.push_back({row.line, row.fields, row.problem});
+  EXPECT_TRUE(bytes.failed());
   EXPECT_EQ(rows, (std::vector<Read>{{1, {"apple", "苹果"}, kOk}}));
 }
 

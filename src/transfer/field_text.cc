@@ -56,16 +56,6 @@ char32_t last_code_point(std::string_view text) {
   return code;
 }
 
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The tags flashcard programs write into fields.
@@ -83,8 +73,7 @@ const char* const kBlockNames[] = {"blockquote", "br", "dd",  "div",   "dl", "dt
 template <typename Names>
 bool is_one_of(std::string_view name, const Names& names) {
   for (const char* candidate : names)
-    if (name.size() == std::strlen(candidate) && starts_with_ignoring_case(name, candidate))
-      return true;
+    if (equals_ignoring_case(name, candidate)) return true;
   return false;
 }
 
@@ -158,6 +147,16 @@ std::size_t reference_at(std::string_view text, std::size_t at, char32_t& code) 
 }
 
 }  // namespace
+
+bool equals_ignoring_case(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != word[i]) return false;
+  }
+  return true;
+}
 
 std::string_view trim_spaces(std::string_view text) {
   std::size_t at = 0;

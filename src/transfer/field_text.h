@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// Whether text is word, ASCII letters in any case (word in lower case), as
+// names in headers, tags and part-of-speech marks are matched.
+bool equals_ignoring_case(std::string_view text, std::string_view word);
+
 // Drops spaces of any kind (ASCII, no-break, ideographic and the like) from
 // both ends.
 std::string_view trim_spaces(std::string_view text);

@@ -1,22 +1,21 @@
 // Reading an import file in pieces while keeping count of its lines.
 #include "transfer/file_bytes.h"
 
-#include "word_store/file_access.h"
-
-FileBytes::FileBytes(std::FILE* in, long long limit)
-    : in_(in), start_(stream_position(in)), limit_(limit), left_(limit) {}
+FileBytes::FileBytes(ReadFile& in, long long start, long long limit)
+    : in_(in), start_(start), limit_(limit), left_(limit) {}
 
 bool FileBytes::fill() {
   pos_ = len_ = 0;
   if (left_ <= 0 || failed_) return false;
   size_t want = sizeof buffer_;
   if (static_cast<unsigned long long>(left_) < want) want = static_cast<size_t>(left_);
-  len_ = std::fread(buffer_, 1, want, in_);
+  const long long got = in_.read(buffer_, want);
+  len_ = got < 0 ? 0 : static_cast<size_t>(got);
   left_ -= static_cast<long long>(len_);
   read_ += static_cast<long long>(len_);
   if (progress_ != nullptr) progress_->update(start_ + read_, line_ - 1);
   if (len_ == 0) {
-    failed_ = std::ferror(in_) != 0;
+    failed_ = got < 0;
     left_ = 0;
   }
   return len_ > 0;
@@ -63,7 +62,8 @@ bool FileBytes::go_back(const Mark& mark) {
     pos_ = static_cast<size_t>(mark.offset - buffer_start);
   } else {
     pos_ = len_ = 0;
-    if (start_ < 0 || !seek_stream(in_, start_ + mark.offset)) {
+    const long long at = start_ + mark.offset;
+    if (start_ < 0 || !in_.seek(at)) {
       failed_ = true;
       left_ = 0;
       return false;

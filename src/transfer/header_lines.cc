@@ -2,33 +2,8 @@
 // "#html:true", "#columns:Front\tBack", "#tags column:3").
 #include "transfer/header_lines.h"
 
-#include <cstring>
-
 #include "text/tokenizer.h"
-
-namespace {
-
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
-bool equals_ignoring_case(std::string_view text, std::string_view word) {
-  return text.size() == word.size() && starts_with_ignoring_case(text, word);
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
+#include "transfer/field_text.h"
 
 void read_header_line(std::string_view line, HeaderLines& headers) {
   const std::size_t colon = line.find(':');

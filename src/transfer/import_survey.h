@@ -3,11 +3,11 @@
 // and named.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "transfer/encoding_vote.h"
 #include "transfer/header_lines.h"
+#include "word_store/disk.h"
 
 // A table of CSV or TSV rows, a word list from another system, or a plain-text
 // vocabulary list of one entry a line ("abandon [əˈbændən] v. 放弃，抛弃").
@@ -32,4 +32,4 @@ struct ImportSurvey {
 // beyond ASCII ("abandon v. 放弃, 抛弃" rather than "apple,苹果"). A table's delimiter comes from a
 // "#separator:" header (Tab, Comma, Semicolon, Pipe), else it is a tab when the first row holds
 // one, else a comma.
-ImportSurvey survey_import_file(std::FILE* in, long long size);
+ImportSurvey survey_import_file(ReadFile& in, long long size);

@@ -12,9 +12,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "cli/usage_error.h"
 #include "console/console.h"
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "transfer/column_sense.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
@@ -111,10 +111,6 @@ std::string pair_key(std::string_view english, std::string_view meaning) {
   return "\t" + std::to_string(fnv1a(key)) + ":" + std::to_string(std::hash<std::string>()(key));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // A row made UTF-8 and plain text, or why it cannot be.
 struct Prepared {
   long long line = 0;
@@ -124,7 +120,8 @@ struct Prepared {
 
 class Import {
  public:
-  Import(const ImportSurvey& survey, bool dry_run) : survey_(survey), dry_run_(dry_run) {
+  Import(Disk& disk, const ImportSurvey& survey, bool dry_run, Outcome& outcome)
+      : survey_(survey), dry_run_(dry_run), outcome_(outcome), batch_(disk) {
     // The list and what is added to it never hold more pairs than this.
     in_list_.reserve(kTableCapacity);
     for (int slot = 1; slot <= k; ++slot)
@@ -170,8 +167,9 @@ class Import {
     return true;
   }
 
-  // Writes the batch and prints the summary; returns the exit status.
-  int finish() {
+  // Writes the batch and prints the summary; fails the outcome when rows were
+  // refused or the list could not take them.
+  void finish() {
     bool stopped = stopped_;
     if (!dry_run_ && !stopped) {
       const AppendOutcome outcome = batch_.finish();
@@ -202,7 +200,7 @@ class Import {
                                "个（单词表中已有或文件中重复），拒绝" + std::to_string(refused) +
                                "行\n";
     print_out(dry_run_ ? "试运行，word.list未改动：将添加" + counts : "已添加" + counts);
-    return stopped ? 1 : refused > 0 ? 1 : 0;
+    if (!stopped && refused > 0) outcome_.end = Outcome::End::kFailed;
   }
 
  private:
@@ -322,20 +320,21 @@ class Import {
 
   void stop(long long line, AppendOutcome outcome) {
     stopped_ = true;
-    const std::string rest = "，第" + std::to_string(line) + "行起未导入\n";
+    const std::string rest = "，第" + std::to_string(line) + "行起未导入";
     if (outcome == AppendOutcome::kDangling) {
-      print_err("word.list的最后一个单词“" + *dangling_word_ +
-                "”没有中文意思，请先修正word.list文件" + rest);
+      outcome_.fail(Outcome::End::kFailed, "word.list的最后一个单词“" + *dangling_word_ +
+                                               "”没有中文意思，请先修正word.list文件" + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
-      print_err("word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" +
-                rest);
+      outcome_.fail(Outcome::End::kFailed, "word.list文件已损坏（有单词超过" +
+                                               std::to_string(kMaxWordBytes) + "字节）" + rest);
     } else {
-      print_err("无法写入word.list文件" + rest);
+      outcome_.fail(Outcome::End::kFailed, "无法写入word.list文件" + rest);
     }
   }
 
   const ImportSurvey& survey_;
   const bool dry_run_;
+  Outcome& outcome_;
   Columns columns_;
   bool sampling_ = false;
   ColumnSense sense_;
@@ -358,23 +357,23 @@ class Import {
 };
 
 // Makes the word table hold word.list, creating an empty list when there is
-// none; false, after saying why, when the list cannot be used.
-bool prepare_list(bool dry_run) {
-  const ListLoad load = load_word_list();
+// none; false, failing the outcome, when the list cannot be used.
+bool prepare_list(Disk& disk, bool dry_run, Outcome& outcome) {
+  const ListLoad load = load_word_list(disk);
   if (load.state == ListState::kMissing) {
     if (dry_run) {
       print_out("找不到word.list文件，导入时将新建\n");
       return true;
     }
-    if (!create_word_list()) {
-      print_err("无法新建word.list文件\n");
+    if (!create_word_list(disk)) {
+      outcome.fail(Outcome::End::kFailed, "无法新建word.list文件");
       return false;
     }
     print_out("已新建word.list文件\n");
     return true;
   }
   if (load.state != ListState::kLoaded) {
-    print_err(describe_list_problem(load) + "\n");
+    outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
     return false;
   }
   return true;
@@ -382,31 +381,27 @@ bool prepare_list(bool dry_run) {
 
 }  // namespace
 
-int import_words(const std::string& path, bool dry_run) {
+Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
+  Outcome outcome;
   OpenStatus status;
   long long size = -1;
-  std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path.c_str(), &status, &size));
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &status, &size);
   const std::string named = "文件“" + printable(path) + "”";
-  if (status == OpenStatus::kMissing) {
-    print_err("找不到" + named + "\n");
-    return 2;
-  }
+  if (status == OpenStatus::kMissing)
+    return outcome.fail(Outcome::End::kBadInput, "找不到" + named);
   const ImportSurvey survey =
-      status == OpenStatus::kOpened ? survey_import_file(file.get(), size) : ImportSurvey{};
-  if (status != OpenStatus::kOpened || survey.read_failed ||
-      !seek_stream(file.get(), survey.skip_bytes)) {
-    print_err("无法读取" + named + "\n");
-    return 2;
+      status == OpenStatus::kOpened ? survey_import_file(*file, size) : ImportSurvey{};
+  if (status != OpenStatus::kOpened || survey.read_failed || !file->seek(survey.skip_bytes)) {
+    return outcome.fail(Outcome::End::kBadInput, "无法读取" + named);
   }
   if (survey.utf16) {
-    print_err(named + "是UTF-16编码，请先另存为UTF-8或GBK编码\n");
-    return 2;
+    return outcome.fail(Outcome::End::kBadInput, named + "是UTF-16编码，请先另存为UTF-8或GBK编码");
   }
-  if (!prepare_list(dry_run)) return 1;
+  if (!prepare_list(disk, dry_run, outcome)) return outcome;
 
-  Import import(survey, dry_run);
+  Import import(disk, survey, dry_run, outcome);
   ImportProgress progress(size);
-  FileBytes bytes(file.get(), size - survey.skip_bytes);
+  FileBytes bytes(*file, survey.skip_bytes, size - survey.skip_bytes);
   bytes.report_to(&progress);
   Row row;
   bool going = true;
@@ -426,17 +421,14 @@ int import_words(const std::string& path, bool dry_run) {
     read_word_from(bytes, version);
   }
   // A row is taken only when it was read whole.
-  while (going && next_row() && !bytes.failed()) {
-    going = import.take(row);
-  }
+  while (going && next_row() && !bytes.failed()) going = import.take(row);
   if (going) import.end_sample();
   progress.clear();
   const bool read_whole = !bytes.failed();
-  const long long failed_line = bytes.failed() ? row.line : 0;
-  const int result = import.finish();
+  import.finish();
   if (!read_whole) {
-    print_err("无法读取" + named + "，第" + std::to_string(failed_line) + "行起未导入\n");
-    return 2;
+    outcome.fail(Outcome::End::kBadInput,
+                 "无法读取" + named + "，第" + std::to_string(row.line) + "行起未导入");
   }
-  return result;
+  return outcome;
 }

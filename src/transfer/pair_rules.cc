@@ -4,25 +4,11 @@
 #include "transfer/pair_rules.h"
 
 #include "text/tokenizer.h"
+#include "text/utf8.h"
 #include "transfer/field_text.h"
 #include "transfer/vocabulary_line.h"
 
 namespace {
-
-bool holds_space(std::string_view text) {
-  std::size_t at = 0;
-  char32_t code;
-  while (next_code_point(text, at, code))
-    if (is_space(code)) return true;
-  return false;
-}
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 bool is_left_out(const Columns& columns, std::size_t column) {
   return column < 32 && ((columns.left_out | columns.phonetics) >> column & 1) != 0;
@@ -58,13 +44,9 @@ Pair checked(std::string_view english, std::string_view part_of_speech, std::str
 
 bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
   if (at >= text.size()) return false;
-  const unsigned char lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-  if (at + length > text.size()) length = text.size() - at;
-  code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
-  for (std::size_t i = 1; i < length; ++i)
-    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
-  at += length;
+  const CodePoint point = decode_utf8(text.substr(at));
+  code = point.code;
+  at += point.length;
   return true;
 }
 
@@ -80,11 +62,20 @@ bool is_han(char32_t code) {
          code == 0x3007;
 }
 
-bool holds_chinese(std::string_view text) {
+bool holds_space(std::string_view text) {
   std::size_t at = 0;
   char32_t code;
   while (next_code_point(text, at, code))
-    if (is_han(code)) return true;
+    if (is_space(code)) return true;
+  return false;
+}
+
+bool holds_chinese(std::string_view text) {
+  while (!text.empty()) {
+    const CodePoint point = decode_utf8(text);
+    if (is_han(point.code)) return true;
+    text.remove_prefix(point.length);
+  }
   return false;
 }
 
@@ -158,16 +149,16 @@ bool read_column_names(const std::vector<std::string>& fields, bool others_allow
       "no.",    "#",       "id",     "example",  "examples",  "sentence",  "sentences", "notes",
       "note",   "remarks", "audio",  "sound",    "level",     u8"标签",    u8"牌组",    u8"序号",
       u8"编号", u8"例句",  u8"备注", u8"笔记",   u8"级别",    u8"发音文件"};
-  const auto named = [](const std::string& name, const auto& names) {
+  const auto named = [](std::string_view name, const auto& names) {
     for (const char* candidate : names)
-      if (name == candidate) return true;
+      if (equals_ignoring_case(name, candidate)) return true;
     return false;
   };
   Columns found;
   bool english = false;
   bool meaning = false;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string name = lowered(trim_spaces(fields[i]));
+    const std::string_view name = trim_spaces(fields[i]);
     const std::uint32_t bit = i < 32 ? std::uint32_t{1} << i : 0;
     if (name.empty()) {
       found.left_out |= bit;

@@ -174,16 +174,7 @@ bool is_part_of_speech(std::string_view token) {
     if (part.back() != '.') return false;
     part.remove_suffix(1);
     bool known = false;
-    for (const char* mark : kMarks) {
-      if (part.size() != std::strlen(mark)) continue;
-      known = true;
-      for (std::size_t i = 0; i < part.size() && known; ++i) {
-        const char c =
-            part[i] >= 'A' && part[i] <= 'Z' ? static_cast<char>(part[i] - 'A' + 'a') : part[i];
-        known = c == mark[i];
-      }
-      if (known) break;
-    }
+    for (const char* mark : kMarks) known = known || equals_ignoring_case(part, mark);
     if (!known) return false;
     ++marks;
   }

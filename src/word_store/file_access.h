@@ -16,9 +16,8 @@ enum class OpenStatus { kOpened, kMissing, kUnreadable };
 // re-creation. *size is the file's length when it was opened.
 std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size);
 
-// A stream's position as a 64-bit offset from its start, so files past 2 GiB
-// are read on every system: -1 when it cannot tell; false when it cannot move.
-long long stream_position(std::FILE* stream);
+// Moves a stream to a 64-bit offset from its start, so files past 2 GiB are
+// read on every system; false when it cannot.
 bool seek_stream(std::FILE* stream, long long offset);
 
 // Creates the file only if it does not exist yet, with the given contents,

@@ -67,8 +67,6 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
   return file;
 }
 
-long long stream_position(std::FILE* stream) { return ::ftello(stream); }
-
 bool seek_stream(std::FILE* stream, long long offset) {
   return offset >= 0 && ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET) == 0;
 }

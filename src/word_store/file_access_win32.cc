@@ -113,8 +113,6 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
   return stream;
 }
 
-long long stream_position(std::FILE* stream) { return _ftelli64(stream); }
-
 bool seek_stream(std::FILE* stream, long long offset) {
   return offset >= 0 && _fseeki64(stream, offset, SEEK_SET) == 0;
 }

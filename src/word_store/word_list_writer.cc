@@ -21,7 +21,7 @@ struct Census {
   std::string last_word;   // the last token, when dangling
 };
 
-Census take_census(LockedFile& file) {
+Census take_census(AppendFile& file) {
   Census census;
   long long tokens = 0;
   bool in_token = false;
@@ -49,7 +49,8 @@ Census take_census(LockedFile& file) {
         ++tokens;
         last.clear();
       }
-      if (tokens == 1 && first.size() <= kVersion.size()) first.push_back(static_cast<char>(byte));
+      if (tokens == 1 && first.size() <= kListFormatVersion.size())
+        first.push_back(static_cast<char>(byte));
       if (last.size() == kMaxWordBytes) {
         // Such a list no longer loads; no need to read the rest of it.
         census.damaged = true;
@@ -59,7 +60,7 @@ Census take_census(LockedFile& file) {
     }
   }
   census.readable = true;
-  census.versioned = first == kVersion;
+  census.versioned = first == kListFormatVersion;
   const long long words = tokens > 0 ? tokens - 1 : 0;
   census.records = (words + 1) / 2;
   census.dangling = words % 2 == 1;
@@ -69,13 +70,13 @@ Census take_census(LockedFile& file) {
 
 }  // namespace
 
-bool create_word_list() {
-  std::string header(kVersion);
+bool create_word_list(Disk& disk) {
+  std::string header(kListFormatVersion);
   header += '\n';
-  return create_new_file(kWordListName, header);
+  return disk.create_new_file(kWordListName, header);
 }
 
-WordListBatch::WordListBatch() = default;
+WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {}
 WordListBatch::~WordListBatch() = default;
 
 AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
@@ -87,12 +88,11 @@ AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
 }
 
 AppendOutcome WordListBatch::lock() {
-  file_ = std::make_unique<LockedFile>();
   // A list that was deleted is never made again here: without its version
   // line it would not load.
-  if (file_->open(kWordListName, false) != LockedFile::Status::kLocked) {
-    return fail(AppendOutcome::kFailed);
-  }
+  LockedFile::Status status;
+  file_ = disk_.lock(kWordListName, false, &status);
+  if (!file_) return fail(AppendOutcome::kFailed);
   size_before_ = file_->size();
   const Census census = take_census(*file_);
   if (census.damaged) return fail(AppendOutcome::kDamaged);
@@ -166,7 +166,7 @@ AppendOutcome WordListBatch::finish() {
 
 AppendOutcome WordListAppender::append(const std::string& english, const std::string& chinese) {
   if (table_full()) return AppendOutcome::kFull;
-  WordListBatch batch;
+  WordListBatch batch(disk_);
   batch.add(english, chinese);
   const AppendOutcome outcome = batch.finish();
   if (outcome == AppendOutcome::kDangling) dangling_word_ = batch.dangling_word();
