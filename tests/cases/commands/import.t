@@ -2,9 +2,9 @@
 # other system's word list write them.
 
 == a CSV with quotes, commas and line breaks inside quoted fields; the meaning is found by its script
--- word.list
+-- file word.list
 0.0.1
--- file words.csv crlf
+-- file words.csv utf-8 crlf
 "apple",苹果
 苹果树,"apple-tree"
 "wait, what",等等
@@ -21,7 +21,7 @@ quillbee import words.csv
 已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -31,9 +31,9 @@ book 书，本子
 dog 狗 (no-eol)
 
 == a byte order mark, header lines starting with # and a header row are skipped
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 <bom># Vocabulary, unit 1
 # exported 2026-01-01
 English,Chinese
@@ -46,16 +46,16 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 book 书 (no-eol)
 
 == a header row names the columns, so a meaning without Chinese characters is taken as it stands
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 中文,英文
 苹果,apple
 CPU,CPU
@@ -69,14 +69,14 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 CPU CPU (no-eol)
 
 == a GBK file with CR LF
--- word.list
+-- file word.list
 0.0.1
 -- file words.csv gbk crlf
 苹果,apple
@@ -88,7 +88,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -96,9 +96,9 @@ banana 香蕉
 pear 梨 (no-eol)
 
 == a TSV file is told by its tabs; quotes work there too
--- word.list
+-- file word.list
 0.0.1
--- file words.tsv
+-- file words.tsv utf-8 lf
 apple<tab>苹果
 "ice<tab>cream"<tab>冰淇淋
 book<tab>书<tab>
@@ -110,7 +110,7 @@ quillbee import words.tsv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -118,9 +118,9 @@ book 书
 cat 猫 (no-eol)
 
 == the headers flashcard programs write: #separator and #columns
--- word.list
+-- file word.list
 0.0.1
--- file deck.txt
+-- file deck.txt utf-8 lf
 #separator:Semicolon
 #html:false
 #columns:Meaning;Word;Tags
@@ -132,16 +132,16 @@ quillbee import deck.txt
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 book 书 (no-eol)
 
 == rows that give no pair are refused with their line numbers and reasons; an unclosed quote spoils its own row alone
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple
 苹果
 苹果,香蕉
@@ -164,7 +164,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝6行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 wait 等一下
@@ -172,9 +172,9 @@ apple 苹果
 close 关闭 (no-eol)
 
 == a no-break or ideographic space in the English is a space too
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 ice cream,冰淇淋
 ice　cream,冰淇淋
 icecream,冰淇淋
@@ -185,17 +185,17 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 icecream 冰淇淋 (no-eol)
 
 == pairs already in the list and pairs repeated in the file are skipped; another meaning is another pair
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 book,书
 书,book
@@ -206,7 +206,7 @@ quillbee import words.csv
 已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -214,7 +214,7 @@ book 书
 apple 苹果树 (no-eol)
 
 == a word list written on Windows: GBK with CR LF
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)
@@ -230,7 +230,7 @@ quillbee import windows.list
 已添加2个单词，跳过1个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -238,9 +238,9 @@ book 书
 desk 书桌 (no-eol)
 
 == a word list written on Linux, its last word without a meaning; its records keep their order
--- word.list
+-- file word.list
 0.0.1
--- file linux.list
+-- file linux.list utf-8 lf
 0.0.1 苹果 apple
 <blank>
 book 书
@@ -252,18 +252,18 @@ quillbee import linux.list
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 苹果 apple
 book 书 (no-eol)
 
 == --dry-run reports the same and leaves word.list as it was
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 book,书
 pen
@@ -277,7 +277,7 @@ book 书
 1
 
 == without word.list the import creates it
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 -- run
 quillbee import words.csv
@@ -286,13 +286,13 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果 (no-eol)
 
 == --dry-run without word.list creates nothing
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 -- run
 quillbee import words.csv --dry-run
@@ -304,11 +304,11 @@ apple 苹果
 0
 
 == the list holds at most 10000 words: what does not fit is counted from its first line
--- word.list
+-- file word.list
 0.0.1
 <blank>
 <records 1-9998> (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 w1,词1
 cat,猫
 dog,狗
@@ -324,7 +324,7 @@ quillbee import words.csv
 已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝3行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 <records 1-9998>
@@ -332,9 +332,9 @@ cat 猫
 dog 狗 (no-eol)
 
 == a byte that is no GBK text refuses its row
--- word.list
+-- file word.list
 0.0.1
--- file words.csv gbk
+-- file words.csv gbk lf
 苹果,apple
 梨,pe<xff>ar
 -- run
@@ -344,15 +344,15 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果 (no-eol)
 
 == after a byte order mark the file is UTF-8, and a row that is not is refused
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 <bom>book,书
 pen,<xff>笔
 -- run
@@ -362,7 +362,7 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 book 书 (no-eol)
@@ -376,7 +376,7 @@ quillbee import missing.csv
 2
 
 == a folder is no file to import
--- word.list
+-- file word.list
 0.0.1
 -- run
 mkdir words.csv
@@ -387,9 +387,9 @@ quillbee import words.csv
 2
 
 == a UTF-16 file is not guessed at
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 <xff><xfe>a<x00>
 -- run
 quillbee import words.csv
@@ -399,11 +399,11 @@ quillbee import words.csv
 2
 
 == a word list of another version stops the import
--- word.list
+-- file word.list
 0.0.9
 <blank>
 apple 苹果 (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 -- run
 quillbee import words.csv
@@ -413,11 +413,11 @@ word.list版本不匹配，单词表版本：0.0.9
 1
 
 == a list whose last word has no meaning takes nothing more
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 pen,笔
 -- run
@@ -430,9 +430,9 @@ word.list的最后一个单词“apple”没有中文意思，请先修正word.l
 1
 
 == the encoding is what most rows are valid in: a Latin-1 comment does not make a UTF-8 file GBK
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 # Liste von M<xfc>ller
 apple,苹果
 banana,香蕉
@@ -442,16 +442,16 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 banana 香蕉 (no-eol)
 
 == a Latin-1 row in a UTF-8 file is refused alone
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 caf<xe9>,咖啡
 banana,香蕉
@@ -462,14 +462,14 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 banana 香蕉 (no-eol)
 
 == a UTF-8 row in a GBK file is read as UTF-8
--- word.list
+-- file word.list
 0.0.1
 -- file words.csv gbk crlf
 苹果,apple
@@ -481,7 +481,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -489,9 +489,9 @@ pear 梨
 cat 猫 (no-eol)
 
 == a short GBK file that is valid UTF-8 too is GBK: only that reading holds Chinese
--- word.list
+-- file word.list
 0.0.1
--- file words.csv gbk
+-- file words.csv gbk lf
 cat,猫
 thanks,谢谢
 small,小
@@ -501,7 +501,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 cat 猫
@@ -509,9 +509,9 @@ thanks 谢谢
 small 小 (no-eol)
 
 == in TSV a quote that does not close its field is text, and the rows after it are read
--- word.list
+-- file word.list
 0.0.1
--- file words.tsv
+-- file words.tsv utf-8 lf
 apple<tab>苹果
 "quote<tab>引号
 banana<tab>香蕉
@@ -530,9 +530,9 @@ cat 猫
 1
 
 == a CSV quote that never closes refuses its row, and reading goes on from the next line
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 "quote,引号
 banana,香蕉
@@ -544,7 +544,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -552,9 +552,9 @@ banana 香蕉
 cat 猫 (no-eol)
 
 == a row too long to keep is refused as too long, though it is cut inside a character
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 b,<800000×苹>
 ok,好
 -- run
@@ -564,17 +564,17 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 ok 好 (no-eol)
 
 == --dry-run foresees that a list whose last word has no meaning takes nothing more
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 -- run
 quillbee import --dry-run words.csv
@@ -586,9 +586,9 @@ word.list的最后一个单词“apple”没有中文意思，请先修正word.l
 1
 
 == a report that cannot be written fails the import, though the words are added
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 -- run
 quillbee import words.csv > /dev/full
@@ -596,7 +596,7 @@ quillbee import words.csv > /dev/full
 无法写入标准输出
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 book 书 (no-eol)
@@ -610,9 +610,9 @@ quillbee import 'no<x7f>file.csv'
 2
 
 == a CET-style word list in plain text: phonetics and headings left out, phrases refused
--- word.list
+-- file word.list
 0.0.1
--- file cet4.txt
+-- file cet4.txt utf-8 lf
 Unit 1
 <blank>
 A
@@ -631,7 +631,7 @@ quillbee import cet4.txt
 已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 abandon v.放弃，抛弃
@@ -641,9 +641,9 @@ abnormal adj.反常的
 about prep./adv.关于；大约 (no-eol)
 
 == a numbered list, checked with --dry-run: every pair as it would be stored
--- word.list
+-- file word.list
 0.0.1
--- file list.txt crlf
+-- file list.txt utf-8 crlf
 1. ability n. 能力；才能
 2、absent adj. 缺席的
 3) absorb vt. 吸收
@@ -665,7 +665,7 @@ banana 香蕉
 1
 
 == a spreadsheet saved as CSV in GBK, with a phonetics column named in its header
--- word.list
+-- file word.list
 0.0.1
 -- file words.csv gbk crlf
 单词,音标,释义
@@ -679,7 +679,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 abandon v.放弃
@@ -687,9 +687,9 @@ ability n.能力,才能
 able adj.能够的 (no-eol)
 
 == a flashcard export with HTML and a tags column: tags stripped, entities decoded, line breaks as ；
--- word.list
+-- file word.list
 0.0.1
--- file deck.txt
+-- file deck.txt utf-8 lf
 #separator:tab
 #html:true
 #tags column:3
@@ -708,7 +708,7 @@ quillbee import deck.txt
 已添加7个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -720,9 +720,9 @@ book 书；本子
 red 红色 (no-eol)
 
 == without a tags header, a column of tags is told by its repeats and left out; tags alone in a field are HTML all the same
--- word.list
+-- file word.list
 0.0.1
--- file deck.txt
+-- file deck.txt utf-8 lf
 apple<tab><i>苹果</i><tab>fruit
 pear<tab>梨<tab>fruit
 dog<tab>狗<tab>animal pet
@@ -732,7 +732,7 @@ quillbee import deck.txt
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -740,9 +740,9 @@ pear 梨
 dog 狗 (no-eol)
 
 == a study site's TSV: entry number, word, phonetics and meaning
--- word.list
+-- file word.list
 0.0.1
--- file site.tsv
+-- file site.tsv utf-8 lf
 1<tab>abandon<tab>/əˈbændən/<tab>vt. 放弃；遗弃
 2<tab>ability<tab>/əˈbɪləti/<tab>n. 能力
 3<tab>campus<tab>/ˈkæmpəs/<tab>n. 校园
@@ -753,7 +753,7 @@ quillbee import site.tsv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 abandon vt.放弃；遗弃
@@ -761,9 +761,9 @@ ability n.能力
 campus n.校园 (no-eol)
 
 == a file whose old rows are GBK and new rows UTF-8 comes out right, row by row
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple,<xc6><xbb><xb9><xfb>
 cat,<xc3><xa8>
 dog,小狗
@@ -776,7 +776,7 @@ quillbee import words.csv
 已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -785,9 +785,9 @@ dog 小狗
 bird 鸟 (no-eol)
 
 == a control character anywhere in a word or meaning refuses its row, written or as a reference
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 evil<x1b>]0;title<x07>,坏
 clear,清<x1b>[2J屏
@@ -802,16 +802,16 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝5行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 ok 好 (no-eol)
 
 == refusals are grouped by reason: the first five lines of each and how many in all
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 a b,一
 c d,二
 pen
@@ -830,17 +830,17 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝9行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 ok 好 (no-eol)
 
 == long pairs are told apart and skipped as surely as short ones
--- word.list
+-- file word.list
 0.0.1
 <blank>
 long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词 (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 long,<100×词>
 long,<101×词>
 long,<101×词>
@@ -850,16 +850,16 @@ quillbee import words.csv
 已添加1个单词，跳过2个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词
 long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词 (no-eol)
 
 == a file named in Chinese, in a folder named in Chinese, opens whatever the system's code page
--- word.list
+-- file word.list
 0.0.1
--- file 单词.csv
+-- file 单词.csv utf-8 lf
 apple,苹果
 -- run
 mkdir 四级
@@ -869,7 +869,7 @@ quillbee import 四级/单词.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果 (no-eol)
