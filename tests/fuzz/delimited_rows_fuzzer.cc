@@ -28,6 +28,7 @@ void read_rows(const std::string& contents, char delimiter) {
     // Every row takes at least one byte, so reading always ends.
     if (++rows > size) __builtin_trap();
   }
+  // A file in memory can always be read again.
   if (bytes.failed()) __builtin_trap();
 }
 
