@@ -3,6 +3,8 @@
 // one without (the English word); the empty fields between do not count.
 #include "transfer/pair_rules.h"
 
+#include <utility>
+
 #include "text/tokenizer.h"
 #include "text/utf8.h"
 #include "transfer/field_text.h"
@@ -92,7 +94,11 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
     const auto at = [&fields](std::size_t column) {
       return column < fields.size() ? trim_spaces(fields[column]) : std::string_view();
     };
-    Pair pair = checked(at(columns.english), at(columns.part_of_speech), at(columns.meaning));
+    std::string_view english = at(columns.english);
+    std::string_view meaning = at(columns.meaning);
+    if (columns.either_way && holds_chinese(english) && !holds_chinese(meaning))
+      std::swap(english, meaning);
+    Pair pair = checked(english, at(columns.part_of_speech), meaning);
     for (std::size_t i = 0; i < fields.size() && i < 32; ++i)
       pair.phonetics = pair.phonetics || ((columns.phonetics >> i & 1) != 0 && !at(i).empty());
     return pair;
@@ -149,6 +155,9 @@ bool read_column_names(const std::vector<std::string>& fields, bool others_allow
       "no.",    "#",       "id",     "example",  "examples",  "sentence",  "sentences", "notes",
       "note",   "remarks", "audio",  "sound",    "level",     u8"标签",    u8"牌组",    u8"序号",
       u8"编号", u8"例句",  u8"备注", u8"笔记",   u8"级别",    u8"发音文件"};
+  // Names of a card's sides, not of a language: a deck may ask the Chinese first.
+  static const char* const kSideNames[] = {"front",       "back",   "term",  "definition",
+                                           "definitions", u8"正面", u8"背面"};
   const auto named = [](std::string_view name, const auto& names) {
     for (const char* candidate : names)
       if (equals_ignoring_case(name, candidate)) return true;
@@ -180,6 +189,8 @@ bool read_column_names(const std::vector<std::string>& fields, bool others_allow
   }
   if (!english || !meaning) return false;
   found.by_position = true;
+  found.either_way = named(trim_spaces(fields[found.english]), kSideNames) &&
+                     named(trim_spaces(fields[found.meaning]), kSideNames);
   columns = found;
   return true;
 }

@@ -32,6 +32,9 @@ inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 // column of parts of speech is joined to the front of the meaning.
 struct Columns {
   bool by_position = false;
+  // Columns named for a card's sides (Front, Back), not a language: in a row
+  // whose word holds Chinese and whose meaning holds none, the two trade places.
+  bool either_way = false;
   std::size_t english = 0;
   std::size_t meaning = 1;
   std::size_t part_of_speech = kNoColumn;

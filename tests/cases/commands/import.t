@@ -739,6 +739,30 @@ apple 苹果
 pear 梨
 dog 狗 (no-eol)
 
+== a deck whose front is Chinese: a named word column holding Chinese, beside a meaning without any, is the meaning
+-- file word.list
+0.0.1
+-- file deck.txt utf-8 lf
+#separator:tab
+#columns:Front	Back	Tags
+苹果树	apple-tree	fruit
+book	书	
+中国	China
+CPU	CPU
+-- run
+quillbee import deck.txt
+-- stdout
+已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+apple-tree 苹果树
+book 书
+China 中国
+CPU CPU (no-eol)
+
 == a study site's TSV: entry number, word, phonetics and meaning
 -- file word.list
 0.0.1
