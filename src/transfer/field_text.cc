@@ -58,17 +58,24 @@ char32_t last_code_point(std::string_view text) {
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The tags flashcard programs write into fields.
+// The tags flashcard programs write into fields, and those of pages a
+// dictionary entry is pasted from.
 const char* const kTagNames[] = {
-    "a",     "b",     "big", "blockquote", "br",   "center", "code",   "dd",  "div",
-    "dl",    "dt",    "em",  "font",       "h1",   "h2",     "h3",     "h4",  "h5",
-    "h6",    "hr",    "i",   "img",        "li",   "ol",     "p",      "pre", "rp",
-    "rt",    "ruby",  "s",   "small",      "span", "strike", "strong", "sub", "sup",
-    "table", "tbody", "td",  "th",         "tr",   "u",      "ul"};
+    "a",    "abbr",    "article", "aside",      "audio",  "b",      "big",    "blockquote",
+    "br",   "caption", "center",  "cite",       "code",   "dd",     "del",    "div",
+    "dl",   "dt",      "em",      "figcaption", "figure", "font",   "footer", "h1",
+    "h2",   "h3",      "h4",      "h5",         "h6",     "header", "hr",     "i",
+    "img",  "ins",     "kbd",     "label",      "li",     "main",   "mark",   "nav",
+    "nobr", "ol",      "p",       "pre",        "q",      "rp",     "rt",     "ruby",
+    "s",    "samp",    "section", "small",      "source", "span",   "strike", "strong",
+    "sub",  "sup",     "table",   "tbody",      "td",     "tfoot",  "th",     "thead",
+    "tr",   "tt",      "u",       "ul",         "var",    "video",  "wbr"};
 // Tags that start or end a line of their own.
-const char* const kBlockNames[] = {"blockquote", "br", "dd",  "div",   "dl", "dt", "h1",
-                                   "h2",         "h3", "h4",  "h5",    "h6", "hr", "li",
-                                   "ol",         "p",  "pre", "table", "tr", "ul"};
+const char* const kBlockNames[] = {
+    "article", "aside",      "blockquote", "br",     "caption", "dd",   "div", "dl",
+    "dt",      "figcaption", "figure",     "footer", "h1",      "h2",   "h3",  "h4",
+    "h5",      "h6",         "header",     "hr",     "li",      "main", "nav", "ol",
+    "p",       "pre",        "section",    "table",  "tr",      "ul"};
 
 template <typename Names>
 bool is_one_of(std::string_view name, const Names& names) {

@@ -92,6 +92,14 @@ TEST(FieldTextTest, HtmlBecomesPlainText) {
       {"<span style=\"a>b\">词</span>", "词", "词"},
       {"<!-- note -->猫", "猫", "猫"},
       {"猫[sound:cat.mp3]", "猫", "猫"},
+      // Tags of the wider web, as pasted from online dictionaries.
+      {"<mark>标</mark><del>删</del><ins>加</ins><abbr title=\"x\">缩</abbr><kbd>键</kbd>",
+       "标删加缩键", "标删加缩键"},
+      {"<label>签</label><cite>引</cite><q>问</q><var>变</var><nobr>行</nobr>", "签引问变行",
+       "签引问变行"},
+      {"<section>一</section><article>二</article><header>三</header><figure>四</figure>",
+       "\n一\n\n二\n\n三\n\n四\n", "一；二；三；四"},
+      {"<audio controls><source src=\"a.mp3\"></audio>音", "音", "音"},
       // What is not a known tag or reference stays.
       {"a<b &copy; &#0; &#xd800; &", "a<b &copy; &#0; &#xd800; &", "a<b&copy;&#0;&#xd800;&"},
   };
