@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
-// TEXT with every control character (bytes below 0x20, and 0x7f) shown as '?',
-// so an argument echoed back can neither break the line nor move the cursor.
+// TEXT with every control character (bytes below 0x20, 0x7f, and the C1
+// controls where the text is UTF-8) shown as '?', so an argument echoed back
+// can neither break the line nor move the cursor.
 std::string printable(std::string_view text);
