@@ -220,7 +220,10 @@ VocabularyLine read_vocabulary_line(std::string_view text) {
     cursor.take();
   }
   std::string_view head = text.substr(head_start, cursor.at - head_start);
-  head = trim_trailing(head, ":,;");
+  // "banana(香蕉)": the bracket opens the meaning, which then starts there.
+  const std::string_view unbracketed = trim_trailing(head, "(");
+  cursor.at -= head.size() - unbracketed.size();
+  head = trim_trailing(unbracketed, ":,;=");
   std::string phrase(head);
   bool is_phrase = false;
 

@@ -35,6 +35,11 @@ TEST(VocabularyLineTest, TheShapesOfAnEntry) {
       {"o'clock adv. 点钟", LineShape::kPair, "o'clock", "adv. 点钟", false},
       {"\u3000 apple\t苹果 \u3000", LineShape::kPair, "apple", "苹果", false},
       {"apple （水果）苹果", LineShape::kPair, "apple", "（水果）苹果", false},
+      // Written close up, a bracket opens the meaning and "=" separates.
+      {"banana(香蕉)", LineShape::kPair, "banana", "(香蕉)", false},
+      {"banana (n.)香蕉", LineShape::kPair, "banana", "(n.)香蕉", false},
+      {"egg=蛋", LineShape::kPair, "egg", "蛋", false},
+      {"egg = 蛋", LineShape::kPair, "egg", "蛋", false},
       // The meaning first.
       {"苹果 apple", LineShape::kPair, "apple", "苹果", false},
       {"5. 苹果，果实 apple", LineShape::kPair, "apple", "苹果，果实", false},
