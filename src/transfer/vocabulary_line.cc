@@ -48,10 +48,25 @@ struct Cursor {
   }
 };
 
-// Past "12.", "12、", "12)", "(12)" and the like, with the spaces after it;
-// the cursor stays where it was when there is no number.
+// Circled and bracketed numbers: ① to ⒛, ❶ to ➓.
+bool is_number_sign(char32_t code) {
+  return (code >= 0x2460 && code <= 0x249b) || (code >= 0x2776 && code <= 0x2793);
+}
+
+// Past "12.", "12、", "12)", "(12)", "①", a bullet ("- ", "* ", "• ") and the
+// like, with the spaces after it; the cursor stays where it was when there is
+// no number.
 void skip_number(Cursor& cursor) {
   Cursor c = cursor;
+  const char32_t first = c.take();
+  if (is_number_sign(first) ||
+      ((first == '-' || first == '*' || first == '+' || first == U'•' || first == U'·') &&
+       is_space(c.peek()))) {
+    c.skip_spaces();
+    cursor = c;
+    return;
+  }
+  c = cursor;
   const bool parenthesised = c.peek() == '(' || c.peek() == U'（';
   if (parenthesised) c.take();
   if (!is_digit(c.peek())) return;

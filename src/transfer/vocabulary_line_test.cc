@@ -35,6 +35,13 @@ TEST(VocabularyLineTest, TheShapesOfAnEntry) {
       {"o'clock adv. 点钟", LineShape::kPair, "o'clock", "adv. 点钟", false},
       {"\u3000 apple\t苹果 \u3000", LineShape::kPair, "apple", "苹果", false},
       {"apple （水果）苹果", LineShape::kPair, "apple", "（水果）苹果", false},
+      // Bullets and circled numbers are marks of the list, as numbers are.
+      {"- gum 口香糖", LineShape::kPair, "gum", "口香糖", false},
+      {"* fig n. 无花果", LineShape::kPair, "fig", "n. 无花果", false},
+      {"• apple 苹果", LineShape::kPair, "apple", "苹果", false},
+      {"①cat 猫", LineShape::kPair, "cat", "猫", false},
+      {"⑫ dog 狗", LineShape::kPair, "dog", "狗", false},
+      {"-ism n. 主义", LineShape::kPair, "-ism", "n. 主义", false},
       // Written close up, a bracket opens the meaning and "=" separates.
       {"banana(香蕉)", LineShape::kPair, "banana", "(香蕉)", false},
       {"banana (n.)香蕉", LineShape::kPair, "banana", "(n.)香蕉", false},
