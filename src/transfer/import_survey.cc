@@ -147,6 +147,19 @@ class FirstWord {
   bool done_ = false;
 };
 
+// UTF-16 saved without its byte order mark: the ASCII in it leaves a zero
+// byte in every other place, and on one side only.
+bool zeros_on_one_side(std::string_view start) {
+  std::size_t zeros[2] = {0, 0};
+  const std::size_t length = (start.size() < 4096 ? start.size() : 4096) & ~std::size_t{1};
+  for (std::size_t i = 0; i < length; ++i)
+    if (start[i] == '\0') ++zeros[i & 1];
+  const std::size_t units = length / 2;
+  for (int side = 0; side < 2; ++side)
+    if (zeros[1 - side] == 0 && zeros[side] >= 2 && zeros[side] * 4 >= units) return true;
+  return false;
+}
+
 }  // namespace
 
 ImportSurvey survey_import_file(ReadFile& in, long long size) {
@@ -171,7 +184,8 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
     const std::size_t got = static_cast<std::size_t>(read);
     std::string_view piece(buffer, got);
     if (offset == 0) {
-      if (piece.substr(0, 2) == "\xff\xfe" || piece.substr(0, 2) == "\xfe\xff") {
+      if (piece.substr(0, 2) == "\xff\xfe" || piece.substr(0, 2) == "\xfe\xff" ||
+          zeros_on_one_side(piece)) {
         survey.utf16 = true;
         return survey;
       }

@@ -15,7 +15,7 @@ enum class ImportKind { kTable, kWordList, kLines };
 
 struct ImportSurvey {
   bool read_failed = false;
-  bool utf16 = false;        // a UTF-16 byte order mark: not read at all
+  bool utf16 = false;        // a UTF-16 byte order mark, or its zero bytes: not read at all
   long long skip_bytes = 0;  // the UTF-8 byte order mark
   TextEncoding encoding = TextEncoding::kUtf8;
   ImportKind kind = ImportKind::kTable;

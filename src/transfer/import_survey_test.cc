@@ -58,6 +58,14 @@ TEST(ImportSurveyTest, Utf16IsRecognisedAndNotRead) {
                                  4))
                   .utf16);
   EXPECT_TRUE(survey(std::string("\xfe\xff\0a", 4)).utf16);
+  // Without the mark, as some programs save it: ASCII leaves a zero byte in
+  // every other place. "apple<tab>苹果" little- and big-endian:
+  EXPECT_TRUE(survey(std::string("a\0p\0p\0l\0e\0\t\0\xf9\x82\x9c\x67\n\0", 18)).utf16);
+  EXPECT_TRUE(survey(std::string("\0a\0p\0p\0l\0e\0\t\x82\xf9\x67\x9c\0\n", 18)).utf16);
+  // Zero bytes on both sides, or a few stray ones, are no UTF-16.
+  EXPECT_FALSE(survey(std::string(64, '\0')).utf16);
+  EXPECT_FALSE(
+      survey(std::string("apple,\xe8\x8b\xb9\xe6\x9e\x9c\0\nbook,\xe4\xb9\xa6\n", 22)).utf16);
 }
 
 TEST(ImportSurveyTest, AWordListStartsWithTheVersion) {
