@@ -212,6 +212,23 @@ std::string fold_meaning_spaces(std::string_view text) {
   return out;
 }
 
+std::string without_invisible(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = at;
+    char32_t code;
+    next_code_point(text, at, code);
+    const bool invisible =
+        code == 0xad || code == 0x200b || code == 0x200c || (code >= 0x200e && code <= 0x200f) ||
+        (code >= 0x202a && code <= 0x202e) || (code >= 0x2060 && code <= 0x2064) ||
+        (code >= 0x2066 && code <= 0x2069) || code == 0xfeff;
+    if (!invisible) out.append(text, start, at - start);
+  }
+  return out;
+}
+
 bool holds_control_character(std::string_view text) {
   std::size_t at = 0;
   char32_t code;

@@ -25,6 +25,13 @@ std::string_view trim_spaces(std::string_view text);
 // holds_control_character to refuse.
 std::string fold_meaning_spaces(std::string_view text);
 
+// The UTF-8 text without the invisible format characters web pages leave
+// behind: soft hyphens, zero-width spaces, word joiners, byte order marks and
+// direction marks, embeddings, overrides and isolates. A learner could not
+// type them, and an override turns round what the terminal shows. The
+// zero-width joiner stays: it is part of emoji.
+std::string without_invisible(std::string_view text);
+
 // Whether the text holds a control character no word may hold: C0 other than
 // tab, line feed and carriage return (which are whitespace), DEL, or C1. Such a
 // character sent to a terminal can move the cursor, clear the screen or

@@ -16,7 +16,12 @@ bool is_left_out(const Columns& columns, std::size_t column) {
   return column < 32 && ((columns.left_out | columns.phonetics) >> column & 1) != 0;
 }
 
-Pair checked(std::string_view english, std::string_view part_of_speech, std::string_view meaning) {
+Pair checked(std::string_view english_field, std::string_view part_of_speech,
+             std::string_view meaning_field) {
+  const std::string english_text = without_invisible(english_field);
+  const std::string meaning_text = without_invisible(meaning_field);
+  const std::string_view english = trim_spaces(english_text);
+  const std::string_view meaning = trim_spaces(meaning_text);
   Pair pair;
   if (english.empty()) {
     pair.refusal = Refusal::kNoEnglish;

@@ -46,6 +46,14 @@ TEST(PairRulesTest, ByScriptTheFieldWithChineseIsTheMeaning) {
       {{"apple\v", "苹果"}, Refusal::kControlCharacter, "", ""},
       {{"apple", "苹\v果"}, Refusal::kControlCharacter, "", ""},
       {{"apple", std::string(kMaxWordBytes, 'x') + "苹果"}, Refusal::kTooLong, "", ""},
+      // Invisible marks copied from web pages go: no learner could type them,
+      // and a direction override would turn what the terminal shows around.
+      {{"apple\u200b", "\ufeff苹果"}, Refusal::kNone, "apple", "苹果"},
+      {{"bo\u00adok", "书\u2060本"}, Refusal::kNone, "book", "书本"},
+      {{"\u202edog\u202c", "\u200e狗\u2067"}, Refusal::kNone, "dog", "狗"},
+      {{"\u200b", "苹果"}, Refusal::kNoEnglish, "", ""},
+      // A joiner is part of an emoji and stays.
+      {{"family", "家庭👨\u200d👩"}, Refusal::kNone, "family", "家庭👨\u200d👩"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields.size() > 0 ? c.fields[0].substr(0, 20) : "");

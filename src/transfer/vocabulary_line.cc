@@ -214,9 +214,11 @@ bool is_entry_number(std::string_view field) {
   return true;
 }
 
-VocabularyLine read_vocabulary_line(std::string_view text) {
+VocabularyLine read_vocabulary_line(std::string_view line_text) {
   VocabularyLine line;
-  text = trim_spaces(text);
+  // An invisible mark would end the head word as a wide character does.
+  const std::string visible = without_invisible(line_text);
+  std::string_view text = trim_spaces(visible);
   if (text.empty()) return line;
   if (!holds_chinese(text)) {
     line.shape = LineShape::kNoChinese;

@@ -42,6 +42,9 @@ TEST(VocabularyLineTest, TheShapesOfAnEntry) {
       {"①cat 猫", LineShape::kPair, "cat", "猫", false},
       {"⑫ dog 狗", LineShape::kPair, "dog", "狗", false},
       {"-ism n. 主义", LineShape::kPair, "-ism", "n. 主义", false},
+      // A byte order mark left inside a joined file, and other invisible marks, are nothing.
+      {"\ufeffcat 猫", LineShape::kPair, "cat", "猫", false},
+      {"\u200b苹果\u200b apple", LineShape::kPair, "apple", "苹果", false},
       // Written close up, a bracket opens the meaning and "=" separates.
       {"banana(香蕉)", LineShape::kPair, "banana", "(香蕉)", false},
       {"banana (n.)香蕉", LineShape::kPair, "banana", "(n.)香蕉", false},
