@@ -11,6 +11,8 @@
 namespace {
 
 bool is_digit(char32_t code) { return code >= '0' && code <= '9'; }
+// An entry number may be typed in full-width digits, as Chinese input methods give them.
+bool is_number_digit(char32_t code) { return is_digit(code) || (code >= 0xff10 && code <= 0xff19); }
 
 bool is_latin_letter(char32_t code) {
   return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
@@ -69,8 +71,8 @@ void skip_number(Cursor& cursor) {
   c = cursor;
   const bool parenthesised = c.peek() == '(' || c.peek() == U'（';
   if (parenthesised) c.take();
-  if (!is_digit(c.peek())) return;
-  while (is_digit(c.peek())) c.take();
+  if (!is_number_digit(c.peek())) return;
+  while (is_number_digit(c.peek())) c.take();
   const char32_t after = c.peek();
   if (after == ')' || after == U'）' || after == '.' || after == U'、' || after == ':' ||
       after == U'：' || after == U'．') {

@@ -40,6 +40,8 @@ TEST(VocabularyLineTest, TheShapesOfAnEntry) {
       {"* fig n. 无花果", LineShape::kPair, "fig", "n. 无花果", false},
       {"• apple 苹果", LineShape::kPair, "apple", "苹果", false},
       {"①cat 猫", LineShape::kPair, "cat", "猫", false},
+      {"１２．apple 苹果", LineShape::kPair, "apple", "苹果", false},
+      {"（３）book 书", LineShape::kPair, "book", "书", false},
       {"⑫ dog 狗", LineShape::kPair, "dog", "狗", false},
       {"-ism n. 主义", LineShape::kPair, "-ism", "n. 主义", false},
       // A byte order mark left inside a joined file, and other invisible marks, are nothing.
