@@ -22,8 +22,8 @@ std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
 
 }  // namespace
 
-Deck::Deck(Direction direction, double desired_retention)
-    : direction_(direction), scheduler_(desired_retention) {
+Deck::Deck(Direction direction, double desired_retention, LearnerDays days)
+    : direction_(direction), scheduler_(desired_retention), days_(days) {
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
   while (size < 3 * static_cast<std::size_t>(k) / 2) size *= 2;
@@ -93,7 +93,7 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
 
 ReplaySummary Deck::replay(const char* history_path, Seconds now) {
   ReplaySummary summary;
-  const Seconds today = start_of_utc_day(now);
+  const Day today = days_.day_of(now);
   long long future = 0;
   const HistoryScan scan = scan_history(history_path, [&](const HistoryEntry& entry) {
     // An answer dated after now (a clock set wrong) would put its word off
@@ -108,7 +108,7 @@ ReplaySummary Deck::replay(const char* history_path, Seconds now) {
     DeckWord* word = find(entry.english, entry.chinese);
     if (word == nullptr) return false;
     if (entry.direction != direction_) return true;
-    if (!word->card.reviewed && entry.time >= today) ++summary.new_today;
+    if (!word->card.reviewed && days_.day_of(entry.time) >= today) ++summary.new_today;
     if (entry.time > now - kThirtyDays) {
       ++summary.reviews_30d;
       if (entry.grade != kAgain) ++summary.remembered_30d;
@@ -123,5 +123,5 @@ ReplaySummary Deck::replay(const char* history_path, Seconds now) {
 
 void Deck::answer(DeckWord& word, Grade grade, Seconds now) {
   if (grade == kAgain) ++word.again;
-  word.card = scheduler_.answer(word.card, grade, now);
+  word.card = scheduler_.answer(word.card, grade, now, days_.day_of(now));
 }

@@ -12,6 +12,7 @@
 #include "review/clock.h"
 #include "review/fsrs.h"
 #include "review/history.h"
+#include "review/learner_day.h"
 
 struct DeckWord {
   int slot;                  // where it is in the word table, wlist[slot]
@@ -25,7 +26,7 @@ struct DeckWord {
 struct ReplaySummary {
   HistoryRead status = HistoryRead::kMissing;
   long long skipped = 0;         // lines damaged or dated after now
-  int new_today = 0;             // words first answered since the start of the UTC day
+  int new_today = 0;             // words first answered on the learner's day of now
   long long reviews_30d = 0;     // answers in the 30 days up to now
   long long remembered_30d = 0;  // of them, those not graded Again
 };
@@ -36,7 +37,7 @@ class Deck {
   // known by its English and Chinese together; one whose texts cannot be
   // converted to UTF-8 is left out, and so is one without a meaning (a list
   // can end in one), which can be neither asked nor recorded.
-  Deck(Direction direction, double desired_retention);
+  Deck(Direction direction, double desired_retention, LearnerDays days = LearnerDays());
 
   // Replays word.history onto the words. Answers about words no longer in the
   // list, or in the other direction, are passed over; answers dated after now
@@ -49,6 +50,9 @@ class Deck {
   // The slots of the words left out for having no meaning, in list order.
   const std::vector<int>& without_meaning() const { return without_meaning_; }
 
+  // The learner's days the schedules count.
+  LearnerDays& days() { return days_; }
+
   std::vector<DeckWord>& words() { return words_; }
   const std::vector<DeckWord>& words() const { return words_; }
   Direction direction() const { return direction_; }
@@ -60,6 +64,7 @@ class Deck {
 
   Direction direction_;
   Scheduler scheduler_;
+  LearnerDays days_;
   std::vector<DeckWord> words_;
   std::vector<int> without_meaning_;
   // Texts that had to be converted, while the deck is built; a deque keeps

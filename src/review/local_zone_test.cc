@@ -2,6 +2,8 @@
 // days they give, across a daylight-saving change.
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "gtest/gtest.h"
 #include "review/learner_day.h"
@@ -53,6 +55,26 @@ TEST_F(LocalZoneTest, DaysOfTheSystemZone) {
   EXPECT_EQ(days.start_of(march_8 - 1), at("2026-03-07T09:00:00Z"));
   EXPECT_EQ(days.day_of(at("2026-03-08T07:59:59Z")), march_8 - 1);
   EXPECT_EQ(days.readable(at("2026-03-08T08:00:00Z")), "2026-03-08 04:00");
+}
+
+// Every answer of the scheduler's reference fixture lies on the day the
+// reference worked out with the zone database of its own.
+TEST_F(LocalZoneTest, DaysAgreeWithTheReference) {
+  std::ifstream file(QUILLBEE_SOURCE_DIR "/src/review/fsrs_fixture.tsv");
+  std::string line;
+  std::getline(file, line);  // the header
+  int checked = 0;
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    std::string name, zone, retention, time, day;
+    fields >> name >> zone >> retention >> time >> day;
+    use_zone(zone.c_str());
+    LearnerDays days;
+    EXPECT_EQ(days.day_of(at(time.c_str())), at((day + "T00:00:00Z").c_str()) / kDaySeconds)
+        << name << " " << zone << " " << time;
+    ++checked;
+  }
+  EXPECT_GT(checked, 600);
 }
 
 }  // namespace

@@ -17,13 +17,8 @@
 
 namespace {
 
-// How long until a time, as a learner would say it.
-std::string time_until(Seconds from, Seconds to) {
-  const Seconds wait = to - from;
-  if (wait < 3600) return std::to_string(std::max<Seconds>(1, wait / 60)) + "分钟后";
-  if (wait < kDaySeconds) return std::to_string(wait / 3600) + "小时后";
-  return std::to_string(wait / kDaySeconds) + "天后";
-}
+// How long until a learner's day, as a learner would say it.
+std::string days_until(Day from, Day to) { return std::to_string(to - from) + "天后"; }
 
 std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).value_or("?"); }
 
@@ -38,15 +33,19 @@ class Session {
     const std::size_t new_room =
         static_cast<std::size_t>(std::max(0, options.new_limit - new_today));
     const std::vector<DeckWord>& words = deck.words();
+    const Day today = deck.days().day_of(now);
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (words[i].card.reviewed) {
-        if (words[i].card.due <= now) due.push_back(i);
+        if (words[i].card.due_day <= today) due.push_back(i);
       } else if (fresh.size() < new_room) {
         fresh.push_back(i);
       }
     }
+    // Of the words due on one day, the one answered longest ago first.
     std::stable_sort(due.begin(), due.end(), [&words](std::size_t a, std::size_t b) {
-      return words[a].card.due < words[b].card.due;
+      const Card& x = words[a].card;
+      const Card& y = words[b].card;
+      return x.due_day != y.due_day ? x.due_day < y.due_day : x.last_review < y.last_review;
     });
     due_count_ = static_cast<int>(due.size());
     new_count_ = static_cast<int>(fresh.size());
@@ -78,7 +77,7 @@ class Session {
         queue_.push_back({question.word, true});
         say("稍后再问");
       } else {
-        say(time_until(answer.time, word.card.due));
+        say(days_until(deck_.days().day_of(answer.time), word.card.due_day));
         say("再复习");
       }
       line_end();
@@ -240,7 +239,7 @@ class Session {
   }
 
   void conclude() {
-    const Seconds now = answer_time();
+    const Day today = deck_.days().day_of(answer_time());
     if (due_count_ + new_count_ > 0) {
       say("本次复习：回答");
       say_number(answers_);
@@ -256,11 +255,11 @@ class Session {
     }
     int due_now = 0;
     bool any = false;
-    Seconds next = 0;
+    Day next = 0;
     for (const DeckWord& word : deck_.words()) {
       if (!word.card.reviewed) continue;
-      if (word.card.due <= now) ++due_now;
-      if (!any || word.card.due < next) next = word.card.due;
+      if (word.card.due_day <= today) ++due_now;
+      if (!any || word.card.due_day < next) next = word.card.due_day;
       any = true;
     }
     if (due_now > 0) {
@@ -269,9 +268,9 @@ class Session {
       say("个单词已到期，随时可以继续");
     } else if (any) {
       say("下次复习：");
-      say(readable_utc_time(next));
+      say(deck_.days().readable(deck_.days().start_of(next)));
       say("（");
-      say(time_until(now, next));
+      say(days_until(today, next));
       say("）");
     } else {
       say("还没有复习过的单词");

@@ -9,18 +9,19 @@ constexpr std::size_t kHardestShown = 10;
 
 }  // namespace
 
-StatsFigures compute_stats(const Deck& deck, const ReplaySummary& replay, Seconds now) {
+StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now) {
   StatsFigures figures;
+  const Day today = deck.days().day_of(now);
   std::vector<const DeckWord*> forgotten;
   for (const DeckWord& word : deck.words()) {
     ++figures.words;
     if (word.again > 0) forgotten.push_back(&word);
     if (!word.card.reviewed) {
       ++figures.fresh;
-    } else if (word.card.due <= now) {
+    } else if (word.card.due_day <= today) {
       ++figures.due_now;
-    } else if (word.card.due <= now + 7 * kDaySeconds) {
-      ++figures.due_next_7_days[static_cast<std::size_t>((word.card.due - now - 1) / kDaySeconds)];
+    } else if (word.card.due_day <= today + 7) {
+      ++figures.due_next_7_days[static_cast<std::size_t>(word.card.due_day - today - 1)];
     }
   }
   figures.reviews_30d = replay.reviews_30d;

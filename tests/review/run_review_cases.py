@@ -18,6 +18,7 @@ sections:
                            <tab> and <ctrl-z> in them stand for those bytes
   -- each command          instead: one run per line, all expecting the same
   -- now                   QUILLBEE_NOW (no section: not set)
+  -- tz                    the learner's time zone, TZ (no section: UTC)
   -- word.list             the starting list (no section: no file)
   -- word.history          the starting history, UTF-8 (no section: no file)
   -- input                 what the user types; "<2MiB>" stands for 2 MiB of "a"
@@ -114,6 +115,7 @@ def run_one(platform, case, command_line):
         env.pop("QUILLBEE_NOW", None)
         if "now" in sections:
             env["QUILLBEE_NOW"] = sections["now"][0]
+        env["TZ"] = sections["tz"][0] if "tz" in sections else "UTC"
         try:
             result = subprocess.run(platform.command + command_args(command_line), cwd=folder,
                                     input=typed, stdout=screen_to, stderr=subprocess.PIPE,

@@ -32,7 +32,7 @@ Cat
 (再问) 猫
 差一点：大小写不对，正确拼写：cat，2天后再复习
 本次复习：回答5次，4个单词中1个第一次就答对
-下次复习：2026-01-03 08:00 UTC（2天后）
+下次复习：2026-01-03 04:00（2天后）
 -- word.history appended
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 2026-01-01T08:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>2
@@ -104,7 +104,7 @@ cat 猫
 答错了，正确答案：banana，稍后再问
 (3/3) 猫
 本次复习：回答2次，2个单词中0个第一次就答对
-下次复习：2026-03-02 23:59 UTC（1天后）
+下次复习：2026-03-02 04:00（1天后）
 -- word.history appended
 2026-03-01T23:59:59Z<tab>apple<tab>苹果<tab>ce<tab>1
 2026-03-01T23:59:59Z<tab>banana<tab>香蕉<tab>ce<tab>1
@@ -132,7 +132,7 @@ appl (no-eol)
 (再问) 苹果
 差一点：漏了第5个字母“e”，正确拼写：apple，2天后再复习
 本次复习：回答3次，2个单词中1个第一次就答对
-下次复习：2026-03-03 00:00 UTC（2天后）
+下次复习：2026-03-02 04:00（2天后）
 -- word.history appended
 2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
 2026-03-01T00:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
@@ -152,19 +152,19 @@ banana 香蕉
 -- screen
 复习（看中文写英文）：到期0个，新词0个
 现在没有要复习的单词
-下次复习：2026-01-10 09:00 UTC（7天后）
+下次复习：2026-01-10 04:00（8天后）
 
-== new words first answered before today's UTC day leave today's limit free
+== new words first answered before today's learner's day (which starts at 04:00) leave today's limit free
 -- command
 review --new 1
 -- now
-2026-01-03T00:00:00Z
+2026-01-03T04:00:00Z
 -- word.list
 0.0.1
 apple 苹果
 banana 香蕉
 -- word.history
-2026-01-02T23:59:59Z	apple	苹果	ce	1
+2026-01-03T03:59:59Z	apple	苹果	ce	3
 -- input
 banana
 -- screen
@@ -173,9 +173,9 @@ banana
 (1/1) 香蕉
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-03 23:59 UTC（23小时后）
+下次复习：2026-01-05 04:00（2天后）
 -- word.history appended
-2026-01-03T00:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
+2026-01-03T04:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
 
 == --new 0 asks only the due words
 -- command
@@ -196,7 +196,7 @@ apple
 (1/1) 苹果
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-07 00:00 UTC（3天后）
+下次复习：2026-01-06 04:00（3天后）
 -- word.history appended
 2026-01-04T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 
@@ -216,6 +216,6 @@ apple
 (1/1) 苹果
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：10000-01-03 23:59 UTC（3天后）
+下次复习：10000-01-03 04:00（3天后）
 -- word.history appended
 9999-12-31T23:59:59Z<tab>apple<tab>苹果<tab>ce<tab>3
