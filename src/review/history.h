@@ -1,6 +1,7 @@
 // word.history, the record of every answer, beside word.list: UTF-8 text, one
-// line per answer, tab-separated: time, English, Chinese, direction, grade.
-// It is only ever appended to; schedules are worked out by replaying it.
+// line per answer, tab-separated: time, English, Chinese, direction, grade,
+// and, when a typed answer was not exactly right, what was typed. It is only
+// ever appended to; schedules are worked out by replaying it.
 #pragma once
 
 #include <functional>
@@ -27,9 +28,13 @@ struct HistoryEntry {
   std::string_view chinese;
   Direction direction;
   Grade grade;
+  // What was typed, when it was not the English; empty when nothing was
+  // typed or nothing is kept (a self-graded answer, a right one).
+  std::string_view typed;
 };
 
-// The line for an entry, line break included.
+// The line for an entry, line break included. Control characters in what
+// was typed are kept as '?', so the line stays one line of six fields.
 std::string history_line(const HistoryEntry& entry);
 // An entry from a line without its line break (a CR before it is allowed);
 // nullopt for anything the program would not have written. The texts point

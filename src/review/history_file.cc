@@ -10,9 +10,9 @@
 
 namespace {
 
-// The longest line an answer can make: two words, each of which may grow by
-// half when the list's GBK is converted to UTF-8, and the short fields.
-constexpr std::size_t kMaxLineBytes = 3 * kMaxWordBytes + 64;
+// The longest line an answer can make: two words and a typed answer, each of
+// which may grow by half when GBK is converted to UTF-8, and the short fields.
+constexpr std::size_t kMaxLineBytes = 9 * kMaxWordBytes / 2 + 64;
 constexpr std::size_t kChunkBytes = 1 << 16;
 
 struct Closer {

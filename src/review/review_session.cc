@@ -220,7 +220,7 @@ class Session {
   // when it could not be kept.
   bool keep(DeckWord& word, const Answer& answer, int* status) {
     const HistoryEntry entry{answer.time, word.english, word.chinese, options_.direction,
-                             answer.grade};
+                             answer.grade, ""};
     switch (append_history(entry)) {
       case HistoryAppend::kAppended:
         break;

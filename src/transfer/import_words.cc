@@ -11,6 +11,7 @@
 #include "cli/usage_error.h"
 #include "console/console.h"
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_rows.h"
 #include "transfer/import_survey.h"
