@@ -11,19 +11,6 @@ namespace {
 
 constexpr std::size_t kNearMissMinLength = 4;
 
-// The characters of valid UTF-8, each as its bytes.
-std::vector<std::string_view> characters(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    out.push_back(text.substr(i, length));
-    i += length;
-  }
-  return out;
-}
-
 bool same_but_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -55,8 +42,8 @@ TypedGrade grade_typed(std::string_view typed, std::string_view right) {
   if (!is_valid_utf8(typed)) return wrong;
   if (same_but_case(typed, right)) return {kHard, Miss::kLetterCase, 0, ""};
 
-  const std::vector<std::string_view> want = characters(right);
-  const std::vector<std::string_view> got = characters(typed);
+  const std::vector<std::string_view> want = utf8_characters(right);
+  const std::vector<std::string_view> got = utf8_characters(typed);
   if (want.size() < kNearMissMinLength) return wrong;
   std::size_t at = 0;
   if (got.size() == want.size()) {
