@@ -1,6 +1,7 @@
 // Building the words' schedules from the word table and word.history.
 #include "review/deck.h"
 
+#include "review/word_lookup.h"
 #include "text/encoding.h"
 #include "word_store/word_table.h"
 
@@ -22,11 +23,14 @@ std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
 
 }  // namespace
 
+Deck::~Deck() = default;
+
 Deck::Deck(Direction direction, double desired_retention, LearnerDays days)
     : direction_(direction), scheduler_(desired_retention), days_(days) {
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
   while (size < 3 * static_cast<std::size_t>(k) / 2) size *= 2;
+  static_assert(sizeof(Slot) == 16, "four slots a cache line");
   slots_.assign(size, Slot{0, 0, 0, 0});
   struct Texts {
     int slot;
@@ -43,7 +47,10 @@ Deck::Deck(Direction direction, double desired_retention, LearnerDays days)
     }
     const auto english = utf8_of(wlist[slot].english);
     const auto chinese = utf8_of(wlist[slot].chinese);
-    if (!english || !chinese) continue;
+    if (!english || !chinese) {
+      ++unconvertible_;
+      continue;
+    }
     texts.push_back(Texts{slot, *english, *chinese});
     key_bytes += english->size() + 1 + chinese->size();
   }
@@ -60,9 +67,8 @@ Deck::Deck(Direction direction, double desired_retention, LearnerDays days)
     while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
     words_.push_back(DeckWord{word.slot, stored.substr(0, word.english.size()),
                               stored.substr(word.english.size() + 1), Card(), 0});
-    slots_[at] =
-        Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(words_.size()),
-             static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(stored.size())};
+    slots_[at] = Slot{static_cast<std::uint32_t>(hash >> 32),
+                      static_cast<std::uint32_t>(words_.size()), key, stored.size()};
   }
   converted_.clear();
 }
@@ -109,6 +115,12 @@ ReplaySummary Deck::replay(const char* history_path, Seconds now) {
     if (word == nullptr) return false;
     if (entry.direction != direction_) return true;
     if (!word->card.reviewed && days_.day_of(entry.time) >= today) ++summary.new_today;
+    if (!entry.typed.empty()) {
+      if (!lookup_) lookup_ = std::make_unique<WordLookup>(words_);
+      const std::size_t asked = static_cast<std::size_t>(word - words_.data());
+      const TypedMatch match = lookup_->match(asked, entry.typed);
+      if (match.kind == TypedMatch::kOtherWord) summary.confusions.add(asked, match.word);
+    }
     if (entry.time > now - kThirtyDays) {
       ++summary.reviews_30d;
       if (entry.grade != kAgain) ++summary.remembered_30d;

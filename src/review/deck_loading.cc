@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "text/printable.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
@@ -24,7 +25,11 @@ int load_deck(Direction direction, double desired_retention, Seconds now,
   }
   deck = std::make_unique<Deck>(direction, desired_retention);
   for (const int slot : deck->without_meaning()) {
-    print_err("单词“" + wlist[slot].english + "”没有中文意思，不参加复习和统计\n");
+    print_err("单词“" + printable(wlist[slot].english) + "”没有中文意思，不参加复习和统计\n");
+  }
+  if (deck->unconvertible() > 0) {
+    print_err("有" + std::to_string(deck->unconvertible()) +
+              "个单词的文字编码无效，不参加复习和统计\n");
   }
   summary = deck->replay(kHistoryName, now);
   if (summary.status == HistoryRead::kUnreadable) {
@@ -32,5 +37,16 @@ int load_deck(Direction direction, double desired_retention, Seconds now,
     return 1;
   }
   if (summary.skipped > 0) print_err(skipped_history_warning(summary.skipped));
+  return 0;
+}
+
+int load_settings(ReviewSettings& kept) {
+  const LoadedSettings loaded = read_settings_file();
+  if (loaded.status == SettingsRead::kUnreadable) {
+    print_err(std::string(kSettingsName) + "文件存在但无法读取\n");
+    return 1;
+  }
+  if (!loaded.parsed.bad_lines.empty()) print_err(bad_settings_warning(loaded.parsed.bad_lines));
+  kept = loaded.parsed.settings;
   return 0;
 }

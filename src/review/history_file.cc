@@ -77,29 +77,32 @@ HistoryScan scan_history(const char* path, const std::function<bool(const Histor
 
 HistoryAppend append_history(const HistoryEntry& entry) {
   LockedFile list;
-  switch (list.open(kWordListName, false)) {
+  switch (list.open(kWordListName, false, false)) {
     case LockedFile::Status::kLocked:
       break;
     case LockedFile::Status::kMissing:
-      return HistoryAppend::kListGone;
+      return {HistoryAppend::kListGone, nullptr, ""};
     case LockedFile::Status::kFailed:
-      return HistoryAppend::kFailed;
+      return {HistoryAppend::kFailed, kWordListName, describe_file_error(list.error())};
   }
   LockedFile history;
-  if (history.open(kHistoryName, true) != LockedFile::Status::kLocked) {
-    return HistoryAppend::kFailed;
-  }
+  const auto failed = [&history] {
+    return HistoryAppend{HistoryAppend::kFailed, kHistoryName,
+                         describe_file_error(history.error())};
+  };
+  if (history.open(kHistoryName, true) != LockedFile::Status::kLocked) return failed();
   // A last line left without its line break (an editor, a crash of another
   // program) would swallow this one, and both would be lost as damaged.
   std::string text = history_line(entry);
   const long long size = history.size();
-  if (size < 0) return HistoryAppend::kFailed;
+  if (size < 0) return failed();
   if (size > 0) {
     char last = '\0';
-    if (history.read_at(size - 1, &last, 1) != 1) return HistoryAppend::kFailed;
+    if (history.read_at(size - 1, &last, 1) != 1) return failed();
     if (last != '\n') text.insert(0, "\n");
   }
-  return history.append_synced(text) ? HistoryAppend::kAppended : HistoryAppend::kFailed;
+  return history.append_synced(text) ? HistoryAppend{HistoryAppend::kAppended, nullptr, ""}
+                                     : failed();
 }
 
 std::string skipped_history_warning(long long skipped) {

@@ -58,21 +58,31 @@ Option direction_option(Direction& direction) {
           }};
 }
 
-Option retention_option(double& retention) {
+Option retention_option(std::optional<double>& retention) {
   return {"--retention", true, [&retention](const std::string& value) {
-            return parse_retention_value(value, retention);
+            double parsed = 0;
+            ValueProblem problem = parse_retention_value(value, parsed);
+            if (problem.empty()) retention = parsed;
+            return problem;
+          }};
+}
+
+Option count_option(const char* name, std::optional<int>& count) {
+  return {name, true, [&count](const std::string& value) {
+            int parsed = 0;
+            ValueProblem problem = parse_count_value(value, parsed);
+            if (problem.empty()) count = parsed;
+            return problem;
           }};
 }
 
 }  // namespace
 
 bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& options) {
-  const auto new_limit = [&options](const std::string& value) {
-    return parse_count_value(value, options.new_limit);
-  };
-  return parse_options(args, {direction_option(options.direction),
-                              retention_option(options.retention),
-                              {"--new", true, new_limit}});
+  return parse_options(
+      args, {direction_option(options.direction), retention_option(options.given.retention),
+             count_option("--new", options.given.new_limit),
+             count_option("--max", options.given.max_due)});
 }
 
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options) {

@@ -1,7 +1,8 @@
 // `quillbee review`: one session of spaced repetition. Due words come first,
-// most overdue first, then new words in list order; a word answered wrong
-// comes back after the others until it is answered right. Every answer is in
-// word.history before the next question is asked.
+// most overdue first and at most the session's maximum, then new words in
+// list order; a word answered wrong comes back after the others until it is
+// answered right. Every answer is in word.history before the next question
+// is asked.
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -12,7 +13,9 @@
 #include "review/options.h"
 #include "review/review.h"
 #include "review/typed_grading.h"
+#include "review/word_lookup.h"
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "word_store/word_table.h"
 
 namespace {
@@ -22,16 +25,25 @@ std::string days_until(Day from, Day to) { return std::to_string(to - from) + "�
 
 std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).value_or("?"); }
 
+// A word of the list as review shows it: control characters as '?'.
+std::string shown(const std::string& list_word) { return printable(list_word); }
+
+// How review paces itself: the settings given or kept, or the defaults.
+struct Pace {
+  double retention;
+  int new_limit;  // new words a learner's day
+  int max_due;    // due words a session
+};
+
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 
 class Session {
  public:
-  Session(Deck& deck, const ReviewOptions& options, Seconds now, int new_today)
-      : deck_(deck), options_(options), start_(now) {
+  Session(Deck& deck, Direction direction, const Pace& pace, Seconds now, int new_today)
+      : deck_(deck), direction_(direction), lookup_(deck.words()), start_(now) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
-    const std::size_t new_room =
-        static_cast<std::size_t>(std::max(0, options.new_limit - new_today));
+    const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
     const std::vector<DeckWord>& words = deck.words();
     const Day today = deck.days().day_of(now);
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -47,6 +59,10 @@ class Session {
       const Card& y = words[b].card;
       return x.due_day != y.due_day ? x.due_day < y.due_day : x.last_review < y.last_review;
     });
+    due_total_ = static_cast<int>(due.size());
+    if (due.size() > static_cast<std::size_t>(pace.max_due)) {
+      due.resize(static_cast<std::size_t>(pace.max_due));
+    }
     due_count_ = static_cast<int>(due.size());
     new_count_ = static_cast<int>(fresh.size());
     for (const std::size_t i : due) queue_.push_back({i, false});
@@ -62,17 +78,16 @@ class Session {
       queue_.pop_front();
       if (!question.again) ++number;
       DeckWord& word = deck_.words()[question.word];
-      ask(word, question.again, number);
-      const Answer answer = options_.direction == Direction::kChineseToEnglish
-                                ? typed_answer(word)
-                                : recalled_answer(word);
+      ask(question.word, question.again, number);
+      const Answer answer = direction_ == Direction::kChineseToEnglish ? typed_answer(question.word)
+                                                                       : recalled_answer(word);
       if (answer.ended) break;
       if (!keep(word, answer, &status)) break;
       if (!question.again) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
       }
-      if (options_.direction == Direction::kChineseToEnglish) tell_typed_grade(word, answer.typed);
+      if (direction_ == Direction::kChineseToEnglish) tell_typed_grade(word, answer);
       if (answer.grade == kAgain) {
         queue_.push_back({question.word, true});
         say("稍后再问");
@@ -97,25 +112,37 @@ class Session {
     Grade grade;
     Seconds time;
     TypedGrade typed;  // for a typed answer: how it was graded
+    // What was typed (UTF-8), kept in the history when it was not right.
+    std::string text;
+    // Another word of the list that was typed, a confusion; -1 for none.
+    long long confused = -1;
   };
 
   void introduce() {
-    say(options_.direction == Direction::kChineseToEnglish ? "复习（看中文写英文）："
-                                                           : "复习（看英文想中文）：");
+    say(direction_ == Direction::kChineseToEnglish ? "复习（看中文写英文）："
+                                                   : "复习（看英文想中文）：");
     say("到期");
-    say_number(due_count_);
-    say("个，新词");
+    say_number(due_total_);
+    if (due_total_ > due_count_) {
+      say("个（这次复习其中");
+      say_number(due_count_);
+      say("个）");
+    } else {
+      say("个");
+    }
+    say("，新词");
     say_number(new_count_);
     say("个");
     line_end();
     if (queue_.empty()) return;
-    say(options_.direction == Direction::kChineseToEnglish
+    say(direction_ == Direction::kChineseToEnglish
             ? "输入英文后回车，不会可以直接回车，输入0结束"
             : "回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束");
     line_end();
   }
 
-  void ask(const DeckWord& word, bool again, int number) {
+  void ask(std::size_t index, bool again, int number) {
+    const DeckWord& word = deck_.words()[index];
     if (again) {
       say("(再问) ");
     } else {
@@ -126,36 +153,80 @@ class Session {
       say(") ");
     }
     const ::word& entry = wlist[word.slot];
-    say(options_.direction == Direction::kChineseToEnglish ? entry.chinese : entry.english);
+    if (direction_ == Direction::kEnglishToChinese) {
+      say(shown(entry.english));
+      line_end();
+      return;
+    }
+    say(shown(entry.chinese));
+    // A meaning several words share says which of them is asked.
+    if (lookup_.meaning_shared(index)) {
+      const WordOutline outline = outline_of(word.english);
+      say("（");
+      say(shown(list_text(outline.first)));
+      say("…，");
+      say_number(outline.characters);
+      say("个字母）");
+    }
     line_end();
   }
 
   // 0 or the end of input: the session ends, every earlier answer kept.
-  static Answer session_ended() { return {true, kAgain, 0, kWrong}; }
+  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1}; }
 
   static bool is_stop(WordStatus status, const std::string& line) {
     return status == WordStatus::kEnded || (status == WordStatus::kWord && line == "0");
   }
 
-  Answer typed_answer(const DeckWord& word) {
+  Answer typed_answer(std::size_t index) {
+    const DeckWord& word = deck_.words()[index];
     std::string line;
-    const WordStatus status = read_line(line);
-    if (is_stop(status, line)) return session_ended();
-    // An answer too long to keep is simply wrong.
-    const std::optional<std::string> typed =
-        status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
-    const TypedGrade grade = typed ? grade_typed(*typed, word.english) : kWrong;
-    return {false, grade.grade, answer_time(), grade};
+    while (true) {
+      const WordStatus status = read_line(line);
+      // 0 answers a word that is "0"; anywhere else it ends the session.
+      if (is_stop(status, line) && !(status == WordStatus::kWord && word.english == "0")) {
+        return session_ended();
+      }
+      // An answer too long to keep is simply wrong.
+      const std::optional<std::string> typed =
+          status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
+      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1};
+      const TypedMatch match = lookup_.match(index, *typed);
+      if (match.kind == TypedMatch::kSameMeaning) {
+        // Not wrong, just not the word asked: the same question waits again.
+        say("你写的 ");
+        say(shown(line));
+        say(" 也是这个意思，请写另一个单词");
+        line_end();
+        continue;
+      }
+      if (match.kind == TypedMatch::kOtherWord) {
+        return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word)};
+      }
+      const TypedGrade grade = grade_typed(*typed, word.english);
+      return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed, -1};
+    }
   }
 
-  void tell_typed_grade(const DeckWord& word, const TypedGrade& grade) {
-    const std::string& english = wlist[word.slot].english;
+  void tell_typed_grade(const DeckWord& word, const Answer& answer) {
+    const TypedGrade& grade = answer.typed;
+    const std::string english = shown(wlist[word.slot].english);
     if (grade.grade == kGood) {
       say("正确！");
       return;
     }
     if (grade.grade == kAgain) {
-      say("答错了，正确答案：");
+      say("答错了，");
+      if (answer.confused >= 0) {
+        // Which word it was, so the learner sees the two side by side.
+        const ::word& other = wlist[deck_.words()[static_cast<std::size_t>(answer.confused)].slot];
+        say("你写的是 ");
+        say(shown(other.english));
+        say("（");
+        say(shown(other.chinese));
+        say("），");
+      }
+      say("正确答案：");
       say(english);
       say("，");
       return;
@@ -199,14 +270,14 @@ class Session {
     // The go-ahead to show the meaning: whatever is typed is fine.
     if (is_stop(read_line(line), line)) return session_ended();
     say("中文：");
-    say(wlist[word.slot].chinese);
+    say(shown(wlist[word.slot].chinese));
     line_end();
     while (true) {
       const WordStatus status = read_line(line);
       if (is_stop(status, line)) return session_ended();
       if (status == WordStatus::kWord && line.size() == 1 && line[0] >= '1' && line[0] <= '4') {
         const Grade grade = static_cast<Grade>(line[0] - '0');
-        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}};
+        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1};
       }
       say("请输入1到4（0结束）");
       line_end();
@@ -219,9 +290,10 @@ class Session {
   // Writes the answer to the history and applies it; false (setting *status)
   // when it could not be kept.
   bool keep(DeckWord& word, const Answer& answer, int* status) {
-    const HistoryEntry entry{answer.time, word.english, word.chinese, options_.direction,
-                             answer.grade, ""};
-    switch (append_history(entry)) {
+    const HistoryEntry entry{answer.time, word.english, word.chinese,
+                             direction_,  answer.grade, answer.text};
+    const HistoryAppend appended = append_history(entry);
+    switch (appended.outcome) {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
@@ -229,7 +301,9 @@ class Session {
         *status = 1;
         return false;
       case HistoryAppend::kFailed:
-        print_err("无法写入word.history，这次回答没有保存\n");
+        print_err(std::string(appended.file) == kHistoryName
+                      ? "无法写入word.history（" + appended.reason + "），这次回答没有保存\n"
+                      : "无法锁定word.list（" + appended.reason + "），这次回答没有保存\n");
         *status = 1;
         return false;
     }
@@ -279,9 +353,11 @@ class Session {
   }
 
   Deck& deck_;
-  const ReviewOptions& options_;
+  Direction direction_;
+  WordLookup lookup_;
   Seconds start_;
   std::deque<Question> queue_;
+  int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
   int new_count_ = 0;
   int answers_ = 0;
@@ -296,10 +372,25 @@ int review_command(const std::vector<std::string>& args) {
   if (!parse_review_options(args, options)) return 2;
   const std::optional<Seconds> now = current_time();
   if (!now) return bad_now_error();
+  ReviewSettings kept;
+  if (const int status = load_settings(kept)) return status;
+  const ReviewSettings settings = merged_settings(kept, options.given);
+  const Pace pace{settings.retention.value_or(kDefaultRetention),
+                  settings.new_limit.value_or(kDefaultNewLimit),
+                  settings.max_due.value_or(kDefaultMaxDue)};
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
-  if (const int status = load_deck(options.direction, options.retention, *now, deck, summary)) {
+  if (const int status = load_deck(options.direction, pace.retention, *now, deck, summary)) {
     return status;
   }
-  return Session(*deck, options, *now, summary.new_today).run();
+  // Kept only once the list is known to be there, and only when changed.
+  if (settings.retention != kept.retention || settings.new_limit != kept.new_limit ||
+      settings.max_due != kept.max_due) {
+    std::string reason;
+    if (!write_settings_file(settings, &reason)) {
+      print_err(std::string("无法保存设置到") + kSettingsName + "（" + reason +
+                "），这次照样按新的设置复习\n");
+    }
+  }
+  return Session(*deck, options.direction, pace, *now, summary.new_today).run();
 }

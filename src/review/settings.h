@@ -36,3 +36,19 @@ ParsedSettings parse_settings(std::string_view text);
 std::string settings_text(const ReviewSettings& settings);
 // later's settings over base's.
 ReviewSettings merged_settings(const ReviewSettings& base, const ReviewSettings& later);
+
+enum class SettingsRead { kRead, kMissing, kUnreadable };
+
+struct LoadedSettings {
+  SettingsRead status = SettingsRead::kMissing;
+  ParsedSettings parsed;
+};
+
+// word.settings as it is now; none when it is missing.
+LoadedSettings read_settings_file();
+// Puts settings in word.settings, whole: a reader never sees half of them.
+// False, with why in *reason, when they could not be kept.
+bool write_settings_file(const ReviewSettings& settings, std::string* reason);
+
+// The warning line for lines of word.settings that were passed over.
+std::string bad_settings_warning(const std::vector<int>& bad_lines);

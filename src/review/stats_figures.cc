@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::size_t kHardestShown = 10;
+constexpr std::size_t kConfusedShown = 10;
 
 }  // namespace
 
@@ -36,6 +37,12 @@ StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now)
   for (const DeckWord* word : forgotten) {
     figures.hardest.push_back(
         {word->slot, std::string(word->english), std::string(word->chinese), word->again});
+  }
+  for (const ConfusedPair& pair : replay.confusions.most_often(kConfusedShown)) {
+    const DeckWord& asked = deck.words()[pair.asked];
+    const DeckWord& typed = deck.words()[pair.typed];
+    figures.confused.push_back({asked.slot, typed.slot, std::string(asked.english),
+                                std::string(typed.english), pair.count});
   }
   return figures;
 }

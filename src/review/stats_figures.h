@@ -15,6 +15,15 @@ struct HardWord {
   int again;
 };
 
+// A word typed for another, and how often.
+struct ConfusedWords {
+  int asked_slot;  // both in the word table, for showing them in the list's encoding
+  int typed_slot;
+  std::string asked;  // the English of both, UTF-8
+  std::string typed;
+  int count;
+};
+
 struct StatsFigures {
   int words = 0;
   int fresh = 0;  // never answered
@@ -24,6 +33,7 @@ struct StatsFigures {
   long long reviews_30d = 0;
   std::optional<double> retention_30d;  // the share not graded Again; none without reviews
   std::vector<HardWord> hardest;        // most often graded Again first, at most 10
+  std::vector<ConfusedWords> confused;  // most often first, at most 10
 };
 
 StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now);

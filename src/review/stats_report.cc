@@ -10,6 +10,7 @@
 #include "review/options.h"
 #include "review/review.h"
 #include "review/stats_figures.h"
+#include "text/printable.h"
 #include "word_store/word_table.h"
 
 namespace {
@@ -68,17 +69,39 @@ void show_text(const StatsFigures& figures, Direction direction) {
   if (figures.hardest.empty()) {
     say("最常忘的单词：暂无");
     line_end();
+  } else {
+    say("最常忘的单词：");
+    line_end();
+    for (const HardWord& word : figures.hardest) {
+      say("  ");
+      say(printable(wlist[word.slot].english));
+      say(" ");
+      say(printable(wlist[word.slot].chinese));
+      say("  忘了");
+      say_number(word.again);
+      say("次");
+      line_end();
+    }
+  }
+
+  if (figures.confused.empty()) {
+    say("最常混淆的单词：暂无");
+    line_end();
     return;
   }
-  say("最常忘的单词：");
+  say("最常混淆的单词：");
   line_end();
-  for (const HardWord& word : figures.hardest) {
+  for (const ConfusedWords& pair : figures.confused) {
     say("  ");
-    say(wlist[word.slot].english);
+    say(printable(wlist[pair.asked_slot].english));
     say(" ");
-    say(wlist[word.slot].chinese);
-    say("  忘了");
-    say_number(word.again);
+    say(printable(wlist[pair.asked_slot].chinese));
+    say("  写成了 ");
+    say(printable(wlist[pair.typed_slot].english));
+    say(" ");
+    say(printable(wlist[pair.typed_slot].chinese));
+    say("  ");
+    say_number(pair.count);
     say("次");
     line_end();
   }
@@ -128,6 +151,14 @@ void show_json(const StatsFigures& figures) {
     out += ",\"chinese\":" + json_string(word.chinese);
     out += ",\"again\":" + std::to_string(word.again) + "}";
   }
+  out += "],\"confused\":[";
+  for (std::size_t i = 0; i < figures.confused.size(); ++i) {
+    const ConfusedWords& pair = figures.confused[i];
+    if (i > 0) out += ',';
+    out += "{\"asked\":" + json_string(pair.asked);
+    out += ",\"typed\":" + json_string(pair.typed);
+    out += ",\"count\":" + std::to_string(pair.count) + "}";
+  }
   out += "]}";
   say(out);
   line_end();
@@ -140,9 +171,14 @@ int stats_command(const std::vector<std::string>& args) {
   if (!parse_stats_options(args, options)) return 2;
   const std::optional<Seconds> now = current_time();
   if (!now) return bad_now_error();
+  // The desired retention review keeps, so the due dates are the ones
+  // review will use, unless another is asked for this once.
+  ReviewSettings kept;
+  if (const int status = load_settings(kept)) return status;
+  const double retention = options.retention.value_or(kept.retention.value_or(kDefaultRetention));
   std::unique_ptr<Deck> deck;
   ReplaySummary replay;
-  if (const int status = load_deck(options.direction, options.retention, *now, deck, replay)) {
+  if (const int status = load_deck(options.direction, retention, *now, deck, replay)) {
     return status;
   }
   const StatsFigures figures = compute_stats(*deck, replay, *now);

@@ -118,7 +118,7 @@ x
 下次复习：2026-01-10 04:00（1天后）
 -- word.history appended
 <blank>
-2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
+2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1<tab>x
 
 == an answer dated after now neither hides its word nor counts against today's new words
 -- command

@@ -35,10 +35,10 @@ Cat
 下次复习：2026-01-03 04:00（2天后）
 -- word.history appended
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
-2026-01-01T08:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>2
-2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>1
-2026-01-01T08:00:00Z<tab>orange<tab>橙子<tab>ce<tab>2
-2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>2
+2026-01-01T08:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>2<tab>BANANA
+2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>1<tab>cot
+2026-01-01T08:00:00Z<tab>orange<tab>橙子<tab>ce<tab>2<tab>orang
+2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>2<tab>Cat
 
 == due words first, most overdue first, then new words up to the day's limit; 0 ends at once
 -- command
@@ -126,7 +126,7 @@ appl (no-eol)
 复习（看中文写英文）：到期0个，新词2个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/2) 苹果
-答错了，正确答案：apple，稍后再问
+答错了，你写的是 banana（香蕉），正确答案：apple，稍后再问
 (2/2) 香蕉
 正确！3天后再复习
 (再问) 苹果
@@ -134,9 +134,9 @@ appl (no-eol)
 本次复习：回答3次，2个单词中1个第一次就答对
 下次复习：2026-03-02 04:00（2天后）
 -- word.history appended
-2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
+2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1<tab>banana
 2026-03-01T00:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
-2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>2
+2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>2<tab>appl
 
 == nothing due and no new words left today
 -- command

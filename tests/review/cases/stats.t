@@ -32,6 +32,7 @@ stats
   back\slash 反斜杠  忘了2次
   banana 香蕉  忘了1次
   q"uote 引号  忘了1次
+最常混淆的单词：暂无
 
 == the same figures as JSON, strings escaped
 -- command
@@ -43,7 +44,7 @@ stats --json
 -- word.history
 @stats history
 -- screen utf-8
-{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,1,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}]}
+{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,1,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}],"confused":[]}
 
 == the other direction, where every review was Again
 -- command
@@ -55,7 +56,7 @@ stats --json --direction=ec
 -- word.history
 @stats history
 -- screen utf-8
-{"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}]}
+{"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}],"confused":[]}
 
 == no history yet
 -- command
@@ -78,6 +79,7 @@ apple 苹果
   第7天     0
 近30天没有复习
 最常忘的单词：暂无
+最常混淆的单词：暂无
 
 == no history yet, as JSON: retention is null
 -- command
@@ -87,7 +89,7 @@ stats --json
 -- word.list
 0.0.1
 -- screen utf-8
-{"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[]}
+{"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
 
 == due dates follow the desired retention, as review schedules them
 -- each command
@@ -103,7 +105,7 @@ banana 香蕉
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
 -- screen utf-8
-{"words":2,"new":0,"due_now":0,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[]}
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
 
 == a lower desired retention puts the same words further off
 -- command
@@ -118,7 +120,7 @@ banana 香蕉
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
 -- screen utf-8
-{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[]}
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
 
 == answers dated after now are skipped with the damaged lines
 -- command
@@ -136,6 +138,6 @@ banana 香蕉
 2026-01-11T00:00:00Z	gone	没了	ec	1
 not an answer
 -- screen utf-8
-{"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[]}
+{"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[],"confused":[]}
 -- stderr
 警告：word.history中有4行无法识别或时间在将来，已跳过

@@ -35,6 +35,6 @@ stats --json --direction ec
 apple 苹果
 banana
 -- screen utf-8
-{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[]}
+{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
 -- stderr
 单词“banana”没有中文意思，不参加复习和统计
