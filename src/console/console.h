@@ -62,6 +62,9 @@ WordStatus read_line(std::string& holder);
 // when the text could not be written.
 bool print_out(std::string_view text);
 void print_err(std::string_view text);
+// UTF-8 text for standard output whatever the program's own encoding (JSON):
+// a Windows console shows its characters, anything else gets the bytes.
+bool print_out_utf8(std::string_view text);
 
 // Points the dialogue at other streams (tests and the fuzzer drive it in process).
 void use_console_streams(std::FILE* in, std::FILE* out);

@@ -159,9 +159,8 @@ void show_json(const StatsFigures& figures) {
     out += ",\"typed\":" + json_string(pair.typed);
     out += ",\"count\":" + std::to_string(pair.count) + "}";
   }
-  out += "]}";
-  say(out);
-  line_end();
+  out += "]}\n";
+  print_out_utf8(out);
 }
 
 }  // namespace
