@@ -15,8 +15,9 @@ each starting with a line "-- section":
 Section text is taken line by line. A line ending in " (no-eol)" has no line
 break after it, and a line "<blank>" is an empty line where a plain one would
 be taken for the gap between cases. <title> and <clear> stand for the
-terminal's title and clear-screen sequences; <cr>, <tab>, <bom> and <ctrl-z>
-for a carriage return, a tab, a UTF-8 byte order mark and the byte 0x1A. In the screen a line
+terminal's title and clear-screen sequences; <cr>, <tab>, <bom>, <ctrl-z>,
+<esc> and <xff> for a carriage return, a tab, a UTF-8 byte order mark and the
+bytes 0x1A, 0x1B and 0xFF (valid in neither UTF-8 nor GBK). In the screen a line
 "@name" stands for the lines of the block of that name in blocks.t. Lines
 starting with "#" before the first case are comments.
 """
@@ -29,7 +30,8 @@ TERMINAL_ESCAPES = {
     "<title>": "\x1b]0;Quillbee    版本：0.0.1\x07".encode(),
     "<clear>": b"\x1b[H\x1b[2J\x1b[3J",
 }
-BYTE_ESCAPES = {"<cr>": b"\r", "<tab>": b"\t", "<bom>": b"\xef\xbb\xbf", "<ctrl-z>": b"\x1a"}
+BYTE_ESCAPES = {"<cr>": b"\r", "<tab>": b"\t", "<bom>": b"\xef\xbb\xbf", "<ctrl-z>": b"\x1a",
+                "<esc>": b"\x1b", "<xff>": b"\xff"}
 ESCAPE_PATTERN = re.compile("(" + "|".join(map(re.escape, [*TERMINAL_ESCAPES, *BYTE_ESCAPES])) + ")")
 
 

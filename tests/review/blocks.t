@@ -27,3 +27,7 @@ fish 鱼
 2026-02-01T00:00:00Z	back\slash	反斜杠	ce	1
 2026-02-01T00:00:00Z	egg	蛋	ec	1
 2026-02-01T00:00:00Z	gone	没了	ce	1
+
+== settings header
+-- lines
+# quillbee review的设置：给review加上--retention、--new或--max时更新，review和stats都按这里的设置

@@ -21,6 +21,7 @@ sections:
   -- tz                    the learner's time zone, TZ (no section: UTC)
   -- word.list             the starting list (no section: no file)
   -- word.history          the starting history, UTF-8 (no section: no file)
+  -- word.settings         the starting settings (no section: no file)
   -- input                 what the user types; "<2MiB>" stands for 2 MiB of "a"
   -- screen                standard output
   -- screen utf-8          standard output that is UTF-8 on every platform (JSON)
@@ -31,11 +32,17 @@ sections:
 A line "@name" in a section stands for the lines of the block of that name in
 tests/review/blocks.t.
   -- word.history appended the lines the history gains (no section: none)
+  -- word.settings after   the settings expected afterwards (no section: as
+                           they started, or absent); both in the list's
+                           encoding and line breaks
 Conditions ("-- when: ..."):
   history is a folder      word.history is a folder, so it can be neither read
                            nor appended to
   history is immutable     word.history can be read but not changed
                            (chattr +i; needs root, as in CI)
+  list is read-only        word.list can be read but not written (chattr +i
+                           as root, else no write permission)
+  settings is a folder     word.settings is a folder, so it cannot be read
   stdout is full           standard output is /dev/full, so nothing written
                            to it is kept (the screen section stays empty)
 """
@@ -95,6 +102,11 @@ def run_one(platform, case, command_line):
         if "word.history" in sections:
             start_history = utf8_bytes(platform, sections["word.history"], crlf=False)
             pathlib.Path(historyfile).write_bytes(start_history)
+        settingsfile = os.path.join(folder, "word.settings")
+        start_settings = None
+        if "word.settings" in sections:
+            start_settings = platform.bytes_of(sections["word.settings"], BLOCKS)
+            pathlib.Path(settingsfile).write_bytes(start_settings)
         undo = []
         screen_to = subprocess.PIPE
         for condition in case["when"]:
@@ -105,6 +117,14 @@ def run_one(platform, case, command_line):
                     return "skip", "needs root"
                 subprocess.run(["chattr", "+i", historyfile], check=True)
                 undo.append(["chattr", "-i", historyfile])
+            elif condition == "list is read-only":
+                if os.geteuid() == 0:
+                    subprocess.run(["chattr", "+i", listfile], check=True)
+                    undo.append(["chattr", "-i", listfile])
+                else:
+                    os.chmod(listfile, 0o444)
+            elif condition == "settings is a folder":
+                os.mkdir(settingsfile)
             elif condition == "stdout is full":
                 screen_to = open("/dev/full", "wb")
             else:
@@ -146,6 +166,20 @@ def run_one(platform, case, command_line):
             problems.append(
                 run_cases.show_difference("stderr", errors, result.stderr, platform.encoding))
 
+        if os.path.isfile(settingsfile):
+            actual_settings = pathlib.Path(settingsfile).read_bytes()
+        else:
+            actual_settings = start_settings if os.path.exists(settingsfile) else None
+        expected_settings = start_settings
+        if "word.settings after" in sections:
+            expected_settings = platform.bytes_of(sections["word.settings after"], BLOCKS)
+        if actual_settings != expected_settings:
+            problems.append(f"  word.settings: expected {expected_settings!r}, "
+                            f"found {actual_settings!r}")
+        leftovers = sorted(set(os.listdir(folder)) -
+                           {"word.list", "word.history", "word.settings"})
+        if leftovers:
+            problems.append(f"  files left behind: {leftovers}")
         actual_list = pathlib.Path(listfile).read_bytes() if os.path.exists(listfile) else None
         if actual_list != start_list:
             problems.append("  word.list changed")

@@ -144,3 +144,6 @@ apple
 警告：word.history中有1行无法识别或时间在将来，已跳过
 -- word.history appended
 2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+-- word.settings after
+@settings header
+new=1

@@ -81,6 +81,9 @@ egg
 -- word.history appended
 2026-01-10T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 2026-01-10T08:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
+-- word.settings after
+@settings header
+new=3
 
 == end of input mid-session keeps every answer; Enter alone and an overlong answer are wrong
 -- command
@@ -153,6 +156,9 @@ banana 香蕉
 复习（看中文写英文）：到期0个，新词0个
 现在没有要复习的单词
 下次复习：2026-01-10 04:00（8天后）
+-- word.settings after
+@settings header
+new=1
 
 == new words first answered before today's learner's day (which starts at 04:00) leave today's limit free
 -- command
@@ -176,6 +182,9 @@ banana
 下次复习：2026-01-05 04:00（2天后）
 -- word.history appended
 2026-01-03T04:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
+-- word.settings after
+@settings header
+new=1
 
 == --new 0 asks only the due words
 -- command
@@ -199,6 +208,9 @@ apple
 下次复习：2026-01-06 04:00（3天后）
 -- word.history appended
 2026-01-04T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+-- word.settings after
+@settings header
+new=0
 
 == a word next due after the year 9999
 -- command
