@@ -277,3 +277,24 @@ apple
 1
 -- word.history appended
 2026-01-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+
+== a read-only word.list: review never writes it, so answers are still kept
+-- when: list is read-only
+-- command
+review
+-- now
+2026-01-01T08:00:00Z
+-- word.list
+0.0.1
+apple 苹果
+-- input
+apple
+-- screen
+复习（看中文写英文）：到期0个，新词1个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 苹果
+正确！3天后再复习
+本次复习：回答1次，1个单词中1个第一次就答对
+下次复习：2026-01-04 04:00（3天后）
+-- word.history appended
+2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3

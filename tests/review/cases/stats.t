@@ -141,3 +141,58 @@ not an answer
 {"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[],"confused":[]}
 -- stderr
 警告：word.history中有4行无法识别或时间在将来，已跳过
+
+== the words most often confused: the English asked and the English typed, from the sixth field; a word of the same meaning, another direction, or a word not in the list are no confusion
+-- command
+stats
+-- now
+2026-01-05T12:00:00Z
+-- word.list
+0.0.1
+effect 效果
+affect 影响
+big 大
+large 大
+-- word.history
+2026-01-01T08:00:00Z	effect	效果	ce	1	affect
+2026-01-02T08:00:00Z	big	大	ce	1	bug
+2026-01-02T08:00:00Z	affect	影响	ce	1	effect
+2026-01-03T08:00:00Z	effect	效果	ce	1	affect
+2026-01-03T08:00:00Z	large	大	ec	1	big
+2026-01-04T08:00:00Z	effect	效果	ce	2	Effect
+2026-01-04T08:00:00Z	large	大	ce	1	big
+-- screen
+统计（看中文写英文）
+单词4个，新词0个，现在到期3个
+未来7天到期：
+  第1天     1 #
+  第2天     0
+  第3天     0
+  第4天     0
+  第5天     0
+  第6天     0
+  第7天     0
+近30天复习6次，记住率16.7%
+最常忘的单词：
+  effect 效果  忘了2次
+  affect 影响  忘了1次
+  big 大  忘了1次
+  large 大  忘了1次
+最常混淆的单词：
+  effect 效果  写成了 affect 影响  2次
+  affect 影响  写成了 effect 效果  1次
+
+== the confused pairs as JSON
+-- command
+stats --json
+-- now
+2026-01-05T12:00:00Z
+-- word.list
+0.0.1
+effect 效果
+affect 影响
+-- word.history
+2026-01-01T08:00:00Z	effect	效果	ce	1	affect
+2026-01-02T08:00:00Z	effect	效果	ce	1	affect
+-- screen utf-8
+{"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":0,"hardest":[{"english":"effect","chinese":"效果","again":2}],"confused":[{"asked":"effect","typed":"affect","count":2}]}
