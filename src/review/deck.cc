@@ -116,9 +116,8 @@ ReplaySummary Deck::replay(const char* history_path, Seconds now) {
     if (entry.direction != direction_) return true;
     if (!word->card.reviewed && days_.day_of(entry.time) >= today) ++summary.new_today;
     if (!entry.typed.empty()) {
-      if (!lookup_) lookup_ = std::make_unique<WordLookup>(words_);
       const std::size_t asked = static_cast<std::size_t>(word - words_.data());
-      const TypedMatch match = lookup_->match(asked, entry.typed);
+      const TypedMatch match = lookup().match(asked, entry.typed);
       if (match.kind == TypedMatch::kOtherWord) summary.confusions.add(asked, match.word);
     }
     if (entry.time > now - kThirtyDays) {
@@ -131,6 +130,11 @@ ReplaySummary Deck::replay(const char* history_path, Seconds now) {
   summary.status = scan.status;
   summary.skipped = scan.damaged + future;
   return summary;
+}
+
+const WordLookup& Deck::lookup() {
+  if (!lookup_) lookup_ = std::make_unique<WordLookup>(words_);
+  return *lookup_;
 }
 
 void Deck::answer(DeckWord& word, Grade grade, Seconds now) {

@@ -60,6 +60,8 @@ class Deck {
 
   // The learner's days the schedules count.
   LearnerDays& days() { return days_; }
+  // The words found by their texts, made the first time it is asked for.
+  const WordLookup& lookup();
 
   std::vector<DeckWord>& words() { return words_; }
   const std::vector<DeckWord>& words() const { return words_; }
@@ -95,6 +97,7 @@ class Deck {
     std::uint64_t key_size : 24;
   };
   std::vector<Slot> slots_;
-  // Made when the history first holds a typed answer, to tell which word it was.
+  // Made only when needed: replaying a history without typed answers for
+  // stats never is.
   std::unique_ptr<WordLookup> lookup_;
 };

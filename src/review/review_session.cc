@@ -40,7 +40,7 @@ const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 class Session {
  public:
   Session(Deck& deck, Direction direction, const Pace& pace, Seconds now, int new_today)
-      : deck_(deck), direction_(direction), lookup_(deck.words()), start_(now) {
+      : deck_(deck), direction_(direction), lookup_(deck.lookup()), start_(now) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
@@ -354,7 +354,7 @@ class Session {
 
   Deck& deck_;
   Direction direction_;
-  WordLookup lookup_;
+  const WordLookup& lookup_;
   Seconds start_;
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
