@@ -1,6 +1,7 @@
 // Building the words' schedules from the word table and word.history.
 #include "review/deck.h"
 
+#include "review/text_hash.h"
 #include "review/word_lookup.h"
 #include "text/encoding.h"
 #include "word_store/word_table.h"
@@ -9,16 +10,9 @@ namespace {
 
 constexpr Seconds kThirtyDays = 30 * kDaySeconds;
 
-// FNV-1a over both texts, with a tab between them as in the history.
+// Both texts, with a tab between them as in the history.
 std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&hash](std::string_view text) {
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  };
-  mix(english);
-  mix("\t");
-  mix(chinese);
-  return hash;
+  return text_hash(chinese, text_hash("\t", text_hash(english)));
 }
 
 }  // namespace

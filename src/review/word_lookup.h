@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "review/deck.h"
@@ -30,14 +30,21 @@ class WordLookup {
   TypedMatch match(std::size_t asked, std::string_view typed) const;
   // Whether another word of the deck has the same meaning as this one.
   bool meaning_shared(std::size_t word) const;
-  // The first word, in list order, whose English this is; -1 if none.
-  long long find_english(std::string_view english) const;
 
  private:
+  // Calls visit with the index of each word whose English (or meaning) is
+  // text, in list order.
+  template <typename Visit>
+  void each_with_english(std::string_view text, Visit visit) const;
+  template <typename Visit>
+  void each_with_meaning(std::string_view text, Visit visit) const;
+
   const std::vector<DeckWord>& words_;
-  // Every word with a given English, and how many words have a meaning.
-  std::unordered_map<std::string_view, std::vector<std::size_t>> by_english_;
-  std::unordered_map<std::string_view, int> meaning_count_;
+  // Two open-addressing tables of word indices plus one (0 is empty), by the
+  // hash of the English and of the meaning: a session starts over 10000
+  // words, and small flat tables touch far less memory than maps of lists.
+  std::vector<std::uint32_t> by_english_;
+  std::vector<std::uint32_t> by_meaning_;
 };
 
 // A word's outline for a hint: its first character and its length in

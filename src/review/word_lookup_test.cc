@@ -57,8 +57,6 @@ TEST(WordLookupTest, TellsWhatATypedAnswerIs) {
   EXPECT_FALSE(lookup.meaning_shared(2));
   EXPECT_FALSE(lookup.meaning_shared(4));
   EXPECT_TRUE(lookup.meaning_shared(5));
-  EXPECT_EQ(lookup.find_english("light"), 4);
-  EXPECT_EQ(lookup.find_english("dark"), -1);
 }
 
 TEST(WordLookupTest, OutlinesCountCharacters) {
