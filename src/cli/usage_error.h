@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // Prints "quillbee: PROBLEM；运行“quillbee --help”查看用法" on standard error; returns 2.
 // Control characters in PROBLEM are shown as '?'.

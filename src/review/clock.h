@@ -14,11 +14,9 @@ constexpr Seconds kDaySeconds = 86400;
 // Exactly "YYYY-MM-DDTHH:MM:SSZ", a real date and time; nullopt otherwise.
 std::optional<Seconds> parse_utc_time(std::string_view text);
 std::string format_utc_time(Seconds time);
-// "2026-01-04 08:00 UTC", for the learner. Both give years past 9999 in full
-// (due dates can lie that far ahead), though only the above can be read back.
-std::string readable_utc_time(Seconds time);
-// "2026-01-04 08:00": a wall clock's reading, given as seconds since its
-// 1970-01-01 00:00.
+// "2026-01-04 08:00", for the learner: a wall clock's reading, given as
+// seconds since its 1970-01-01 00:00. Both give years past 9999 in full (due
+// dates can lie that far ahead), though only the above can be read back.
 std::string readable_clock(Seconds wall);
 
 // The start of the UTC day that holds time.
@@ -28,6 +26,3 @@ Seconds start_of_utc_day(Seconds time);
 // fix the time with it), else the system clock. nullopt when QUILLBEE_NOW is
 // set but is not a time in the format above.
 std::optional<Seconds> current_time();
-
-// The usage error for an invalid QUILLBEE_NOW (prints it, returns 2).
-int bad_now_error();

@@ -1,4 +1,5 @@
-// Building the words' schedules from the word table and word.history.
+// The deck: the table's distinct words, found by their texts, each with its
+// schedule, and answers applied to them.
 #include "review/deck.h"
 
 #include "review/text_hash.h"
@@ -7,8 +8,6 @@
 #include "word_store/word_table.h"
 
 namespace {
-
-constexpr Seconds kThirtyDays = 30 * kDaySeconds;
 
 // Both texts, with a tab between them as in the history.
 std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
@@ -19,8 +18,9 @@ std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
 
 Deck::~Deck() = default;
 
-Deck::Deck(Direction direction, double desired_retention, LearnerDays days)
+Deck::Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days)
     : direction_(direction), scheduler_(desired_retention), days_(days) {
+  const int k = table.count;
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
   while (size < 3 * static_cast<std::size_t>(k) / 2) size *= 2;
@@ -35,12 +35,12 @@ Deck::Deck(Direction direction, double desired_retention, LearnerDays days)
   texts.reserve(static_cast<std::size_t>(k));
   std::size_t key_bytes = 0;
   for (int slot = 1; slot <= k; ++slot) {
-    if (wlist[slot].chinese.empty()) {
+    if (table[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
       continue;
     }
-    const auto english = utf8_of(wlist[slot].english);
-    const auto chinese = utf8_of(wlist[slot].chinese);
+    const auto english = utf8_of(table[slot].english);
+    const auto chinese = utf8_of(table[slot].chinese);
     if (!english || !chinese) {
       ++unconvertible_;
       continue;
@@ -70,7 +70,7 @@ Deck::Deck(Direction direction, double desired_retention, LearnerDays days)
 std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
   std::optional<std::string> utf8 = list_text_to_utf8(list_text);
   if (!utf8) return std::nullopt;
-  // The table lives as long as the program.
+  // The table outlives the deck.
   if (*utf8 == list_text) return std::string_view(list_text);
   return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
@@ -89,41 +89,6 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
     }
   }
   return nullptr;
-}
-
-ReplaySummary Deck::replay(const char* history_path, Seconds now) {
-  ReplaySummary summary;
-  const Day today = days_.day_of(now);
-  long long future = 0;
-  const HistoryScan scan = scan_history(history_path, [&](const HistoryEntry& entry) {
-    // An answer dated after now (a clock set wrong) would put its word off
-    // for as long and count against today's new words: it is not believed.
-    // Counted once among the skipped lines, whatever its words.
-    if (entry.time > now) {
-      ++future;
-      return true;
-    }
-    // Both directions share the words, so a line of either direction whose
-    // words are found needs no further check.
-    DeckWord* word = find(entry.english, entry.chinese);
-    if (word == nullptr) return false;
-    if (entry.direction != direction_) return true;
-    if (!word->card.reviewed && days_.day_of(entry.time) >= today) ++summary.new_today;
-    if (!entry.typed.empty()) {
-      const std::size_t asked = static_cast<std::size_t>(word - words_.data());
-      const TypedMatch match = lookup().match(asked, entry.typed);
-      if (match.kind == TypedMatch::kOtherWord) summary.confusions.add(asked, match.word);
-    }
-    if (entry.time > now - kThirtyDays) {
-      ++summary.reviews_30d;
-      if (entry.grade != kAgain) ++summary.remembered_30d;
-    }
-    answer(*word, entry.grade, entry.time);
-    return true;
-  });
-  summary.status = scan.status;
-  summary.skipped = scan.damaged + future;
-  return summary;
 }
 
 const WordLookup& Deck::lookup() {

@@ -1,24 +1,25 @@
-// What both commands do first, read word.list and replay word.history, and
-// last, make sure their output went out.
+// What both commands do first: read word.settings and word.list, and replay
+// word.history.
 #pragma once
 
 #include <memory>
 
+#include "console/outcome.h"
 #include "review/deck.h"
 #include "review/settings.h"
 
-// Fills deck and summary and returns 0; on a problem that stops the command
-// it prints its line on standard error and returns the exit status. Damaged
-// history lines only get a warning.
-int load_deck(Direction direction, double desired_retention, Seconds now,
-              std::unique_ptr<Deck>& deck, ReplaySummary& summary);
+// Fills deck and summary. A problem that stops the command ends the outcome as
+// failed with its line; words left out and damaged history lines only add a
+// warning line.
+// The table is the process-wide one, loaded here from word.list on disk; the
+// schedules count the learner's days of days.
+Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
+                  const LearnerDays& days, std::unique_ptr<Deck>& deck, ReplaySummary& summary);
 
-// Reads word.settings into kept and returns 0; a file there that cannot be
-// read stops the command (a line on standard error, the exit status
-// returned), lines not understood only get a warning.
-int load_settings(ReviewSettings& kept);
-
-// Sends out what the command printed. False, after a line on standard error,
-// when standard output did not take it all (a full disk, a closed pipe): a
-// command whose output was lost has not done its job.
-bool finish_output();
+// Reads word.settings into kept. A file there that cannot be read ends the
+// outcome as failed with its line; lines not understood only add a warning.
+Outcome load_settings(Disk& disk, ReviewSettings& kept);
+// Writes settings to word.settings when they differ from those kept there.
+// When they cannot be written, the outcome holds a warning: the session goes
+// on with them all the same.
+Outcome keep_settings(Disk& disk, const ReviewSettings& kept, const ReviewSettings& settings);

@@ -1,10 +1,10 @@
-// The options of `quillbee review` and `quillbee stats`.
+// What `quillbee review` and `quillbee stats` are asked to do, as the command
+// line read it.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "review/history.h"
+#include "review/history_line.h"
 #include "review/settings.h"
 
 struct ReviewOptions {
@@ -19,8 +19,3 @@ struct StatsOptions {
   std::optional<double> retention;
   bool json = false;
 };
-
-// Both take "--name value" and "--name=value". On a usage error they print
-// its line and return false.
-bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& options);
-bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options);

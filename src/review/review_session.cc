@@ -3,15 +3,14 @@
 // list order; a word answered wrong comes back after the others until it is
 // answered right. Every answer is in word.history before the next question
 // is asked.
+#include "review/review_session.h"
+
 #include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include "console/console.h"
-#include "review/deck_loading.h"
-#include "review/options.h"
-#include "review/review.h"
 #include "review/typed_grading.h"
 #include "review/word_lookup.h"
 #include "text/encoding.h"
@@ -28,19 +27,18 @@ std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).va
 // A word of the list as review shows it: control characters as '?'.
 std::string shown(const std::string& list_word) { return printable(list_word); }
 
-// How review paces itself: the settings given or kept, or the defaults.
-struct Pace {
-  double retention;
-  int new_limit;  // new words a learner's day
-  int max_due;    // due words a session
-};
-
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 
 class Session {
  public:
-  Session(Deck& deck, Direction direction, const Pace& pace, Seconds now, int new_today)
-      : deck_(deck), direction_(direction), lookup_(deck.lookup()), start_(now) {
+  Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
+          const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today)
+      : disk_(disk),
+        table_(table),
+        deck_(deck),
+        direction_(direction),
+        lookup_(deck.lookup()),
+        clock_(clock) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
@@ -69,9 +67,9 @@ class Session {
     for (const std::size_t i : fresh) queue_.push_back({i, false});
   }
 
-  int run() {
+  Outcome run() {
     introduce();
-    int status = 0;
+    Outcome outcome;
     int number = 0;
     while (!queue_.empty()) {
       const Question question = queue_.front();
@@ -82,7 +80,7 @@ class Session {
       const Answer answer = direction_ == Direction::kChineseToEnglish ? typed_answer(question.word)
                                                                        : recalled_answer(word);
       if (answer.ended) break;
-      if (!keep(word, answer, &status)) break;
+      if (!keep(word, answer, &outcome)) break;
       if (!question.again) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
@@ -98,7 +96,7 @@ class Session {
       line_end();
     }
     conclude();
-    return finish_output() ? status : 1;
+    return outcome;
   }
 
  private:
@@ -152,7 +150,7 @@ class Session {
       say_number(due_count_ + new_count_);
       say(") ");
     }
-    const ::word& entry = wlist[word.slot];
+    const ::word& entry = table_[word.slot];
     if (direction_ == Direction::kEnglishToChinese) {
       say(shown(entry.english));
       line_end();
@@ -210,7 +208,7 @@ class Session {
 
   void tell_typed_grade(const DeckWord& word, const Answer& answer) {
     const TypedGrade& grade = answer.typed;
-    const std::string english = shown(wlist[word.slot].english);
+    const std::string english = shown(table_[word.slot].english);
     if (grade.grade == kGood) {
       say("正确！");
       return;
@@ -219,7 +217,7 @@ class Session {
       say("答错了，");
       if (answer.confused >= 0) {
         // Which word it was, so the learner sees the two side by side.
-        const ::word& other = wlist[deck_.words()[static_cast<std::size_t>(answer.confused)].slot];
+        const ::word& other = table_[deck_.words()[static_cast<std::size_t>(answer.confused)].slot];
         say("你写的是 ");
         say(shown(other.english));
         say("（");
@@ -270,7 +268,7 @@ class Session {
     // The go-ahead to show the meaning: whatever is typed is fine.
     if (is_stop(read_line(line), line)) return session_ended();
     say("中文：");
-    say(shown(wlist[word.slot].chinese));
+    say(shown(table_[word.slot].chinese));
     line_end();
     while (true) {
       const WordStatus status = read_line(line);
@@ -284,27 +282,25 @@ class Session {
     }
   }
 
-  // The time of an answer: fixed by QUILLBEE_NOW, else the clock.
-  Seconds answer_time() const { return current_time().value_or(start_); }
+  Seconds answer_time() const { return clock_(); }
 
-  // Writes the answer to the history and applies it; false (setting *status)
+  // Writes the answer to the history and applies it; false (failing *outcome)
   // when it could not be kept.
-  bool keep(DeckWord& word, const Answer& answer, int* status) {
+  bool keep(DeckWord& word, const Answer& answer, Outcome* outcome) {
     const HistoryEntry entry{answer.time, word.english, word.chinese,
                              direction_,  answer.grade, answer.text};
-    const HistoryAppend appended = append_history(entry);
+    const HistoryAppend appended = append_history(disk_, entry);
     switch (appended.outcome) {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
-        print_err("word.list已不在，这次回答没有保存\n");
-        *status = 1;
+        outcome->fail(Outcome::End::kFailed, "word.list已不在，这次回答没有保存");
         return false;
       case HistoryAppend::kFailed:
-        print_err(std::string(appended.file) == kHistoryName
-                      ? "无法写入word.history（" + appended.reason + "），这次回答没有保存\n"
-                      : "无法锁定word.list（" + appended.reason + "），这次回答没有保存\n");
-        *status = 1;
+        outcome->fail(Outcome::End::kFailed,
+                      std::string(appended.file) == kHistoryName
+                          ? "无法写入word.history（" + appended.reason + "），这次回答没有保存"
+                          : "无法锁定word.list（" + appended.reason + "），这次回答没有保存");
         return false;
     }
     deck_.answer(word, answer.grade, answer.time);
@@ -352,10 +348,12 @@ class Session {
     line_end();
   }
 
+  Disk& disk_;
+  const TableView table_;
   Deck& deck_;
   Direction direction_;
   const WordLookup& lookup_;
-  Seconds start_;
+  const std::function<Seconds()>& clock_;
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
@@ -367,30 +365,8 @@ class Session {
 
 }  // namespace
 
-int review_command(const std::vector<std::string>& args) {
-  ReviewOptions options;
-  if (!parse_review_options(args, options)) return 2;
-  const std::optional<Seconds> now = current_time();
-  if (!now) return bad_now_error();
-  ReviewSettings kept;
-  if (const int status = load_settings(kept)) return status;
-  const ReviewSettings settings = merged_settings(kept, options.given);
-  const Pace pace{settings.retention.value_or(kDefaultRetention),
-                  settings.new_limit.value_or(kDefaultNewLimit),
-                  settings.max_due.value_or(kDefaultMaxDue)};
-  std::unique_ptr<Deck> deck;
-  ReplaySummary summary;
-  if (const int status = load_deck(options.direction, pace.retention, *now, deck, summary)) {
-    return status;
-  }
-  // Kept only once the list is known to be there, and only when changed.
-  if (settings.retention != kept.retention || settings.new_limit != kept.new_limit ||
-      settings.max_due != kept.max_due) {
-    std::string reason;
-    if (!write_settings_file(settings, &reason)) {
-      print_err(std::string("无法保存设置到") + kSettingsName + "（" + reason +
-                "），这次照样按新的设置复习\n");
-    }
-  }
-  return Session(*deck, options.direction, pace, *now, summary.new_today).run();
+Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
+                   const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
+                   int new_today) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today).run();
 }

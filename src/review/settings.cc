@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
 // Takes one "name=value"; false when it is not a setting.
 bool take_setting(std::string_view line, ReviewSettings& settings) {
   const std::size_t equals = line.find('=');

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "word_store/disk.h"
+
 inline constexpr const char* kSettingsName = "word.settings";
 
 // Each is unset until review is given it; the defaults stand in until then.
@@ -45,10 +47,10 @@ struct LoadedSettings {
 };
 
 // word.settings as it is now; none when it is missing.
-LoadedSettings read_settings_file();
+LoadedSettings read_settings_file(Disk& disk);
 // Puts settings in word.settings, whole: a reader never sees half of them.
 // False, with why in *reason, when they could not be kept.
-bool write_settings_file(const ReviewSettings& settings, std::string* reason);
+bool write_settings_file(Disk& disk, const ReviewSettings& settings, std::string* reason);
 
 // The warning line for lines of word.settings that were passed over.
 std::string bad_settings_warning(const std::vector<int>& bad_lines);

@@ -1,9 +1,7 @@
 // Reading and replacing word.settings.
-#include <cstdio>
 #include <memory>
 
 #include "review/settings.h"
-#include "word_store/file_access.h"
 
 namespace {
 
@@ -11,36 +9,38 @@ namespace {
 // is read up to here.
 constexpr std::size_t kMaxSettingsBytes = 1 << 16;
 
-struct Closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
-LoadedSettings read_settings_file() {
+LoadedSettings read_settings_file(Disk& disk) {
   LoadedSettings loaded;
   OpenStatus status;
   long long size = 0;
-  std::unique_ptr<std::FILE, Closer> file(open_for_reading(kSettingsName, &status, &size));
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(kSettingsName, &status, &size);
   if (!file) {
     loaded.status =
         status == OpenStatus::kMissing ? SettingsRead::kMissing : SettingsRead::kUnreadable;
     return loaded;
   }
   std::string text(kMaxSettingsBytes, '\0');
-  text.resize(std::fread(text.data(), 1, text.size(), file.get()));
-  if (std::ferror(file.get())) {
-    loaded.status = SettingsRead::kUnreadable;
-    return loaded;
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const long long piece = file->read(text.data() + got, text.size() - got);
+    if (piece < 0) {
+      loaded.status = SettingsRead::kUnreadable;
+      return loaded;
+    }
+    if (piece == 0) break;
+    got += static_cast<std::size_t>(piece);
   }
+  text.resize(got);
   loaded.status = SettingsRead::kRead;
   loaded.parsed = parse_settings(text);
   return loaded;
 }
 
-bool write_settings_file(const ReviewSettings& settings, std::string* reason) {
+bool write_settings_file(Disk& disk, const ReviewSettings& settings, std::string* reason) {
   int error = 0;
-  if (replace_file(kSettingsName, settings_text(settings), &error)) return true;
+  if (disk.replace_file(kSettingsName, settings_text(settings), &error)) return true;
   *reason = describe_file_error(error);
   return false;
 }

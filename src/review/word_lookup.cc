@@ -4,7 +4,7 @@
 #include "review/word_lookup.h"
 
 #include "review/text_hash.h"
-#include "text/encoding.h"
+#include "text/utf8.h"
 
 namespace {
 

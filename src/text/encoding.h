@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 bool is_valid_utf8(std::string_view text);
-// The characters of valid UTF-8, each as its bytes.
-std::vector<std::string_view> utf8_characters(std::string_view text);
 
 // GBK (code page 936) and UTF-8; nullopt when the text is not valid in the
 // source encoding or holds a character the target cannot.

@@ -1,4 +1,4 @@
-// Control characters as '?', byte by byte.
+// Control characters out of echoed text.
 #include "text/printable.h"
 
 std::string printable(std::string_view text) {

@@ -1,9 +1,9 @@
-// Text from outside (arguments, words of a list, typed answers) made safe to
-// print: it can neither break a line nor move the cursor.
+// Outside text echoed back in a message, made safe to show.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// TEXT with every control character (bytes below 0x20, and 0x7f) shown as '?'.
+// TEXT with every control character (bytes below 0x20, and 0x7f) shown as '?',
+// so an argument echoed back can neither break the line nor move the cursor.
 std::string printable(std::string_view text);

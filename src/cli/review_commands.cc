@@ -1,0 +1,77 @@
+// The spaced-repetition commands: their options and the time read, the deck
+// loaded, and what the work came to told.
+#include "cli/review_commands.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "cli/outcome_status.h"
+#include "cli/review_options.h"
+#include "cli/usage_error.h"
+#include "review/clock.h"
+#include "review/deck_loading.h"
+#include "review/review_session.h"
+#include "review/stats_report.h"
+
+namespace {
+
+int bad_now_error() {
+  return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
+}
+
+}  // namespace
+
+int review_command(const std::vector<std::string>& args) {
+  ReviewOptions options;
+  if (!parse_review_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  ReviewSettings kept;
+  if (const int status = status_of(load_settings(disk, kept))) return status;
+  const ReviewSettings settings = merged_settings(kept, options.given);
+  const ReviewPace pace{settings.retention.value_or(kDefaultRetention),
+                        settings.new_limit.value_or(kDefaultNewLimit),
+                        settings.max_due.value_or(kDefaultMaxDue)};
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status = status_of(
+          load_deck(disk, options.direction, pace.retention, *now, LearnerDays(), deck, summary))) {
+    return status;
+  }
+  // Kept only once the list is known to be there.
+  if (const int status = status_of(keep_settings(disk, kept, settings))) return status;
+  // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
+  const Seconds start = *now;
+  const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
+  const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
+                                          clock, summary.new_today));
+  return finish_output() ? status : 1;
+}
+
+int stats_command(const std::vector<std::string>& args) {
+  StatsOptions options;
+  if (!parse_stats_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  // The desired retention review keeps, so the due dates are the ones
+  // review will use, unless another is asked for this once.
+  ReviewSettings kept;
+  if (const int status = status_of(load_settings(disk, kept))) return status;
+  const double retention = options.retention.value_or(kept.retention.value_or(kDefaultRetention));
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status = status_of(
+          load_deck(disk, options.direction, retention, *now, LearnerDays(), deck, summary))) {
+    return status;
+  }
+  const StatsFigures figures = compute_stats(*deck, summary, *now);
+  if (options.json) {
+    show_stats_json(figures);
+  } else {
+    show_stats_text(table_view(), figures, options.direction);
+  }
+  return finish_output() ? 0 : 1;
+}
