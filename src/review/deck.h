@@ -44,8 +44,8 @@ class Deck {
   // known by its English and Chinese together; one whose texts cannot be
   // converted to UTF-8 is left out, and so is one without a meaning (a list
   // can end in one), which can be neither asked nor recorded.
-  Deck(const TableView& table, Direction direction, double desired_retention,
-       LearnerDays days = LearnerDays());
+  // Schedules count the learner's days of days.
+  Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days);
   ~Deck();
 
   // Replays word.history onto the words. Answers about words no longer in the
