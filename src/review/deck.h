@@ -44,7 +44,7 @@ class Deck {
   // known by its English and Chinese together; one whose texts cannot be
   // converted to UTF-8 is left out, and so is one without a meaning (a list
   // can end in one), which can be neither asked nor recorded.
-  // Schedules count the learner's days of days.
+  // The schedules count the learner's days that days gives.
   Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days);
   ~Deck();
 
