@@ -12,7 +12,7 @@
 // failed with its line; words left out and damaged history lines only add a
 // warning line.
 // The table is the process-wide one, loaded here from word.list on disk; the
-// schedules count the learner's days of days.
+// schedules count the learner's days that days gives.
 Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
                   const LearnerDays& days, std::unique_ptr<Deck>& deck, ReplaySummary& summary);
 
