@@ -66,5 +66,9 @@ void print_err(std::string_view text);
 // a Windows console shows its characters, anything else gets the bytes.
 bool print_out_utf8(std::string_view text);
 
+// Whether standard error is a terminal a person watches, for a progress line
+// that would only clutter a file or a pipe.
+bool err_is_terminal();
+
 // Points the dialogue at other streams (tests and the fuzzer drive it in process).
 void use_console_streams(std::FILE* in, std::FILE* out);

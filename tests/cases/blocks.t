@@ -1,0 +1,106 @@
+# Lines many cases show, written once: a line "@name" in a case stands for the
+# lines of the block of that name. The dialogue's greeting, list and menu; a
+# list and history several stats cases read; the first line of word.settings;
+# the command line's help.
+
+== start
+-- lines
+<title>欢迎使用Quillbee！
+!!!!!!!!!
+当前版本为：0.0.1
+
+== loaded
+-- lines
+检测到匹配的word.list文件
+单词表读取大成功！
+
+== menu
+-- lines
+请选择您要进行的操作
+1.报英文听写中文   2.报中文听写英文
+3.查看单词表       4.添加单词
+请直接输入操作的序号
+退出程序请直接输入任意其他字符
+软件版本为：0.0.1
+
+
+== stats list
+-- lines
+0.0.1
+apple 苹果
+banana 香蕉
+cat 猫
+dog 狗
+egg 蛋
+q"uote 引号
+back\slash 反斜杠
+fish 鱼
+
+== stats history
+-- lines
+2026-01-01T00:00:00Z	apple	苹果	ce	1
+2026-01-01T00:00:00Z	apple	苹果	ce	1
+2026-02-14T12:00:00Z	apple	苹果	ce	3
+2026-02-10T00:00:00Z	banana	香蕉	ce	1
+2026-02-10T00:00:00Z	banana	香蕉	ce	3
+2026-02-15T12:00:00Z	cat	猫	ce	4
+2026-02-15T12:00:00Z	dog	狗	ce	3
+2026-02-01T00:00:00Z	q"uote	引号	ce	1
+2026-02-01T00:00:00Z	back\slash	反斜杠	ce	1
+2026-02-01T00:00:00Z	back\slash	反斜杠	ce	1
+2026-02-01T00:00:00Z	egg	蛋	ec	1
+2026-02-01T00:00:00Z	gone	没了	ce	1
+
+== settings header
+-- lines
+# quillbee review的设置：给review加上--retention、--new或--max时更新，review和stats都按这里的设置
+
+== help
+-- lines
+用法：quillbee [命令 [选项...]]
+背英语单词的控制台程序，单词表是当前文件夹中的word.list。
+不带参数运行时进入菜单：报英文听写中文、报中文听写英文、查看单词表、添加单词。
+<blank>
+命令：
+  review [选项]           按间隔重复（FSRS-6）复习：先复习到期的单词（过期最久的在前），
+                          再学新单词（按单词表顺序）；输入0或输入结束即停止，
+                          进度记在word.list旁边的word.history中；
+                          一天从当地时间4:00开始
+    --direction ce|ec     ce：显示中文，输入英文（默认）；
+                          ec：显示英文，按回车看中文，自评1忘记 2困难 3记得 4容易
+    --retention R         期望的记忆保持率，0 < R < 1（默认0.9）
+    --new N               每天最多学习的新单词数，N >= 0（默认20）
+    --max N               每次最多复习的到期单词数，N >= 0（默认200）
+                          这三项会记在word.settings中，以后的review和stats照此进行
+  stats [选项]            学习统计：单词数、新单词、现在到期、今后7天每天到期、
+                          30天内的复习次数和记住的比例、最难的10个单词、
+                          最常混淆的10对单词
+    --direction ce|ec     统计哪个方向（默认ce）
+    --retention R         这次按哪个期望的记忆保持率计算到期，0 < R < 1
+                          （默认按word.settings，没有时为0.9）
+    --json                以JSON格式输出
+  import 文件 [--dry-run] 把文件中的单词加入word.list：CSV或TSV文件（电子表格、
+                          闪卡软件的导出，可含HTML）、每行一个单词的词汇表
+                          （如“1. abandon v. 放弃，抛弃”）或另一系统的word.list，
+                          UTF-8或GBK逐行判断；音标、序号、标签列略去，中文意思中的
+                          空白去掉；已有的单词跳过，英文短语等无法导入的行按原因
+                          汇总行号；没有word.list时新建
+    --dry-run             列出将添加的每一对单词（与存入word.list的一样），
+                          不改动word.list
+  export [--csv]          把单词表以UTF-8的TSV格式输出到标准输出
+    --csv                 改为CSV格式（RFC 4180）
+<blank>
+选项：
+  -h, --help              显示本帮助并退出
+  --version               显示版本并退出
+<blank>
+选项的值可以写成“--选项 值”或“--选项=值”。
+<blank>
+环境变量：
+  QUILLBEE_NOW            review和stats使用的当前时间（ISO 8601 UTC，
+                          如2026-01-01T00:00:00Z），不设置时使用系统时间
+  TZ                      review和stats使用的时区（Linux和macOS；
+                          Windows使用系统的时区）
+<blank>
+退出状态：0 成功；1 word.list无法使用、无法写入，或import有被拒绝的行；
+2 命令行用法错误，或import的文件无法读取。
