@@ -73,7 +73,9 @@ class WineConsoleTest(unittest.TestCase):
                 session = tmux_test.TerminalSession(
                     self, words, command=f"wine {EXE} {command}", wait_seconds=60,
                     env=dict(WINE_ENV, QUILLBEE_NOW="2026-01-01T00:00:00Z"))
-                lines = session.wait_for_exit()
+                session.wait_for_exit()
+                # The help is taller than the window: look in what scrolled off too.
+                lines = session.history()
                 self.assertTrue(any(expected in line for line in lines), "\n".join(lines))
 
     def test_stats_json_shows_its_chinese_in_the_console(self):
