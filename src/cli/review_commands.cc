@@ -27,17 +27,26 @@ int review_command(const std::vector<std::string>& args) {
   if (!parse_review_options(args, options)) return 2;
   const std::optional<Seconds> now = current_time();
   if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  ReviewSettings kept;
+  if (const int status = status_of(load_settings(disk, kept))) return status;
+  const ReviewSettings settings = merged_settings(kept, options.given);
+  const ReviewPace pace{settings.retention.value_or(kDefaultRetention),
+                        settings.new_limit.value_or(kDefaultNewLimit),
+                        settings.max_due.value_or(kDefaultMaxDue)};
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
   if (const int status = status_of(
-          load_deck(real_disk(), options.direction, options.retention, *now, deck, summary))) {
+          load_deck(disk, options.direction, pace.retention, *now, LearnerDays(), deck, summary))) {
     return status;
   }
+  // Kept only once the list is known to be there.
+  if (const int status = status_of(keep_settings(disk, kept, settings))) return status;
   // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
   const Seconds start = *now;
   const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
-  const int status = status_of(
-      run_review(real_disk(), table_view(), *deck, options, *now, clock, summary.new_today));
+  const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
+                                          clock, summary.new_today));
   return finish_output() ? status : 1;
 }
 
@@ -46,10 +55,16 @@ int stats_command(const std::vector<std::string>& args) {
   if (!parse_stats_options(args, options)) return 2;
   const std::optional<Seconds> now = current_time();
   if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  // The desired retention review keeps, so the due dates are the ones
+  // review will use, unless another is asked for this once.
+  ReviewSettings kept;
+  if (const int status = status_of(load_settings(disk, kept))) return status;
+  const double retention = options.retention.value_or(kept.retention.value_or(kDefaultRetention));
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
   if (const int status = status_of(
-          load_deck(real_disk(), options.direction, options.retention, *now, deck, summary))) {
+          load_deck(disk, options.direction, retention, *now, LearnerDays(), deck, summary))) {
     return status;
   }
   const StatsFigures figures = compute_stats(*deck, summary, *now);

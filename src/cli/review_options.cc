@@ -1,11 +1,10 @@
 // Reading the review and stats options; every mistake is one usage-error line.
 #include "cli/review_options.h"
 
-#include <charconv>
-#include <cstdlib>
 #include <optional>
 
 #include "cli/options.h"
+#include "review/setting_values.h"
 
 namespace {
 
@@ -21,54 +20,33 @@ Option direction_option(Direction& direction) {
           }};
 }
 
-// Whether a plain decimal ("0.5", ".5", "00.50") is above 0 and below 1 as
-// written, before rounding to a double.
-bool written_between_0_and_1(const std::string& value) {
-  const std::size_t point = value.find('.');
-  if (point == std::string::npos) return false;
-  return value.find_first_not_of('0') >= point &&
-         value.find_first_not_of("0", point + 1) != std::string::npos;
+Option retention_option(std::optional<double>& retention) {
+  return {"--retention", true, [&retention](const std::string& value) {
+            double parsed = 0;
+            ValueProblem problem = parse_retention_value(value, parsed);
+            if (problem.empty()) retention = parsed;
+            return problem;
+          }};
 }
 
-Option retention_option(double& retention) {
-  return {"--retention", true, [&retention](const std::string& value) -> std::string {
-            // Plain decimals only: strtod alone would also take "nan", "inf" and hex.
-            const char* const kExpected = "应是0和1之间的小数（如0.9）";
-            if (value.find_first_not_of("0123456789.") != std::string::npos) return kExpected;
-            char* end = nullptr;
-            const double parsed = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0') return kExpected;
-            if (parsed > 0 && parsed < 1) {
-              retention = parsed;
-              return "";
-            }
-            // So many digits that it rounds to an end of the range.
-            if (written_between_0_and_1(value)) {
-              return parsed >= 1 ? "应小于1（这个值太接近1，计算时等于1）"
-                                 : "应大于0（这个值太接近0，计算时等于0）";
-            }
-            return kExpected;
+Option count_option(const char* name, std::optional<int>& count) {
+  return {name, true, [&count](const std::string& value) {
+            int parsed = 0;
+            ValueProblem problem = parse_count_value(value, parsed);
+            if (problem.empty()) count = parsed;
+            return problem;
           }};
 }
 
 }  // namespace
 
 bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& options) {
-  const auto new_limit = [&options](const std::string& value) -> std::string {
-    int parsed = 0;
-    const char* end = value.data() + value.size();
-    const auto result = std::from_chars(value.data(), end, parsed);
-    if (value.empty() || result.ec != std::errc() || result.ptr != end || parsed < 0) {
-      return "应是不小于0的整数";
-    }
-    options.new_limit = parsed;
-    return "";
-  };
-  return parse_arguments(args, {{direction_option(options.direction),
-                                 retention_option(options.retention),
-                                 {"--new", true, new_limit}},
-                                extra_argument,
-                                true});
+  return parse_arguments(
+      args, {{direction_option(options.direction), retention_option(options.given.retention),
+              count_option("--new", options.given.new_limit),
+              count_option("--max", options.given.max_due)},
+             extra_argument,
+             true});
 }
 
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options) {

@@ -3,6 +3,16 @@
 // keeps its lines in order.
 #include "console/console.h"
 #include "console/native_console.h"
+#include "text/encoding.h"
+
+namespace {
+
+bool write_stdout(std::string_view bytes) {
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  return std::fflush(stdout) == 0 && written;
+}
+
+}  // namespace
 
 bool print_out(std::string_view text) {
   flush_output();
@@ -10,8 +20,18 @@ bool print_out(std::string_view text) {
     console->write(text);
     return true;
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  return std::fflush(stdout) == 0 && written;
+  return write_stdout(text);
+}
+
+bool print_out_utf8(std::string_view text) {
+  flush_output();
+  ByteSink* console = native_console_out();
+  // The console speaks the program's encoding; text made of the list's
+  // words (and ASCII) always converts.
+  const std::optional<std::string> own = console ? utf8_to_list_text(text) : std::nullopt;
+  if (!own) return write_stdout(text);
+  console->write(*own);
+  return true;
 }
 
 void print_err(std::string_view text) {

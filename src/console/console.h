@@ -62,6 +62,9 @@ WordStatus read_line(std::string& holder);
 // when the text could not be written.
 bool print_out(std::string_view text);
 void print_err(std::string_view text);
+// UTF-8 text for standard output whatever the program's own encoding (JSON):
+// a Windows console shows its characters, anything else gets the bytes.
+bool print_out_utf8(std::string_view text);
 
 // Whether standard error is a terminal a person watches, for a progress line
 // that would only clutter a file or a pipe.

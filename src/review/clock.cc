@@ -117,10 +117,10 @@ std::string format_utc_time(Seconds time) {
   return text;
 }
 
-std::string readable_utc_time(Seconds time) {
-  const Clock at = clock_of(time);
+std::string readable_clock(Seconds wall) {
+  const Clock at = clock_of(wall);
   char text[64];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d UTC",
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d",
                 static_cast<long long>(at.date.year), at.date.month, at.date.day, at.hour,
                 at.minute);
   return text;

@@ -30,15 +30,15 @@ TEST(ClockTest, WritesAnyYear) {
     const char* iso;
     const char* readable;
   } kCases[] = {
-      {1767225600 + 8 * 3600 + 59, "2026-01-01T08:00:59Z", "2026-01-01 08:00 UTC"},
-      {253402300799, "9999-12-31T23:59:59Z", "9999-12-31 23:59 UTC"},
+      {1767225600 + 8 * 3600 + 59, "2026-01-01T08:00:59Z", "2026-01-01 08:00"},
+      {253402300799, "9999-12-31T23:59:59Z", "9999-12-31 23:59"},
       {253402300800 + 2 * 86400 + 23 * 3600 + 59 * 60, "10000-01-03T23:59:00Z",
-       "10000-01-03 23:59 UTC"},
-      {-86400, "1969-12-31T00:00:00Z", "1969-12-31 00:00 UTC"},
+       "10000-01-03 23:59"},
+      {-86400, "1969-12-31T00:00:00Z", "1969-12-31 00:00"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(format_utc_time(c.seconds), c.iso);
-    EXPECT_EQ(readable_utc_time(c.seconds), c.readable);
+    EXPECT_EQ(readable_clock(c.seconds), c.readable);
   }
   // Five-digit years are written but never read back: the history holds
   // answer times, which are never past 9999.

@@ -2,31 +2,29 @@
 // schedule, and answers applied to them.
 #include "review/deck.h"
 
+#include "review/text_hash.h"
+#include "review/word_lookup.h"
 #include "text/encoding.h"
 #include "word_store/word_table.h"
 
 namespace {
 
-// FNV-1a over both texts, with a tab between them as in the history.
+// Both texts, with a tab between them as in the history.
 std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&hash](std::string_view text) {
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  };
-  mix(english);
-  mix("\t");
-  mix(chinese);
-  return hash;
+  return text_hash(chinese, text_hash("\t", text_hash(english)));
 }
 
 }  // namespace
 
-Deck::Deck(const TableView& table, Direction direction, double desired_retention)
-    : direction_(direction), scheduler_(desired_retention) {
+Deck::~Deck() = default;
+
+Deck::Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days)
+    : direction_(direction), scheduler_(desired_retention), days_(days) {
   const int k = table.count;
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
   while (size < 3 * static_cast<std::size_t>(k) / 2) size *= 2;
+  static_assert(sizeof(Slot) == 16, "four slots a cache line");
   slots_.assign(size, Slot{0, 0, 0, 0});
   struct Texts {
     int slot;
@@ -43,7 +41,10 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     }
     const auto english = utf8_of(table[slot].english);
     const auto chinese = utf8_of(table[slot].chinese);
-    if (!english || !chinese) continue;
+    if (!english || !chinese) {
+      ++unconvertible_;
+      continue;
+    }
     texts.push_back(Texts{slot, *english, *chinese});
     key_bytes += english->size() + 1 + chinese->size();
   }
@@ -60,9 +61,8 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
     words_.push_back(DeckWord{word.slot, stored.substr(0, word.english.size()),
                               stored.substr(word.english.size() + 1), Card(), 0});
-    slots_[at] =
-        Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(words_.size()),
-             static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(stored.size())};
+    slots_[at] = Slot{static_cast<std::uint32_t>(hash >> 32),
+                      static_cast<std::uint32_t>(words_.size()), key, stored.size()};
   }
   converted_.clear();
 }
@@ -91,7 +91,12 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
   return nullptr;
 }
 
+const WordLookup& Deck::lookup() {
+  if (!lookup_) lookup_ = std::make_unique<WordLookup>(words_);
+  return *lookup_;
+}
+
 void Deck::answer(DeckWord& word, Grade grade, Seconds now) {
   if (grade == kAgain) ++word.again;
-  word.card = scheduler_.answer(word.card, grade, now);
+  word.card = scheduler_.answer(word.card, grade, now, days_.day_of(now));
 }

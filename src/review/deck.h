@@ -5,14 +5,17 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "review/clock.h"
+#include "review/confusions.h"
 #include "review/fsrs.h"
 #include "review/history_file.h"
+#include "review/learner_day.h"
 #include "word_store/word_table.h"
 
 struct DeckWord {
@@ -27,10 +30,13 @@ struct DeckWord {
 struct ReplaySummary {
   HistoryRead status = HistoryRead::kMissing;
   long long skipped = 0;         // lines damaged or dated after now
-  int new_today = 0;             // words first answered since the start of the UTC day
+  int new_today = 0;             // words first answered on the learner's day of now
   long long reviews_30d = 0;     // answers in the 30 days up to now
   long long remembered_30d = 0;  // of them, those not graded Again
+  Confusions confusions;         // words typed for others, in this direction
 };
+
+class WordLookup;
 
 class Deck {
  public:
@@ -38,7 +44,9 @@ class Deck {
   // known by its English and Chinese together; one whose texts cannot be
   // converted to UTF-8 is left out, and so is one without a meaning (a list
   // can end in one), which can be neither asked nor recorded.
-  Deck(const TableView& table, Direction direction, double desired_retention);
+  // The schedules count the learner's days that days gives.
+  Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days);
+  ~Deck();
 
   // Replays word.history onto the words. Answers about words no longer in the
   // list, or in the other direction, are passed over; answers dated after now
@@ -50,6 +58,13 @@ class Deck {
 
   // The slots of the words left out for having no meaning, in list order.
   const std::vector<int>& without_meaning() const { return without_meaning_; }
+  // How many words were left out for texts not valid in the list's encoding.
+  int unconvertible() const { return unconvertible_; }
+
+  // The learner's days the schedules count.
+  LearnerDays& days() { return days_; }
+  // The words found by their texts, made the first time it is asked for.
+  const WordLookup& lookup();
 
   std::vector<DeckWord>& words() { return words_; }
   const std::vector<DeckWord>& words() const { return words_; }
@@ -62,8 +77,10 @@ class Deck {
 
   Direction direction_;
   Scheduler scheduler_;
+  LearnerDays days_;
   std::vector<DeckWord> words_;
   std::vector<int> without_meaning_;
+  int unconvertible_ = 0;
   // Texts that had to be converted, while the deck is built; a deque keeps
   // them where they are.
   std::deque<std::string> converted_;
@@ -76,8 +93,14 @@ class Deck {
   struct Slot {
     std::uint32_t tag;   // the high half of the texts' hash
     std::uint32_t word;  // index in words_ plus one; 0 for an empty slot
-    std::uint32_t key;   // where its texts are in keys_
-    std::uint32_t key_size;
+    // Where its texts are in keys_, and their length. 10000 words of a
+    // megabyte each take more than 32 bits can count, never more than 40;
+    // two words take less than 24.
+    std::uint64_t key : 40;
+    std::uint64_t key_size : 24;
   };
   std::vector<Slot> slots_;
+  // Made only when needed: replaying a history without typed answers for
+  // stats never is.
+  std::unique_ptr<WordLookup> lookup_;
 };

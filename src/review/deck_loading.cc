@@ -1,25 +1,56 @@
 // Loading the word list and the history, with the lines for what went wrong.
 #include "review/deck_loading.h"
 
+#include "text/printable.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
 Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
-                  std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
+                  const LearnerDays& days, std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
   Outcome outcome;
   const ListLoad load = load_word_list(disk);
   if (load.state != ListState::kLoaded) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
   const TableView table = table_view();
-  deck = std::make_unique<Deck>(table, direction, desired_retention);
+  deck = std::make_unique<Deck>(table, direction, desired_retention, days);
   for (const int slot : deck->without_meaning()) {
-    outcome.err += "单词“" + table[slot].english + "”没有中文意思，不参加复习和统计\n";
+    outcome.err += "单词“" + printable(table[slot].english) + "”没有中文意思，不参加复习和统计\n";
+  }
+  if (deck->unconvertible() > 0) {
+    outcome.err +=
+        "有" + std::to_string(deck->unconvertible()) + "个单词的文字编码无效，不参加复习和统计\n";
   }
   summary = deck->replay(disk, kHistoryName, now);
   if (summary.status == HistoryRead::kUnreadable) {
     return outcome.fail(Outcome::End::kFailed, "word.history文件存在但无法读取");
   }
   if (summary.skipped > 0) outcome.err += skipped_history_warning(summary.skipped);
+  return outcome;
+}
+
+Outcome load_settings(Disk& disk, ReviewSettings& kept) {
+  Outcome outcome;
+  const LoadedSettings loaded = read_settings_file(disk);
+  if (loaded.status == SettingsRead::kUnreadable) {
+    return outcome.fail(Outcome::End::kFailed, std::string(kSettingsName) + "文件存在但无法读取");
+  }
+  if (!loaded.parsed.bad_lines.empty())
+    outcome.err += bad_settings_warning(loaded.parsed.bad_lines);
+  kept = loaded.parsed.settings;
+  return outcome;
+}
+
+Outcome keep_settings(Disk& disk, const ReviewSettings& kept, const ReviewSettings& settings) {
+  Outcome outcome;
+  if (settings.retention == kept.retention && settings.new_limit == kept.new_limit &&
+      settings.max_due == kept.max_due) {
+    return outcome;
+  }
+  std::string reason;
+  if (!write_settings_file(disk, settings, &reason)) {
+    outcome.err += std::string("无法保存设置到") + kSettingsName + "（" + reason +
+                   "），这次照样按新的设置复习\n";
+  }
   return outcome;
 }

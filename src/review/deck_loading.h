@@ -1,14 +1,25 @@
-// What both commands do first: read word.list and replay word.history.
+// What both commands do first: read word.settings and word.list, and replay
+// word.history.
 #pragma once
 
 #include <memory>
 
 #include "console/outcome.h"
 #include "review/deck.h"
+#include "review/settings.h"
 
 // Fills deck and summary. A problem that stops the command ends the outcome as
 // failed with its line; words left out and damaged history lines only add a
 // warning line.
-// The table is the process-wide one, loaded here from word.list on disk.
+// The table is the process-wide one, loaded here from word.list on disk; the
+// schedules count the learner's days that days gives.
 Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
-                  std::unique_ptr<Deck>& deck, ReplaySummary& summary);
+                  const LearnerDays& days, std::unique_ptr<Deck>& deck, ReplaySummary& summary);
+
+// Reads word.settings into kept. A file there that cannot be read ends the
+// outcome as failed with its line; lines not understood only add a warning.
+Outcome load_settings(Disk& disk, ReviewSettings& kept);
+// Writes settings to word.settings when they differ from those kept there.
+// When they cannot be written, the outcome holds a warning: the session goes
+// on with them all the same.
+Outcome keep_settings(Disk& disk, const ReviewSettings& kept, const ReviewSettings& settings);

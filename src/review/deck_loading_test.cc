@@ -9,6 +9,7 @@
 #include "gtest/gtest.h"
 #include "review/clock.h"
 #include "text/encoding.h"
+#include "word_store/file_access.h"
 #include "word_store/memory_disk.h"
 #include "word_store/word_table.h"
 
@@ -20,6 +21,9 @@ std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(
 
 constexpr Seconds kNow = 1767225600;  // 2026-01-01T00:00:00Z
 
+// The learner's days in UTC, whatever zone the tests run in.
+Seconds utc(Seconds) { return 0; }
+
 struct Loaded {
   Outcome outcome;
   std::unique_ptr<Deck> deck;
@@ -29,7 +33,8 @@ struct Loaded {
 Loaded load(MemoryDisk& disk, Direction direction = Direction::kChineseToEnglish) {
   clear_table();
   Loaded loaded;
-  loaded.outcome = load_deck(disk, direction, 0.9, kNow, loaded.deck, loaded.summary);
+  loaded.outcome =
+      load_deck(disk, direction, 0.9, kNow, LearnerDays(utc), loaded.deck, loaded.summary);
   return loaded;
 }
 
@@ -69,12 +74,32 @@ TEST_F(DeckLoadingTest, ReplaysTheHistoryOfItsDirection) {
 }
 
 TEST_F(DeckLoadingTest, CountsWordsFirstAnsweredToday) {
+  // Now, midnight, is still the learner's day that began at 04:00 the day before.
   disk.files["word.list"] = local("0.0.1\napple 苹果\nbook 书");
   disk.files["word.history"] =
-      "2025-12-31T23:59:59Z\tapple\t苹果\tce\t3\n"
-      "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\n"
-      "2026-01-01T00:00:00Z\tbook\t书\tce\t3\n";
+      "2025-12-31T03:59:59Z\tapple\t苹果\tce\t3\n"
+      "2025-12-31T04:00:00Z\tapple\t苹果\tce\t3\n"
+      "2025-12-31T04:00:00Z\tbook\t书\tce\t3\n";
   EXPECT_EQ(load(disk).summary.new_today, 1);
+}
+
+TEST_F(DeckLoadingTest, CountsConfusionsAndWordsNotValidInTheListsEncoding) {
+  // Bytes valid in neither UTF-8 nor GBK.
+  disk.files["word.list"] =
+      local("0.0.1\neffect 效果\naffect 影响\nbig 大\nlarge 大\n") + "caf\xff x\n";
+  disk.files["word.history"] =
+      "2025-12-30T08:00:00Z\teffect\t效果\tce\t1\taffect\n"
+      "2025-12-30T08:00:00Z\teffect\t效果\tce\t2\teffekt\n"  // no word of the list
+      "2025-12-30T08:00:00Z\tbig\t大\tce\t1\tlarge\n"        // the same meaning
+      "2025-12-30T08:00:00Z\taffect\t影响\tec\t1\teffect\n"  // the other direction
+      "2025-12-31T08:00:00Z\teffect\t效果\tce\t1\taffect\n";
+  const Loaded loaded = load(disk);
+  EXPECT_EQ(loaded.outcome.err, local("有1个单词的文字编码无效，不参加复习和统计\n"));
+  const std::vector<ConfusedPair> pairs = loaded.summary.confusions.most_often(10);
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(loaded.deck->words()[pairs[0].asked].english, "effect");
+  EXPECT_EQ(loaded.deck->words()[pairs[0].typed].english, "affect");
+  EXPECT_EQ(pairs[0].count, 2);
 }
 
 TEST_F(DeckLoadingTest, NamesWhatStopsTheCommands) {
@@ -102,19 +127,55 @@ TEST_F(DeckLoadingTest, NamesWhatStopsTheCommands) {
 }
 
 TEST_F(DeckLoadingTest, AnAnswerIsAppendedOnALineOfItsOwn) {
-  const HistoryEntry entry{kNow, "apple", "苹果", Direction::kChineseToEnglish, kGood};
-  EXPECT_EQ(append_history(disk, entry), HistoryAppend::kListGone);
+  const HistoryEntry entry{kNow, "apple", "苹果", Direction::kChineseToEnglish, kGood, ""};
+  EXPECT_EQ(append_history(disk, entry).outcome, HistoryAppend::kListGone);
   EXPECT_EQ(disk.files.count("word.history"), 0u);
 
   disk.files["word.list"] = local("0.0.1\napple 苹果");
   disk.files["word.history"] = "2025-12-31T00:00:00Z\tapple\t苹果\tce\t1";  // no line break
-  EXPECT_EQ(append_history(disk, entry), HistoryAppend::kAppended);
+  // review never writes word.list, so a read-only one does not matter.
+  disk.read_only.insert("word.list");
+  EXPECT_EQ(append_history(disk, entry).outcome, HistoryAppend::kAppended);
   EXPECT_EQ(disk.files["word.history"],
             "2025-12-31T00:00:00Z\tapple\t苹果\tce\t1\n"
             "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\n");
 
+  disk.read_only.insert("word.history");
+  disk.failure_error = 13;
+  const HistoryAppend failed = append_history(disk, entry);
+  EXPECT_EQ(failed.outcome, HistoryAppend::kFailed);
+  EXPECT_STREQ(failed.file, "word.history");
+  EXPECT_EQ(failed.reason, describe_file_error(13));
+}
+
+TEST_F(DeckLoadingTest, SettingsAreReadAndKeptOnlyWhenChanged) {
+  ReviewSettings kept;
+  EXPECT_EQ(load_settings(disk, kept).err, "");
+  EXPECT_FALSE(kept.max_due.has_value());
+
+  disk.files["word.settings"] = "new=5\nspeed=9\n";
+  const Outcome read = load_settings(disk, kept);
+  EXPECT_EQ(read.end, Outcome::End::kDone);
+  EXPECT_EQ(read.err, local("警告：word.settings第2行无法识别，已忽略\n"));
+  EXPECT_EQ(kept.new_limit, 5);
+
+  // The same settings: the file is left as it is, line not understood and all.
+  EXPECT_EQ(keep_settings(disk, kept, kept).err, "");
+  EXPECT_EQ(disk.files["word.settings"], "new=5\nspeed=9\n");
+  ReviewSettings changed = kept;
+  changed.max_due = 30;
+  EXPECT_EQ(keep_settings(disk, kept, changed).err, "");
+  EXPECT_EQ(parse_settings(disk.files["word.settings"]).settings.max_due, 30);
+  EXPECT_EQ(parse_settings(disk.files["word.settings"]).settings.new_limit, 5);
+
+  // Settings that cannot be kept only warn; unreadable ones stop the command.
   disk.writes_fail = true;
-  EXPECT_EQ(append_history(disk, entry), HistoryAppend::kFailed);
+  changed.max_due = 40;
+  const Outcome unkept = keep_settings(disk, kept, changed);
+  EXPECT_EQ(unkept.end, Outcome::End::kDone);
+  EXPECT_NE(unkept.err.find(local("无法保存设置到word.settings")), std::string::npos);
+  disk.failing_reads.insert("word.settings");
+  EXPECT_EQ(load_settings(disk, kept).end, Outcome::End::kFailed);
 }
 
 }  // namespace

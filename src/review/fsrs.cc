@@ -76,7 +76,7 @@ int Scheduler::interval(double stability) const {
   return static_cast<int>(std::clamp(ideal, 1.0, static_cast<double>(kMaxIntervalDays)));
 }
 
-Card Scheduler::answer(const Card& card, Grade grade, Seconds now) const {
+Card Scheduler::answer(const Card& card, Grade grade, Seconds now, Day today) const {
   std::array<double, 5> stability{};
   double difficulty;
   // Stays unknown (0) when it cannot change the interval given.
@@ -86,9 +86,7 @@ Card Scheduler::answer(const Card& card, Grade grade, Seconds now) const {
     again_stability = stability[kAgain];
     difficulty = std::clamp(initial_difficulty(grade), 1.0, 10.0);
   } else {
-    const Seconds days_between =
-        (start_of_utc_day(now) - start_of_utc_day(card.last_review)) / kDaySeconds;
-    const double elapsed_days = static_cast<double>(std::max<Seconds>(0, days_between));
+    const double elapsed_days = static_cast<double>(std::max<Day>(0, today - card.last_day));
     const double recall = retrievability(elapsed_days, card.stability);
     const double growth = constants().growth_scale * (11 - card.difficulty) *
                           power(card.stability, -kWeights[9]) *
@@ -122,7 +120,8 @@ Card Scheduler::answer(const Card& card, Grade grade, Seconds now) const {
   next.stability = stability[grade];
   next.difficulty = difficulty;
   next.last_review = now;
+  next.last_day = today;
   next.interval_days = days[grade];
-  next.due = now + static_cast<Seconds>(days[grade]) * kDaySeconds;
+  next.due_day = today + days[grade];
   return next;
 }

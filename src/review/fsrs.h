@@ -4,6 +4,7 @@
 #pragma once
 
 #include "review/clock.h"
+#include "review/learner_day.h"
 
 enum Grade { kAgain = 1, kHard = 2, kGood = 3, kEasy = 4 };
 
@@ -13,7 +14,8 @@ struct Card {
   double stability = 0;   // days until recall falls to 90%
   double difficulty = 0;  // 1 (easiest) to 10
   Seconds last_review = 0;
-  Seconds due = 0;
+  Day last_day = 0;       // the learner's day of the last answer
+  Day due_day = 0;        // asked again from this day's start
   int interval_days = 0;  // the interval the last answer set
 };
 
@@ -22,9 +24,10 @@ class Scheduler {
   // desired_retention: the chance of recall the next review is timed for, in (0, 1).
   explicit Scheduler(double desired_retention);
 
-  // The card after an answer at now. Days elapsed are whole UTC calendar days
-  // since the last answer; an answer timed before it counts as the same day.
-  Card answer(const Card& card, Grade grade, Seconds now) const;
+  // The card after an answer at now, on the learner's day today. Days elapsed
+  // are learner's days since the last answer; an answer on an earlier day
+  // than it counts as the same day.
+  Card answer(const Card& card, Grade grade, Seconds now, Day today) const;
 
  private:
   // Whole days until recall is expected to fall to the desired retention.

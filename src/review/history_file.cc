@@ -11,9 +11,9 @@
 
 namespace {
 
-// The longest line an answer can make: two words, each of which may grow by
-// half when the list's GBK is converted to UTF-8, and the short fields.
-constexpr std::size_t kMaxLineBytes = 3 * kMaxWordBytes + 64;
+// The longest line an answer can make: two words and a typed answer, each of
+// which may grow by half when GBK is converted to UTF-8, and the short fields.
+constexpr std::size_t kMaxLineBytes = 9 * kMaxWordBytes / 2 + 64;
 constexpr std::size_t kChunkBytes = 1 << 16;
 
 }  // namespace
@@ -75,28 +75,35 @@ HistoryScan scan_history(Disk& disk, const char* path,
 
 HistoryAppend append_history(Disk& disk, const HistoryEntry& entry) {
   LockedFile::Status status;
-  const std::unique_ptr<AppendFile> list = disk.lock(kWordListName, false, &status);
+  int error = 0;
+  // Locked to read: review never changes word.list, which may be read-only.
+  const std::unique_ptr<AppendFile> list = disk.lock(kWordListName, false, false, &status, &error);
   switch (status) {
     case LockedFile::Status::kLocked:
       break;
     case LockedFile::Status::kMissing:
-      return HistoryAppend::kListGone;
+      return {HistoryAppend::kListGone, nullptr, ""};
     case LockedFile::Status::kFailed:
-      return HistoryAppend::kFailed;
+      return {HistoryAppend::kFailed, kWordListName, describe_file_error(error)};
   }
-  const std::unique_ptr<AppendFile> history = disk.lock(kHistoryName, true, &status);
-  if (!history) return HistoryAppend::kFailed;
+  const std::unique_ptr<AppendFile> history = disk.lock(kHistoryName, true, true, &status, &error);
+  if (!history) return {HistoryAppend::kFailed, kHistoryName, describe_file_error(error)};
+  const auto failed = [&history] {
+    return HistoryAppend{HistoryAppend::kFailed, kHistoryName,
+                         describe_file_error(history->error())};
+  };
   // A last line left without its line break (an editor, a crash of another
   // program) would swallow this one, and both would be lost as damaged.
   std::string text = history_line(entry);
   const long long size = history->size();
-  if (size < 0) return HistoryAppend::kFailed;
+  if (size < 0) return failed();
   if (size > 0) {
     char last = '\0';
-    if (history->read_at(size - 1, &last, 1) != 1) return HistoryAppend::kFailed;
+    if (history->read_at(size - 1, &last, 1) != 1) return failed();
     if (last != '\n') text.insert(0, "\n");
   }
-  return history->append_synced(text) ? HistoryAppend::kAppended : HistoryAppend::kFailed;
+  return history->append_synced(text) ? HistoryAppend{HistoryAppend::kAppended, nullptr, ""}
+                                      : failed();
 }
 
 std::string skipped_history_warning(long long skipped) {

@@ -25,10 +25,15 @@ struct HistoryScan {
 HistoryScan scan_history(Disk& disk, const char* path,
                          const std::function<bool(const HistoryEntry&)>& visit);
 
-enum class HistoryAppend { kAppended, kListGone, kFailed };
+struct HistoryAppend {
+  enum Outcome { kAppended, kListGone, kFailed } outcome;
+  const char* file = nullptr;  // for kFailed, the file that failed
+  std::string reason;          // and why
+};
 
 // Appends the entry's line to word.history (creating it), whole and synced,
-// while holding word.list's lock like every change to the word list.
+// while holding word.list's lock like every change to the word list. The
+// lock needs no write access to word.list, which review never changes.
 HistoryAppend append_history(Disk& disk, const HistoryEntry& entry);
 
 // The warning line (line break included), for standard error, for lines

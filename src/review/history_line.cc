@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "text/tokenizer.h"
 
 namespace {
@@ -17,6 +18,15 @@ bool is_word(std::string_view text) {
     ascii = ascii && static_cast<unsigned char>(byte) < 0x80;
   }
   return !text.empty() && (ascii || is_valid_utf8(text));
+}
+
+// What was typed as the program writes it: not empty, valid UTF-8, no
+// control characters (a tab would start a seventh field).
+bool is_typed_field(std::string_view text) {
+  for (const char byte : text) {
+    if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) return false;
+  }
+  return !text.empty() && is_valid_utf8(text);
 }
 
 }  // namespace
@@ -41,31 +51,43 @@ std::string history_line(const HistoryEntry& entry) {
   line += direction_name(entry.direction);
   line += '\t';
   line += static_cast<char>('0' + entry.grade);
+  if (!entry.typed.empty()) {
+    line += '\t';
+    line += printable(entry.typed);
+  }
   line += '\n';
   return line;
 }
 
 std::optional<HistoryEntry> parse_history_fields(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  // Every field but the words has a fixed width: the time, then the words,
-  // then the direction and the grade, read from the end.
+  // The time has a fixed width; the words hold no tab, so the fields after
+  // them are found from the words' ends: direction and grade, then maybe
+  // what was typed.
   constexpr std::size_t kTimeWidth = 20;
-  constexpr std::size_t kTailWidth = 5;  // tab, direction, tab, grade
-  if (line.size() < kTimeWidth + 1 + 3 + kTailWidth || line[kTimeWidth] != '\t') {
-    return std::nullopt;
+  if (line.size() < kTimeWidth + 1 + 3 + 5 || line[kTimeWidth] != '\t') return std::nullopt;
+  const std::string_view words = line.substr(kTimeWidth + 1);
+  const std::size_t first_tab = words.find('\t');
+  if (first_tab == std::string_view::npos) return std::nullopt;
+  const std::size_t second_tab = words.find('\t', first_tab + 1);
+  if (second_tab == std::string_view::npos) return std::nullopt;
+  const std::string_view tail = words.substr(second_tab + 1);  // "ce\t3", maybe "\ttyped"
+  if (tail.size() < 4 || tail[2] != '\t' || tail[3] < '1' || tail[3] > '4') return std::nullopt;
+  std::string_view typed;
+  if (tail.size() > 4) {
+    typed = tail.substr(5);
+    if (tail[4] != '\t' || !is_typed_field(typed)) return std::nullopt;
   }
-  const std::string_view tail = line.substr(line.size() - kTailWidth);
-  if (tail[0] != '\t' || tail[3] != '\t' || tail[4] < '1' || tail[4] > '4') return std::nullopt;
-  const std::optional<Direction> direction = parse_direction(tail.substr(1, 2));
+  const std::optional<Direction> direction = parse_direction(tail.substr(0, 2));
   if (!direction) return std::nullopt;
-  const std::string_view words =
-      line.substr(kTimeWidth + 1, line.size() - kTimeWidth - 1 - kTailWidth);
-  const std::size_t tab = words.find('\t');
-  if (tab == std::string_view::npos) return std::nullopt;
   const std::optional<Seconds> time = parse_utc_time(line.substr(0, kTimeWidth));
   if (!time) return std::nullopt;
-  return HistoryEntry{*time, words.substr(0, tab), words.substr(tab + 1), *direction,
-                      static_cast<Grade>(tail[4] - '0')};
+  return HistoryEntry{*time,
+                      words.substr(0, first_tab),
+                      words.substr(first_tab + 1, second_tab - first_tab - 1),
+                      *direction,
+                      static_cast<Grade>(tail[3] - '0'),
+                      typed};
 }
 
 bool history_words_valid(const HistoryEntry& entry) {

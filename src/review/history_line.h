@@ -1,5 +1,6 @@
-// One line of word.history, both ways: time, English, Chinese, direction and
-// grade, tab-separated, UTF-8.
+// One line of word.history, both ways: time, English, Chinese, direction,
+// grade, and, when a typed answer was not exactly right, what was typed;
+// tab-separated, UTF-8. Lines of five or six fields are read.
 #pragma once
 
 #include <optional>
@@ -23,9 +24,13 @@ struct HistoryEntry {
   std::string_view chinese;
   Direction direction;
   Grade grade;
+  // What was typed, when it was not the English; empty when nothing was
+  // typed or nothing is kept (a self-graded answer, a right one).
+  std::string_view typed;
 };
 
-// The line for an entry, line break included.
+// The line for an entry, line break included. Control characters in what
+// was typed are kept as '?', so the line stays one line of six fields.
 std::string history_line(const HistoryEntry& entry);
 // An entry from a line without its line break (a CR before it is allowed);
 // nullopt for anything the program would not have written. The texts point

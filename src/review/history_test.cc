@@ -11,7 +11,7 @@
 namespace {
 
 TEST(HistoryTest, LinesRoundTrip) {
-  const HistoryEntry entry{1767225600, "apple", "苹果", Direction::kEnglishToChinese, kHard};
+  const HistoryEntry entry{1767225600, "apple", "苹果", Direction::kEnglishToChinese, kHard, ""};
   const std::string line = history_line(entry);
   EXPECT_EQ(line, "2026-01-01T00:00:00Z\tapple\t苹果\tec\t2\n");
   // The entry's texts point into the line.
@@ -26,6 +26,27 @@ TEST(HistoryTest, LinesRoundTrip) {
   EXPECT_TRUE(parse_history_line("2026-01-01T00:00:00Z\tapple\t苹果\tce\t4\r").has_value());
 }
 
+TEST(HistoryTest, WhatWasTypedIsASixthField) {
+  const HistoryEntry entry{1767225600, "effect", "效果", Direction::kChineseToEnglish,
+                           kAgain,     "affect"};
+  const std::string line = history_line(entry);
+  EXPECT_EQ(line, "2026-01-01T00:00:00Z\teffect\t效果\tce\t1\taffect\n");
+  const auto parsed = parse_history_line(std::string_view(line).substr(0, line.size() - 1));
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->english, "effect");
+  EXPECT_EQ(parsed->chinese, "效果");
+  EXPECT_EQ(parsed->grade, kAgain);
+  EXPECT_EQ(parsed->typed, "affect");
+  // Five fields: nothing typed kept.
+  EXPECT_EQ(parse_history_line("2026-01-01T00:00:00Z\ta\t甲\tce\t3")->typed, "");
+  // Anything typed, spaces and Chinese included, on one line.
+  EXPECT_EQ(parse_history_line("2026-01-01T00:00:00Z\ta\t甲\tce\t1\tice cream 冰\r")->typed,
+            "ice cream 冰");
+  // Control characters typed (a tab would add a field) are written as '?'.
+  const HistoryEntry odd{0, "a", "甲", Direction::kChineseToEnglish, kAgain, "x\ty\x1b[2J"};
+  EXPECT_EQ(history_line(odd), "1970-01-01T00:00:00Z\ta\t甲\tce\t1\tx?y?[2J\n");
+}
+
 TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
   for (const std::string line :
        {"", "2026-01-01T00:00:00Z\tapple\t苹果\tce", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t",
@@ -34,7 +55,11 @@ TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
         "2026-01-01T00:00:00Z\t\t苹果\tce\t3", "2026-01-01T00:00:00Z\tapple\t\tce\t3",
         "2026-01-01T00:00:00Z\tap ple\t苹果\tce\t3",
         "2026-01-01T00:00:00Z\tapple\t\xb9\xfb\tce\t3",  // GBK, not UTF-8
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r"}) {
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\ty",      // seven fields
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\x1by",    // a control character
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t\xb9\xfb",  // typed, not UTF-8
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3x"}) {
     EXPECT_FALSE(parse_history_line(line).has_value()) << line;
   }
 }

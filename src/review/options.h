@@ -2,16 +2,20 @@
 // line read it.
 #pragma once
 
+#include <optional>
+
 #include "review/history_line.h"
+#include "review/settings.h"
 
 struct ReviewOptions {
   Direction direction = Direction::kChineseToEnglish;
-  double retention = 0.9;  // desired retention, in (0, 1)
-  int new_limit = 20;      // new words a UTC day
+  ReviewSettings given;  // --retention, --new and --max, kept in word.settings
 };
 
 struct StatsOptions {
   Direction direction = Direction::kChineseToEnglish;
-  double retention = 0.9;  // the desired retention the due dates are worked out for
+  // The desired retention the due dates are worked out for, this once;
+  // without it, the one review keeps in word.settings.
+  std::optional<double> retention;
   bool json = false;
 };

@@ -1,6 +1,8 @@
 // Replaying word.history onto a deck: the schedules every answer so far
-// leaves, and the counts stats needs (new words today, the last 30 days).
+// leaves, and the counts stats needs (new words today, the last 30 days, the
+// words typed for others).
 #include "review/deck.h"
+#include "review/word_lookup.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ constexpr Seconds kThirtyDays = 30 * kDaySeconds;
 
 ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
   ReplaySummary summary;
-  const Seconds today = start_of_utc_day(now);
+  const Day today = days_.day_of(now);
   long long future = 0;
   const HistoryScan scan = scan_history(disk, history_path, [&](const HistoryEntry& entry) {
     // An answer dated after now (a clock set wrong) would put its word off
@@ -25,7 +27,12 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
     DeckWord* word = find(entry.english, entry.chinese);
     if (word == nullptr) return false;
     if (entry.direction != direction_) return true;
-    if (!word->card.reviewed && entry.time >= today) ++summary.new_today;
+    if (!word->card.reviewed && days_.day_of(entry.time) >= today) ++summary.new_today;
+    if (!entry.typed.empty()) {
+      const std::size_t asked = static_cast<std::size_t>(word - words_.data());
+      const TypedMatch match = lookup().match(asked, entry.typed);
+      if (match.kind == TypedMatch::kOtherWord) summary.confusions.add(asked, match.word);
+    }
     if (entry.time > now - kThirtyDays) {
       ++summary.reviews_30d;
       if (entry.grade != kAgain) ++summary.remembered_30d;

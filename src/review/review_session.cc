@@ -1,7 +1,8 @@
 // `quillbee review`: one session of spaced repetition. Due words come first,
-// most overdue first, then new words in list order; a word answered wrong
-// comes back after the others until it is answered right. Every answer is in
-// word.history before the next question is asked.
+// most overdue first and at most the session's maximum, then new words in
+// list order; a word answered wrong comes back after the others until it is
+// answered right. Every answer is in word.history before the next question
+// is asked.
 #include "review/review_session.h"
 
 #include <algorithm>
@@ -10,45 +11,56 @@
 #include <string>
 
 #include "console/console.h"
-#include "review/options.h"
 #include "review/typed_grading.h"
+#include "review/word_lookup.h"
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "word_store/word_table.h"
 
 namespace {
 
-// How long until a time, as a learner would say it.
-std::string time_until(Seconds from, Seconds to) {
-  const Seconds wait = to - from;
-  if (wait < 3600) return std::to_string(std::max<Seconds>(1, wait / 60)) + "分钟后";
-  if (wait < kDaySeconds) return std::to_string(wait / 3600) + "小时后";
-  return std::to_string(wait / kDaySeconds) + "天后";
-}
+// How long until a learner's day, as a learner would say it.
+std::string days_until(Day from, Day to) { return std::to_string(to - from) + "天后"; }
 
 std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).value_or("?"); }
+
+// A word of the list as review shows it: control characters as '?'.
+std::string shown(const std::string& list_word) { return printable(list_word); }
 
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 
 class Session {
  public:
-  Session(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
-          const std::function<Seconds()>& clock, Seconds now, int new_today)
-      : disk_(disk), table_(table), deck_(deck), options_(options), clock_(clock) {
+  Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
+          const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today)
+      : disk_(disk),
+        table_(table),
+        deck_(deck),
+        direction_(direction),
+        lookup_(deck.lookup()),
+        clock_(clock) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
-    const std::size_t new_room =
-        static_cast<std::size_t>(std::max(0, options.new_limit - new_today));
+    const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
     const std::vector<DeckWord>& words = deck.words();
+    const Day today = deck.days().day_of(now);
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (words[i].card.reviewed) {
-        if (words[i].card.due <= now) due.push_back(i);
+        if (words[i].card.due_day <= today) due.push_back(i);
       } else if (fresh.size() < new_room) {
         fresh.push_back(i);
       }
     }
+    // Of the words due on one day, the one answered longest ago first.
     std::stable_sort(due.begin(), due.end(), [&words](std::size_t a, std::size_t b) {
-      return words[a].card.due < words[b].card.due;
+      const Card& x = words[a].card;
+      const Card& y = words[b].card;
+      return x.due_day != y.due_day ? x.due_day < y.due_day : x.last_review < y.last_review;
     });
+    due_total_ = static_cast<int>(due.size());
+    if (due.size() > static_cast<std::size_t>(pace.max_due)) {
+      due.resize(static_cast<std::size_t>(pace.max_due));
+    }
     due_count_ = static_cast<int>(due.size());
     new_count_ = static_cast<int>(fresh.size());
     for (const std::size_t i : due) queue_.push_back({i, false});
@@ -64,22 +76,21 @@ class Session {
       queue_.pop_front();
       if (!question.again) ++number;
       DeckWord& word = deck_.words()[question.word];
-      ask(word, question.again, number);
-      const Answer answer = options_.direction == Direction::kChineseToEnglish
-                                ? typed_answer(word)
-                                : recalled_answer(word);
+      ask(question.word, question.again, number);
+      const Answer answer = direction_ == Direction::kChineseToEnglish ? typed_answer(question.word)
+                                                                       : recalled_answer(word);
       if (answer.ended) break;
       if (!keep(word, answer, &outcome)) break;
       if (!question.again) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
       }
-      if (options_.direction == Direction::kChineseToEnglish) tell_typed_grade(word, answer.typed);
+      if (direction_ == Direction::kChineseToEnglish) tell_typed_grade(word, answer);
       if (answer.grade == kAgain) {
         queue_.push_back({question.word, true});
         say("稍后再问");
       } else {
-        say(time_until(answer.time, word.card.due));
+        say(days_until(deck_.days().day_of(answer.time), word.card.due_day));
         say("再复习");
       }
       line_end();
@@ -99,25 +110,37 @@ class Session {
     Grade grade;
     Seconds time;
     TypedGrade typed;  // for a typed answer: how it was graded
+    // What was typed (UTF-8), kept in the history when it was not right.
+    std::string text;
+    // Another word of the list that was typed, a confusion; -1 for none.
+    long long confused = -1;
   };
 
   void introduce() {
-    say(options_.direction == Direction::kChineseToEnglish ? "复习（看中文写英文）："
-                                                           : "复习（看英文想中文）：");
+    say(direction_ == Direction::kChineseToEnglish ? "复习（看中文写英文）："
+                                                   : "复习（看英文想中文）：");
     say("到期");
-    say_number(due_count_);
-    say("个，新词");
+    say_number(due_total_);
+    if (due_total_ > due_count_) {
+      say("个（这次复习其中");
+      say_number(due_count_);
+      say("个）");
+    } else {
+      say("个");
+    }
+    say("，新词");
     say_number(new_count_);
     say("个");
     line_end();
     if (queue_.empty()) return;
-    say(options_.direction == Direction::kChineseToEnglish
+    say(direction_ == Direction::kChineseToEnglish
             ? "输入英文后回车，不会可以直接回车，输入0结束"
             : "回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束");
     line_end();
   }
 
-  void ask(const DeckWord& word, bool again, int number) {
+  void ask(std::size_t index, bool again, int number) {
+    const DeckWord& word = deck_.words()[index];
     if (again) {
       say("(再问) ");
     } else {
@@ -128,36 +151,80 @@ class Session {
       say(") ");
     }
     const ::word& entry = table_[word.slot];
-    say(options_.direction == Direction::kChineseToEnglish ? entry.chinese : entry.english);
+    if (direction_ == Direction::kEnglishToChinese) {
+      say(shown(entry.english));
+      line_end();
+      return;
+    }
+    say(shown(entry.chinese));
+    // A meaning several words share says which of them is asked.
+    if (lookup_.meaning_shared(index)) {
+      const WordOutline outline = outline_of(word.english);
+      say("（");
+      say(shown(list_text(outline.first)));
+      say("…，");
+      say_number(outline.characters);
+      say("个字母）");
+    }
     line_end();
   }
 
   // 0 or the end of input: the session ends, every earlier answer kept.
-  static Answer session_ended() { return {true, kAgain, 0, kWrong}; }
+  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1}; }
 
   static bool is_stop(WordStatus status, const std::string& line) {
     return status == WordStatus::kEnded || (status == WordStatus::kWord && line == "0");
   }
 
-  Answer typed_answer(const DeckWord& word) {
+  Answer typed_answer(std::size_t index) {
+    const DeckWord& word = deck_.words()[index];
     std::string line;
-    const WordStatus status = read_line(line);
-    if (is_stop(status, line)) return session_ended();
-    // An answer too long to keep is simply wrong.
-    const std::optional<std::string> typed =
-        status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
-    const TypedGrade grade = typed ? grade_typed(*typed, word.english) : kWrong;
-    return {false, grade.grade, answer_time(), grade};
+    while (true) {
+      const WordStatus status = read_line(line);
+      // 0 answers a word that is "0"; anywhere else it ends the session.
+      if (is_stop(status, line) && !(status == WordStatus::kWord && word.english == "0")) {
+        return session_ended();
+      }
+      // An answer too long to keep is simply wrong.
+      const std::optional<std::string> typed =
+          status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
+      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1};
+      const TypedMatch match = lookup_.match(index, *typed);
+      if (match.kind == TypedMatch::kSameMeaning) {
+        // Not wrong, just not the word asked: the same question waits again.
+        say("你写的 ");
+        say(shown(line));
+        say(" 也是这个意思，请写另一个单词");
+        line_end();
+        continue;
+      }
+      if (match.kind == TypedMatch::kOtherWord) {
+        return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word)};
+      }
+      const TypedGrade grade = grade_typed(*typed, word.english);
+      return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed, -1};
+    }
   }
 
-  void tell_typed_grade(const DeckWord& word, const TypedGrade& grade) {
-    const std::string& english = table_[word.slot].english;
+  void tell_typed_grade(const DeckWord& word, const Answer& answer) {
+    const TypedGrade& grade = answer.typed;
+    const std::string english = shown(table_[word.slot].english);
     if (grade.grade == kGood) {
       say("正确！");
       return;
     }
     if (grade.grade == kAgain) {
-      say("答错了，正确答案：");
+      say("答错了，");
+      if (answer.confused >= 0) {
+        // Which word it was, so the learner sees the two side by side.
+        const ::word& other = table_[deck_.words()[static_cast<std::size_t>(answer.confused)].slot];
+        say("你写的是 ");
+        say(shown(other.english));
+        say("（");
+        say(shown(other.chinese));
+        say("），");
+      }
+      say("正确答案：");
       say(english);
       say("，");
       return;
@@ -201,14 +268,14 @@ class Session {
     // The go-ahead to show the meaning: whatever is typed is fine.
     if (is_stop(read_line(line), line)) return session_ended();
     say("中文：");
-    say(table_[word.slot].chinese);
+    say(shown(table_[word.slot].chinese));
     line_end();
     while (true) {
       const WordStatus status = read_line(line);
       if (is_stop(status, line)) return session_ended();
       if (status == WordStatus::kWord && line.size() == 1 && line[0] >= '1' && line[0] <= '4') {
         const Grade grade = static_cast<Grade>(line[0] - '0');
-        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}};
+        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1};
       }
       say("请输入1到4（0结束）");
       line_end();
@@ -220,16 +287,20 @@ class Session {
   // Writes the answer to the history and applies it; false (failing *outcome)
   // when it could not be kept.
   bool keep(DeckWord& word, const Answer& answer, Outcome* outcome) {
-    const HistoryEntry entry{answer.time, word.english, word.chinese, options_.direction,
-                             answer.grade};
-    switch (append_history(disk_, entry)) {
+    const HistoryEntry entry{answer.time, word.english, word.chinese,
+                             direction_,  answer.grade, answer.text};
+    const HistoryAppend appended = append_history(disk_, entry);
+    switch (appended.outcome) {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
         outcome->fail(Outcome::End::kFailed, "word.list已不在，这次回答没有保存");
         return false;
       case HistoryAppend::kFailed:
-        outcome->fail(Outcome::End::kFailed, "无法写入word.history，这次回答没有保存");
+        outcome->fail(Outcome::End::kFailed,
+                      std::string(appended.file) == kHistoryName
+                          ? "无法写入word.history（" + appended.reason + "），这次回答没有保存"
+                          : "无法锁定word.list（" + appended.reason + "），这次回答没有保存");
         return false;
     }
     deck_.answer(word, answer.grade, answer.time);
@@ -238,7 +309,7 @@ class Session {
   }
 
   void conclude() {
-    const Seconds now = answer_time();
+    const Day today = deck_.days().day_of(answer_time());
     if (due_count_ + new_count_ > 0) {
       say("本次复习：回答");
       say_number(answers_);
@@ -254,11 +325,11 @@ class Session {
     }
     int due_now = 0;
     bool any = false;
-    Seconds next = 0;
+    Day next = 0;
     for (const DeckWord& word : deck_.words()) {
       if (!word.card.reviewed) continue;
-      if (word.card.due <= now) ++due_now;
-      if (!any || word.card.due < next) next = word.card.due;
+      if (word.card.due_day <= today) ++due_now;
+      if (!any || word.card.due_day < next) next = word.card.due_day;
       any = true;
     }
     if (due_now > 0) {
@@ -267,9 +338,9 @@ class Session {
       say("个单词已到期，随时可以继续");
     } else if (any) {
       say("下次复习：");
-      say(readable_utc_time(next));
+      say(deck_.days().readable(deck_.days().start_of(next)));
       say("（");
-      say(time_until(now, next));
+      say(days_until(today, next));
       say("）");
     } else {
       say("还没有复习过的单词");
@@ -280,9 +351,11 @@ class Session {
   Disk& disk_;
   const TableView table_;
   Deck& deck_;
-  const ReviewOptions& options_;
+  Direction direction_;
+  const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
   std::deque<Question> queue_;
+  int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
   int new_count_ = 0;
   int answers_ = 0;
@@ -292,7 +365,8 @@ class Session {
 
 }  // namespace
 
-Outcome run_review(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
-                   Seconds now, const std::function<Seconds()>& clock, int new_today) {
-  return Session(disk, table, deck, options, clock, now, new_today).run();
+Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
+                   const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
+                   int new_today) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today).run();
 }

@@ -6,10 +6,17 @@
 
 #include "console/outcome.h"
 #include "review/deck.h"
-#include "review/options.h"
+
+// How a session paces itself: the settings given or kept, or the defaults.
+struct ReviewPace {
+  double retention;
+  int new_limit;  // new words a learner's day
+  int max_due;    // due words a session, the most overdue first
+};
 
 // One review session on the console, started at now, each answer timed by
 // clock and appended to word.history on disk. Fails, with its line, when an
 // answer could not be kept; the session then ends after its closing lines.
-Outcome run_review(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
-                   Seconds now, const std::function<Seconds()>& clock, int new_today);
+Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
+                   const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
+                   int new_today);

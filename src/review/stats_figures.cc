@@ -6,21 +6,23 @@
 namespace {
 
 constexpr std::size_t kHardestShown = 10;
+constexpr std::size_t kConfusedShown = 10;
 
 }  // namespace
 
-StatsFigures compute_stats(const Deck& deck, const ReplaySummary& replay, Seconds now) {
+StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now) {
   StatsFigures figures;
+  const Day today = deck.days().day_of(now);
   std::vector<const DeckWord*> forgotten;
   for (const DeckWord& word : deck.words()) {
     ++figures.words;
     if (word.again > 0) forgotten.push_back(&word);
     if (!word.card.reviewed) {
       ++figures.fresh;
-    } else if (word.card.due <= now) {
+    } else if (word.card.due_day <= today) {
       ++figures.due_now;
-    } else if (word.card.due <= now + 7 * kDaySeconds) {
-      ++figures.due_next_7_days[static_cast<std::size_t>((word.card.due - now - 1) / kDaySeconds)];
+    } else if (word.card.due_day <= today + 7) {
+      ++figures.due_next_7_days[static_cast<std::size_t>(word.card.due_day - today - 1)];
     }
   }
   figures.reviews_30d = replay.reviews_30d;
@@ -35,6 +37,12 @@ StatsFigures compute_stats(const Deck& deck, const ReplaySummary& replay, Second
   for (const DeckWord* word : forgotten) {
     figures.hardest.push_back(
         {word->slot, std::string(word->english), std::string(word->chinese), word->again});
+  }
+  for (const ConfusedPair& pair : replay.confusions.most_often(kConfusedShown)) {
+    const DeckWord& asked = deck.words()[pair.asked];
+    const DeckWord& typed = deck.words()[pair.typed];
+    figures.confused.push_back({asked.slot, typed.slot, std::string(asked.english),
+                                std::string(typed.english), pair.count});
   }
   return figures;
 }

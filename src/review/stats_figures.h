@@ -15,15 +15,25 @@ struct HardWord {
   int again;
 };
 
+// A word typed for another, and how often.
+struct ConfusedWords {
+  int asked_slot;  // both in the word table, for showing them in the list's encoding
+  int typed_slot;
+  std::string asked;  // the English of both, UTF-8
+  std::string typed;
+  int count;
+};
+
 struct StatsFigures {
   int words = 0;
   int fresh = 0;  // never answered
   int due_now = 0;
-  // Due in each of the next 7 days: day i is the 24 hours ending (i + 1) days from now.
+  // Due on each of the next 7 learner's days: [0] is tomorrow's.
   std::array<int, 7> due_next_7_days{};
   long long reviews_30d = 0;
   std::optional<double> retention_30d;  // the share not graded Again; none without reviews
   std::vector<HardWord> hardest;        // most often graded Again first, at most 10
+  std::vector<ConfusedWords> confused;  // most often first, at most 10
 };
 
-StatsFigures compute_stats(const Deck& deck, const ReplaySummary& replay, Seconds now);
+StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now);

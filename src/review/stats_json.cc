@@ -54,7 +54,16 @@ void show_stats_json(const StatsFigures& figures) {
     out += ",\"chinese\":" + json_string(word.chinese);
     out += ",\"again\":" + std::to_string(word.again) + "}";
   }
-  out += "]}";
-  say(out);
-  line_end();
+  out += "],\"confused\":[";
+  for (std::size_t i = 0; i < figures.confused.size(); ++i) {
+    const ConfusedWords& pair = figures.confused[i];
+    if (i > 0) out += ',';
+    out += "{\"asked\":" + json_string(pair.asked);
+    out += ",\"typed\":" + json_string(pair.typed);
+    out += ",\"count\":" + std::to_string(pair.count) + "}";
+  }
+  out += "]}\n";
+  // UTF-8 whatever the program's own encoding: a Windows console shows its
+  // characters, a file or pipe gets the bytes.
+  print_out_utf8(out);
 }

@@ -1,10 +1,12 @@
 // The stats as a short text for the learner: counts, a bar chart of the
-// next 7 days, the last 30 days' retention and the words most often forgotten.
+// next 7 days, the last 30 days' retention, the words most often forgotten
+// and those most often confused. Words show control characters as '?'.
 #include <algorithm>
 #include <string>
 
 #include "console/console.h"
 #include "review/stats_report.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -64,17 +66,39 @@ void show_stats_text(const TableView& table, const StatsFigures& figures, Direct
   if (figures.hardest.empty()) {
     say("最常忘的单词：暂无");
     line_end();
+  } else {
+    say("最常忘的单词：");
+    line_end();
+    for (const HardWord& word : figures.hardest) {
+      say("  ");
+      say(printable(table[word.slot].english));
+      say(" ");
+      say(printable(table[word.slot].chinese));
+      say("  忘了");
+      say_number(word.again);
+      say("次");
+      line_end();
+    }
+  }
+
+  if (figures.confused.empty()) {
+    say("最常混淆的单词：暂无");
+    line_end();
     return;
   }
-  say("最常忘的单词：");
+  say("最常混淆的单词：");
   line_end();
-  for (const HardWord& word : figures.hardest) {
+  for (const ConfusedWords& pair : figures.confused) {
     say("  ");
-    say(table[word.slot].english);
+    say(printable(table[pair.asked_slot].english));
     say(" ");
-    say(table[word.slot].chinese);
-    say("  忘了");
-    say_number(word.again);
+    say(printable(table[pair.asked_slot].chinese));
+    say("  写成了 ");
+    say(printable(table[pair.typed_slot].english));
+    say(" ");
+    say(printable(table[pair.typed_slot].chinese));
+    say("  ");
+    say_number(pair.count);
     say("次");
     line_end();
   }

@@ -12,17 +12,6 @@ namespace {
 
 constexpr std::size_t kNearMissMinLength = 4;
 
-// The characters of valid UTF-8, each as its bytes.
-std::vector<std::string_view> characters(std::string_view text) {
-  std::vector<std::string_view> out;
-  while (!text.empty()) {
-    const std::size_t length = decode_utf8(text).length;
-    out.push_back(text.substr(0, length));
-    text.remove_prefix(length);
-  }
-  return out;
-}
-
 bool same_but_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -54,8 +43,8 @@ TypedGrade grade_typed(std::string_view typed, std::string_view right) {
   if (!is_valid_utf8(typed)) return wrong;
   if (same_but_case(typed, right)) return {kHard, Miss::kLetterCase, 0, ""};
 
-  const std::vector<std::string_view> want = characters(right);
-  const std::vector<std::string_view> got = characters(typed);
+  const std::vector<std::string_view> want = utf8_characters(right);
+  const std::vector<std::string_view> got = utf8_characters(typed);
   if (want.size() < kNearMissMinLength) return wrong;
   std::size_t at = 0;
   if (got.size() == want.size()) {

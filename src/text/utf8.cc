@@ -50,3 +50,13 @@ CodePoint decode_utf8(std::string_view text) {
   }
   return {0xfffd, 1, false};
 }
+
+std::vector<std::string_view> utf8_characters(std::string_view text) {
+  std::vector<std::string_view> out;
+  while (!text.empty()) {
+    const std::size_t length = decode_utf8(text).length;
+    out.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return out;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 class Utf8Decoder {
  public:
@@ -33,3 +34,7 @@ struct CodePoint {
 
 // The code point text (not empty) starts with.
 CodePoint decode_utf8(std::string_view text);
+
+// The characters of text, each as its bytes (a byte that starts no character
+// stands alone).
+std::vector<std::string_view> utf8_characters(std::string_view text);

@@ -25,7 +25,9 @@ class StdioFile : public ReadFile {
 
 class LockedAppendFile : public AppendFile {
  public:
-  LockedFile::Status open(const char* path, bool create) { return file_.open(path, create); }
+  LockedFile::Status open(const char* path, bool create, bool writable) {
+    return file_.open(path, create, writable);
+  }
   long long size() override { return file_.size(); }
   long long read_at(long long offset, char* buffer, std::size_t count) override {
     return file_.read_at(offset, buffer, count);
@@ -35,6 +37,7 @@ class LockedAppendFile : public AppendFile {
   bool sync() override { return file_.sync(); }
   void cut_to(long long size) override { file_.cut_to(size); }
   bool still_at(const char* path) override { return file_.still_at(path); }
+  int error() override { return file_.error(); }
 
  private:
   LockedFile file_;
@@ -53,12 +56,19 @@ class RealDisk : public Disk {
     return ::create_new_file(path, contents);
   }
 
-  std::unique_ptr<AppendFile> lock(const char* path, bool create,
-                                   LockedFile::Status* status) override {
+  std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
+                                   LockedFile::Status* status, int* error) override {
     auto file = std::make_unique<LockedAppendFile>();
-    *status = file->open(path, create);
-    if (*status != LockedFile::Status::kLocked) return nullptr;
+    *status = file->open(path, create, writable);
+    if (*status != LockedFile::Status::kLocked) {
+      *error = file->error();
+      return nullptr;
+    }
     return file;
+  }
+
+  bool replace_file(const char* path, std::string_view contents, int* error) override {
+    return ::replace_file(path, contents, error);
   }
 };
 

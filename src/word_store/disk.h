@@ -34,6 +34,8 @@ class AppendFile {
   virtual bool sync() = 0;
   virtual void cut_to(long long size) = 0;
   virtual bool still_at(const char* path) = 0;
+  // The system's error code of the last failure, for describe_file_error.
+  virtual int error() = 0;
 };
 
 class Disk {
@@ -44,9 +46,12 @@ class Disk {
                                                      long long* size) = 0;
   // As create_new_file in file_access.h.
   virtual bool create_new_file(const char* path, std::string_view contents) = 0;
-  // As LockedFile::open; null unless *status is kLocked.
-  virtual std::unique_ptr<AppendFile> lock(const char* path, bool create,
-                                           LockedFile::Status* status) = 0;
+  // As LockedFile::open; null unless *status is kLocked, with the system's
+  // error code in *error when it failed.
+  virtual std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
+                                           LockedFile::Status* status, int* error) = 0;
+  // As replace_file in file_access.h.
+  virtual bool replace_file(const char* path, std::string_view contents, int* error) = 0;
 };
 
 // The disk the program runs on.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 enum class OpenStatus { kOpened, kMissing, kUnreadable };
@@ -24,6 +25,15 @@ bool seek_stream(std::FILE* stream, long long offset);
 // synced to the disk. On any failure nothing is left behind.
 bool create_new_file(const char* path, std::string_view contents);
 
+// Puts a file with the given contents at path, synced to the disk, in place
+// of whatever was there: readers find the old file or the new one, never a
+// part. False on failure, with the system's error code in *error.
+bool replace_file(const char* path, std::string_view contents, int* error);
+
+// Why an operation failed, from the system's error code, for a message
+// ("没有权限", "磁盘已满"...).
+std::string describe_file_error(int error);
+
 // The platform's own handle on an open file.
 struct NativeFile;
 
@@ -38,10 +48,11 @@ class LockedFile {
   LockedFile(const LockedFile&) = delete;
   LockedFile& operator=(const LockedFile&) = delete;
 
-  // Opens path for reading and appending (creating it when create is set) and
-  // takes its lock, making sure the locked file is still the one at path:
-  // another program may have replaced or deleted it meanwhile.
-  Status open(const char* path, bool create);
+  // Opens path for reading and appending (creating it when create is set;
+  // for reading only when writable is not) and takes its lock, making sure
+  // the locked file is still the one at path: another program may have
+  // replaced or deleted it meanwhile.
+  Status open(const char* path, bool create, bool writable = true);
 
   // The length in bytes, -1 when it cannot tell.
   long long size();
@@ -61,7 +72,10 @@ class LockedFile {
   void cut_to(long long size);
   // Whether the locked file is still the one at path.
   bool still_at(const char* path);
+  // The system's error code of the last failure, for describe_file_error.
+  int error() const { return error_; }
 
  private:
   std::unique_ptr<NativeFile> file_;
+  int error_ = 0;
 };

@@ -91,17 +91,78 @@ LockedFile::~LockedFile() {
   if (file_) ::close(file_->fd);
 }
 
-LockedFile::Status LockedFile::open(const char* path, bool create) {
+bool replace_file(const char* path, std::string_view contents, int* error) {
+  // A name of this copy's own beside the file, so the rename stays in one
+  // folder and two copies never write one temporary file.
+  const std::string temporary = std::string(path) + ".new-" + std::to_string(::getpid());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *error = errno;
+    return false;
+  }
+  bool done = write_all(fd, contents) && sync_to_disk(fd);
+  if (!done) *error = errno;
+  if (::close(fd) != 0 && done) {
+    *error = errno;
+    done = false;
+  }
+  if (done && ::rename(temporary.c_str(), path) != 0) {
+    *error = errno;
+    done = false;
+  }
+  if (!done) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  sync_folder_of(path);
+  return true;
+}
+
+std::string describe_file_error(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "没有权限";
+    case EROFS:
+      return "文件系统是只读的";
+    case ENOSPC:
+      return "磁盘已满";
+#ifdef EDQUOT
+    case EDQUOT:
+      return "超出了磁盘配额";
+#endif
+    case EFBIG:
+      return "文件太大";
+    case EISDIR:
+      return "这是一个文件夹";
+    case EINVAL:
+      return "不是普通文件";
+    case ENOENT:
+      return "文件不存在";
+    case EIO:
+      return "读写出错";
+    default:
+      return "系统错误" + std::to_string(error);
+  }
+}
+
+LockedFile::Status LockedFile::open(const char* path, bool create, bool writable) {
   // Another program may rename a new file over the path, or delete it, between
   // our open and our lock; then the lock is on a file nobody reads any more,
   // so try again on what is there now.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int flags =
-        O_RDWR | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0);
+    // flock needs no write access: a read-only file can be locked too.
+    const int flags = (writable ? O_RDWR | O_APPEND : O_RDONLY) | O_NOCTTY | O_NONBLOCK |
+                      O_CLOEXEC | (create ? O_CREAT : 0);
     const int fd = ::open(path, flags, 0666);
-    if (fd < 0) return errno == ENOENT ? Status::kMissing : Status::kFailed;
+    if (fd < 0) {
+      error_ = errno;
+      return errno == ENOENT ? Status::kMissing : Status::kFailed;
+    }
     struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    const bool known = ::fstat(fd, &opened) == 0;
+    if (!known || !S_ISREG(opened.st_mode)) {
+      error_ = !known ? errno : S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
       ::close(fd);
       return Status::kFailed;
     }
@@ -111,6 +172,7 @@ LockedFile::Status LockedFile::open(const char* path, bool create) {
       locked = ::flock(fd, LOCK_EX);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+      error_ = errno;
       ::close(fd);
       return Status::kFailed;
     }
@@ -133,7 +195,10 @@ bool LockedFile::still_at(const char* path) {
 
 long long LockedFile::size() {
   struct stat info;
-  if (!file_ || ::fstat(file_->fd, &info) != 0) return -1;
+  if (!file_ || ::fstat(file_->fd, &info) != 0) {
+    error_ = errno;
+    return -1;
+  }
   return info.st_size;
 }
 
@@ -143,19 +208,24 @@ long long LockedFile::read_at(long long offset, char* buffer, std::size_t count)
   do {
     got = ::pread(file_->fd, buffer, count, static_cast<off_t>(offset));
   } while (got < 0 && errno == EINTR);
+  if (got < 0) error_ = errno;
   return got;
 }
 
 bool LockedFile::append(std::string_view bytes) {
   if (!file_) return false;
-  ssize_t written;
-  do {
-    written = ::write(file_->fd, bytes.data(), bytes.size());
-  } while (written < 0 && errno == EINTR);
-  return written == static_cast<ssize_t>(bytes.size());
+  // After a short write the next one tells why (disk full, file size limit).
+  if (write_all(file_->fd, bytes)) return true;
+  error_ = errno;
+  return false;
 }
 
-bool LockedFile::sync() { return file_ && sync_to_disk(file_->fd); }
+bool LockedFile::sync() {
+  if (!file_) return false;
+  if (sync_to_disk(file_->fd)) return true;
+  error_ = errno;
+  return false;
+}
 
 void LockedFile::cut_to(long long size) {
   if (!file_ || this->size() <= size) return;

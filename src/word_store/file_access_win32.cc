@@ -128,6 +128,50 @@ bool create_new_file(const char* path, std::string_view contents) {
   return false;
 }
 
+bool replace_file(const char* path, std::string_view contents, int* error) {
+  // A name of this copy's own beside the file, so two copies never write one
+  // temporary file.
+  const std::string temporary = std::string(path) + ".new-" + std::to_string(GetCurrentProcessId());
+  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    *error = static_cast<int>(GetLastError());
+    return false;
+  }
+  bool done = write_at(file, 0, with_crlf(contents)) && FlushFileBuffers(file);
+  if (!done) *error = static_cast<int>(GetLastError());
+  CloseHandle(file);
+  if (done &&
+      !MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    *error = static_cast<int>(GetLastError());
+    done = false;
+  }
+  if (!done) DeleteFileA(temporary.c_str());
+  return done;
+}
+
+std::string describe_file_error(int error) {
+  switch (static_cast<DWORD>(error)) {
+    case ERROR_ACCESS_DENIED:
+      return "没有权限";
+    case ERROR_WRITE_PROTECT:
+      return "磁盘有写保护";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return "磁盘已满";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return "文件正被其他程序使用";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return "文件不存在";
+    case ERROR_DIRECTORY:
+      return "不是普通文件";
+    default:
+      return "系统错误" + std::to_string(error);
+  }
+}
+
 LockedFile::LockedFile() = default;
 
 LockedFile::~LockedFile() {
@@ -135,18 +179,26 @@ LockedFile::~LockedFile() {
   if (file_) CloseHandle(file_->handle);
 }
 
-LockedFile::Status LockedFile::open(const char* path, bool create) {
+LockedFile::Status LockedFile::open(const char* path, bool create, bool writable) {
   // Another program may rename a new file over the path, or delete it, between
-  // our open and our lock; then try again on what is there now.
+  // our open and our lock; then try again on what is there now. LockFileEx
+  // needs read or write access, so a read-only file can be locked too.
+  const DWORD access = writable ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+    HANDLE file = CreateFileA(path, access, kShareAll, nullptr,
                               create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
+      error_ = static_cast<int>(GetLastError());
       return is_missing(GetLastError()) ? Status::kMissing : Status::kFailed;
     }
     OVERLAPPED range = lock_range();
-    if (GetFileType(file) != FILE_TYPE_DISK ||
-        !LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range)) {
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+      error_ = ERROR_DIRECTORY;
+      CloseHandle(file);
+      return Status::kFailed;
+    }
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range)) {
+      error_ = static_cast<int>(GetLastError());
       CloseHandle(file);
       return Status::kFailed;
     }
@@ -167,16 +219,25 @@ long long LockedFile::read_at(long long offset, char* buffer, std::size_t count)
   OVERLAPPED where = at_offset(offset);
   DWORD got = 0;
   if (ReadFile(file_->handle, buffer, static_cast<DWORD>(count), &got, &where)) return got;
-  return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+  if (GetLastError() == ERROR_HANDLE_EOF) return 0;
+  error_ = static_cast<int>(GetLastError());
+  return -1;
 }
 
 bool LockedFile::append(std::string_view bytes) {
   if (!file_) return false;
   const long long end = size_of(file_->handle);
-  return end >= 0 && write_at(file_->handle, end, with_crlf(bytes));
+  if (end >= 0 && write_at(file_->handle, end, with_crlf(bytes))) return true;
+  error_ = static_cast<int>(GetLastError());
+  return false;
 }
 
-bool LockedFile::sync() { return file_ && FlushFileBuffers(file_->handle); }
+bool LockedFile::sync() {
+  if (!file_) return false;
+  if (FlushFileBuffers(file_->handle)) return true;
+  error_ = static_cast<int>(GetLastError());
+  return false;
+}
 
 void LockedFile::cut_to(long long size) {
   if (!file_ || size_of(file_->handle) <= size) return;

@@ -15,7 +15,9 @@ class MemoryDisk : public Disk {
   std::map<std::string, std::string> files;
   std::set<std::string> unreadable;     // exist, but cannot be opened
   std::set<std::string> failing_reads;  // open, then fail on reading
+  std::set<std::string> read_only;      // can be read and locked to read, not written
   bool writes_fail = false;
+  int failure_error = 0;  // the system's error code failures report
   bool syncs_fail = false;
 
   // A file open for reading that holds contents, on no disk at all.
@@ -43,8 +45,8 @@ class MemoryDisk : public Disk {
     return true;
   }
 
-  std::unique_ptr<AppendFile> lock(const char* path, bool create,
-                                   LockedFile::Status* status) override {
+  std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
+                                   LockedFile::Status* status, int* error) override {
     if (files.count(path) == 0) {
       if (!create) {
         *status = LockedFile::Status::kMissing;
@@ -52,12 +54,27 @@ class MemoryDisk : public Disk {
       }
       if (writes_fail) {
         *status = LockedFile::Status::kFailed;
+        *error = failure_error;
         return nullptr;
       }
       files[path];
     }
+    if (writable && read_only.count(path) != 0) {
+      *status = LockedFile::Status::kFailed;
+      *error = failure_error;
+      return nullptr;
+    }
     *status = LockedFile::Status::kLocked;
     return std::make_unique<Appending>(*this, files[path]);
+  }
+
+  bool replace_file(const char* path, std::string_view contents, int* error) override {
+    if (writes_fail || read_only.count(path) != 0) {
+      *error = failure_error;
+      return false;
+    }
+    files[path] = std::string(contents);
+    return true;
   }
 
  private:
@@ -111,6 +128,7 @@ class MemoryDisk : public Disk {
         contents_.resize(static_cast<std::size_t>(size));
     }
     bool still_at(const char*) override { return true; }
+    int error() override { return disk_.failure_error; }
 
    private:
     MemoryDisk& disk_;

@@ -91,7 +91,8 @@ AppendOutcome WordListBatch::lock() {
   // A list that was deleted is never made again here: without its version
   // line it would not load.
   LockedFile::Status status;
-  file_ = disk_.lock(kWordListName, false, &status);
+  int error = 0;
+  file_ = disk_.lock(kWordListName, false, true, &status, &error);
   if (!file_) return fail(AppendOutcome::kFailed);
   size_before_ = file_->size();
   const Census census = take_census(*file_);

@@ -1,6 +1,7 @@
 # Lines many cases show, written once: a line "@name" in a case stands for the
 # lines of the block of that name. The dialogue's greeting, list and menu; a
-# list and history several stats cases read; the command line's help.
+# list and history several stats cases read; the first line of word.settings;
+# the command line's help.
 
 == start
 -- lines
@@ -50,6 +51,9 @@ fish 鱼
 2026-02-01T00:00:00Z	egg	蛋	ec	1
 2026-02-01T00:00:00Z	gone	没了	ce	1
 
+== settings header
+-- lines
+# quillbee review的设置：给review加上--retention、--new或--max时更新，review和stats都按这里的设置
 
 == help
 -- lines
@@ -60,15 +64,20 @@ fish 鱼
 命令：
   review [选项]           按间隔重复（FSRS-6）复习：先复习到期的单词（过期最久的在前），
                           再学新单词（按单词表顺序）；输入0或输入结束即停止，
-                          进度记在word.list旁边的word.history中
+                          进度记在word.list旁边的word.history中；
+                          一天从当地时间4:00开始
     --direction ce|ec     ce：显示中文，输入英文（默认）；
                           ec：显示英文，按回车看中文，自评1忘记 2困难 3记得 4容易
     --retention R         期望的记忆保持率，0 < R < 1（默认0.9）
     --new N               每天最多学习的新单词数，N >= 0（默认20）
+    --max N               每次最多复习的到期单词数，N >= 0（默认200）
+                          这三项会记在word.settings中，以后的review和stats照此进行
   stats [选项]            学习统计：单词数、新单词、现在到期、今后7天每天到期、
-                          30天内的复习次数和记住的比例、最难的10个单词
+                          30天内的复习次数和记住的比例、最难的10个单词、
+                          最常混淆的10对单词
     --direction ce|ec     统计哪个方向（默认ce）
-    --retention R         按哪个期望的记忆保持率计算到期，0 < R < 1（默认0.9）
+    --retention R         这次按哪个期望的记忆保持率计算到期，0 < R < 1
+                          （默认按word.settings，没有时为0.9）
     --json                以JSON格式输出
   import 文件 [--dry-run] 把文件中的单词加入word.list：CSV或TSV文件（电子表格、
                           闪卡软件的导出，可含HTML）、每行一个单词的词汇表
@@ -90,6 +99,8 @@ fish 鱼
 环境变量：
   QUILLBEE_NOW            review和stats使用的当前时间（ISO 8601 UTC，
                           如2026-01-01T00:00:00Z），不设置时使用系统时间
+  TZ                      review和stats使用的时区（Linux和macOS；
+                          Windows使用系统的时区）
 <blank>
 退出状态：0 成功；1 word.list无法使用、无法写入，或import有被拒绝的行；
 2 命令行用法错误，或import的文件无法读取。

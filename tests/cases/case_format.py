@@ -10,7 +10,7 @@ first case are comments. Every suite uses the same sections:
   -- when: CONDITION     a fault arranged before the run (see run_cases.py)
   -- env                 lines NAME=VALUE added to the environment; the time
                          review and stats take for now, QUILLBEE_NOW, is never
-                         inherited
+                         inherited, and their time zone, TZ, is UTC unless set
   -- run                 one step per line, in order: "quillbee ARGS" (split
                          as a shell would), optionally "> FILE" to keep its
                          standard output in FILE ("> /dev/full": a full disk
@@ -30,9 +30,11 @@ first case are comments. Every suite uses the same sections:
                          line ("each input", "each run", "each stderr"...);
                          several each-sections go line by line together
 
-word.list and word.history, and every file with an after or appended section,
-are compared when the case ends: with neither section, a file must be as it
-was when the first run began (or still absent, or still a folder).
+word.list, word.history and word.settings, and every file with an after or
+appended section, are compared when the case ends: with neither section, a
+file must be as it was when the first run began (or still absent, or still a
+folder). The folder must hold nothing else but the case's starting files and
+what its steps make ("> FILE", "mv", "mkdir"): no temporary file left behind.
 
 A text is the program's own text on the system under test: UTF-8 with LF line
 breaks on Linux, GBK with CR LF on Windows. After a section's name "utf-8" or

@@ -17,6 +17,8 @@ Conditions a case can ask for with "-- when:":
                              needs root, as in CI)
   NAME is unreadable         the file has mode 000 (as root, the program runs
                              as nobody; not under Wine)
+  NAME is read-only          the file can be read but not written (chattr +i
+                             as root, else no write permission)
   NAME is a folder           NAME is an empty folder
   file size limit N          writes past N bytes fail (RLIMIT_FSIZE, SIGXFSZ
                              ignored)
@@ -38,10 +40,13 @@ import case_format  # noqa: E402
 
 TIMEOUT_SECONDS = 60
 # Files every case compares, whether or not it names them.
-ALWAYS_COMPARED = ("word.list", "word.history")
+ALWAYS_COMPARED = ("word.list", "word.history", "word.settings")
 FOLDER = "a folder"
 # The program's environment is the runner's, but for what a case sets itself.
-CASE_VARIABLES = ("QUILLBEE_NOW",)
+CASE_VARIABLES = ("QUILLBEE_NOW", "TZ")
+# What a case gets unless it sets it: the learner's day turns at 04:00 local
+# time, so every case's day is the same wherever the runner is.
+CASE_DEFAULTS = {"TZ": "UTC"}
 # Sections besides "file ..."; a misspelt one would assert nothing.
 SECTIONS = ("env", "run", "input", "stdout", "stderr", "status")
 
@@ -187,6 +192,12 @@ def arrange(platform, conditions, folder, undo):
             path = folder if cond.startswith("folder ") else target
             subprocess.run(["chattr", "+i", path], check=True)
             undo.append(["chattr", "-i", path])
+        elif cond.endswith(" is read-only"):
+            if os.geteuid() == 0:
+                subprocess.run(["chattr", "+i", target], check=True)
+                undo.append(["chattr", "-i", target])
+            else:
+                os.chmod(target, 0o444)
         elif cond.endswith(" is unreadable"):
             if not platform.terminal:
                 raise SkipCase("Wine cannot run as another user")
@@ -293,6 +304,7 @@ def run_one(platform, run):
             if cond.endswith(" is a folder"):
                 os.mkdir(os.path.join(folder, cond[:-len(" is a folder")]))
         env = {k: v for k, v in platform.env.items() if k not in CASE_VARIABLES}
+        env.update(CASE_DEFAULTS)
         env.update(run.env)
         started = {}
         undo = []
@@ -333,7 +345,24 @@ def run_one(platform, run):
                 problems.append(show_difference(name, expected, actual, platform.encoding))
             else:
                 problems.append(f"  {name}: expected {expected!r}, found {actual!r}")
+        leftovers = sorted(set(os.listdir(folder)) - expected_names(run))
+        if leftovers:
+            problems.append(f"  files left behind: {leftovers}")
         return ("fail", "\n".join(problems)) if problems else ("pass", "")
+
+
+def expected_names(run):
+    """The names a case's folder may hold when it ends: its files, those it
+    expects, and those its steps make."""
+    names = set(run.files) | set(run.after)
+    names |= {cond[:-len(" is a folder")] for cond in run.conditions
+              if cond.endswith(" is a folder")}
+    for words in run.steps:
+        if words[0] in ("mv", "mkdir"):
+            names.add(words[-1])
+        elif len(words) >= 2 and words[-2] == ">":
+            names.add(words[-1])
+    return names
 
 
 def run_case(platform, case):

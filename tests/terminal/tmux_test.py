@@ -34,15 +34,18 @@ LINES_BEFORE = [f"typed before {i}" for i in range(60)]
 
 class TerminalSession:
     """The program run in a fresh folder, with word_list (bytes, or None for
-    no file); command runs it (default: the BINARY under test), env adds to
-    its environment, and a screen is waited for at most wait_seconds."""
+    no file) and other files (a dict of names and bytes); command runs it
+    (default: the BINARY under test), env adds to its environment, and a
+    screen is waited for at most wait_seconds."""
 
-    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10):
+    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10, files=None):
         self.folder = tempfile.TemporaryDirectory(prefix="quillbee-tmux-")
         test.addCleanup(self.folder.cleanup)
         self.list = pathlib.Path(self.folder.name) / "word.list"
         if word_list is not None:
             self.list.write_bytes(word_list)
+        for name, contents in (files or {}).items():
+            (pathlib.Path(self.folder.name) / name).write_bytes(contents)
         self.pid_file = pathlib.Path(self.folder.name) / "pid"
         self.socket = f"quillbee-test-{os.getpid()}-{next(SOCKET_NUMBERS)}"
         self.wait_seconds = wait_seconds

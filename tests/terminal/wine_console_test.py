@@ -73,8 +73,21 @@ class WineConsoleTest(unittest.TestCase):
                 session = tmux_test.TerminalSession(
                     self, words, command=f"wine {EXE} {command}", wait_seconds=60,
                     env=dict(WINE_ENV, QUILLBEE_NOW="2026-01-01T00:00:00Z"))
-                lines = session.wait_for_exit()
+                session.wait_for_exit()
+                # The help is taller than the window: look in what scrolled off too.
+                lines = session.history()
                 self.assertTrue(any(expected in line for line in lines), "\n".join(lines))
+
+    def test_stats_json_shows_its_chinese_in_the_console(self):
+        # The JSON is UTF-8, unlike the program's GBK texts; the console must
+        # still show its characters.
+        session = tmux_test.TerminalSession(
+            self, "0.0.1\r\n\r\nbook 书".encode("gbk"), command=f"wine {EXE} stats --json",
+            wait_seconds=60, env=dict(WINE_ENV, QUILLBEE_NOW="2026-01-02T00:00:00Z"),
+            files={"word.history": "2026-01-01T08:00:00Z\tbook\t书\tce\t1\n".encode()})
+        # The line is longer than the window: put it together again.
+        shown = "".join(session.wait_for_exit())
+        self.assertIn('"hardest":[{"english":"book","chinese":"书","again":1}]', shown)
 
     def test_a_closing_message_waits_for_enter_in_a_window_of_its_own(self):
         damaged = b"0.0.1\r\n" + b"a" * (2 ** 20 + 1) + b" x"

@@ -241,7 +241,7 @@ banana
 本次复习：回答0次，0个单词中0个第一次就答对
 还有1个单词已到期，随时可以继续
 -- stderr
-无法写入word.history，这次回答没有保存
+无法写入word.history（没有权限），这次回答没有保存
 -- status
 1
 
@@ -275,3 +275,24 @@ apple
 1
 -- file word.history appended utf-8
 2026-01-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+
+== a read-only word.list: review never writes it, so answers are still kept
+-- when: word.list is read-only
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+-- input
+apple
+-- stdout
+复习（看中文写英文）：到期0个，新词1个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 苹果
+正确！3天后再复习
+本次复习：回答1次，1个单词中1个第一次就答对
+下次复习：2026-01-04 04:00（3天后）
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3

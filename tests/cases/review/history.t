@@ -14,7 +14,7 @@ banana 香蕉
 -- file word.history utf-8 lf
 2026-01-01T08:00:00Z	apple	苹果	ce	3
 2026-01-01T08:00:00Z	banana	香蕉	ce	3
-2026-01-02T08:00:00Z	banana	香蕉	ce	3	extra
+2026-01-02T08:00:00Z	banana	香蕉	ce	3	extra	field
 2026-01-02T08:00:00Z	banana	香蕉	ce
 2026-01-02 08:00:00Z	banana	香蕉	ce	3
 2026-01-02T08:00:00Z	banana	香蕉	xx	3
@@ -32,7 +32,7 @@ apple
 (1/1) 苹果
 正确！16天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-09 08:00 UTC（3天后）
+下次复习：2026-01-09 04:00（4天后）
 -- stderr
 警告：word.history中有8行无法识别或时间在将来，已跳过
 -- file word.history appended utf-8
@@ -60,7 +60,7 @@ bank
 (1/1) 河岸
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-05 08:00 UTC（3天后）
+下次复习：2026-01-05 04:00（3天后）
 -- file word.history appended utf-8
 2026-01-02T08:00:00Z<tab>bank<tab>河岸<tab>ce<tab>3
 
@@ -91,7 +91,7 @@ bank 河岸
 中文：银行
 2天后再复习
 本次复习：回答2次，2个单词中1个第一次就答对
-下次复习：2026-01-04 08:00 UTC（2天后）
+下次复习：2026-01-04 04:00（2天后）
 -- file word.history appended utf-8
 2026-01-02T08:00:00Z<tab>bank<tab>河岸<tab>ec<tab>3
 2026-01-02T08:00:00Z<tab>bank<tab>银行<tab>ec<tab>2
@@ -115,10 +115,10 @@ x
 答错了，正确答案：apple，稍后再问
 (再问) 苹果
 本次复习：回答1次，1个单词中0个第一次就答对
-下次复习：2026-01-11 00:00 UTC（1天后）
+下次复习：2026-01-10 04:00（1天后）
 -- file word.history appended utf-8
 <blank>
-2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
+2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1<tab>x
 
 == an answer dated after now neither hides its word nor counts against today's new words
 -- run
@@ -139,8 +139,11 @@ apple
 (1/1) 苹果
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-13 00:00 UTC（3天后）
+下次复习：2026-01-12 04:00（3天后）
 -- stderr
 警告：word.history中有1行无法识别或时间在将来，已跳过
 -- file word.history appended utf-8
 2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+-- file word.settings after
+@settings header
+new=1

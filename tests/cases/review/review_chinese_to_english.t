@@ -32,13 +32,13 @@ Cat
 (再问) 猫
 差一点：大小写不对，正确拼写：cat，2天后再复习
 本次复习：回答5次，4个单词中1个第一次就答对
-下次复习：2026-01-03 08:00 UTC（2天后）
+下次复习：2026-01-03 04:00（2天后）
 -- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
-2026-01-01T08:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>2
-2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>1
-2026-01-01T08:00:00Z<tab>orange<tab>橙子<tab>ce<tab>2
-2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>2
+2026-01-01T08:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>2<tab>BANANA
+2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>1<tab>cot
+2026-01-01T08:00:00Z<tab>orange<tab>橙子<tab>ce<tab>2<tab>orang
+2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>2<tab>Cat
 
 == due words first, most overdue first, then new words up to the day's limit; 0 ends at once
 -- run
@@ -81,6 +81,9 @@ egg
 -- file word.history appended utf-8
 2026-01-10T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 2026-01-10T08:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
+-- file word.settings after
+@settings header
+new=3
 
 == end of input mid-session keeps every answer; Enter alone and an overlong answer are wrong
 -- run
@@ -104,7 +107,7 @@ cat 猫
 答错了，正确答案：banana，稍后再问
 (3/3) 猫
 本次复习：回答2次，2个单词中0个第一次就答对
-下次复习：2026-03-02 23:59 UTC（1天后）
+下次复习：2026-03-02 04:00（1天后）
 -- file word.history appended utf-8
 2026-03-01T23:59:59Z<tab>apple<tab>苹果<tab>ce<tab>1
 2026-03-01T23:59:59Z<tab>banana<tab>香蕉<tab>ce<tab>1
@@ -126,17 +129,17 @@ appl (no-eol)
 复习（看中文写英文）：到期0个，新词2个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/2) 苹果
-答错了，正确答案：apple，稍后再问
+答错了，你写的是 banana（香蕉），正确答案：apple，稍后再问
 (2/2) 香蕉
 正确！3天后再复习
 (再问) 苹果
 差一点：漏了第5个字母“e”，正确拼写：apple，2天后再复习
 本次复习：回答3次，2个单词中1个第一次就答对
-下次复习：2026-03-03 00:00 UTC（2天后）
+下次复习：2026-03-02 04:00（2天后）
 -- file word.history appended utf-8
-2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
+2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1<tab>banana
 2026-03-01T00:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
-2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>2
+2026-03-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>2<tab>appl
 
 == nothing due and no new words left today
 -- run
@@ -152,19 +155,22 @@ banana 香蕉
 -- stdout
 复习（看中文写英文）：到期0个，新词0个
 现在没有要复习的单词
-下次复习：2026-01-10 09:00 UTC（7天后）
+下次复习：2026-01-10 04:00（8天后）
+-- file word.settings after
+@settings header
+new=1
 
-== new words first answered before today's UTC day leave today's limit free
+== new words first answered before today's learner's day (which starts at 04:00) leave today's limit free
 -- run
 quillbee review --new 1
 -- env
-QUILLBEE_NOW=2026-01-03T00:00:00Z
+QUILLBEE_NOW=2026-01-03T04:00:00Z
 -- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
 -- file word.history utf-8 lf
-2026-01-02T23:59:59Z	apple	苹果	ce	1
+2026-01-03T03:59:59Z	apple	苹果	ce	3
 -- input
 banana
 -- stdout
@@ -173,9 +179,12 @@ banana
 (1/1) 香蕉
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-03 23:59 UTC（23小时后）
+下次复习：2026-01-05 04:00（2天后）
 -- file word.history appended utf-8
-2026-01-03T00:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
+2026-01-03T04:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
+-- file word.settings after
+@settings header
+new=1
 
 == --new 0 asks only the due words
 -- run
@@ -196,9 +205,12 @@ apple
 (1/1) 苹果
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-07 00:00 UTC（3天后）
+下次复习：2026-01-06 04:00（3天后）
 -- file word.history appended utf-8
 2026-01-04T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+-- file word.settings after
+@settings header
+new=0
 
 == a word next due after the year 9999
 -- run
@@ -216,6 +228,6 @@ apple
 (1/1) 苹果
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：10000-01-03 23:59 UTC（3天后）
+下次复习：10000-01-03 04:00（3天后）
 -- file word.history appended utf-8
 9999-12-31T23:59:59Z<tab>apple<tab>苹果<tab>ce<tab>3

@@ -48,7 +48,7 @@ dog 狗
 中文：狗
 2天后再复习
 本次复习：回答5次，4个单词中2个第一次就答对
-下次复习：2026-02-03 12:00 UTC（2天后）
+下次复习：2026-02-03 04:00（2天后）
 -- file word.history appended utf-8
 2026-02-01T12:00:00Z<tab>apple<tab>苹果<tab>ec<tab>4
 2026-02-01T12:00:00Z<tab>banana<tab>香蕉<tab>ec<tab>2
@@ -77,7 +77,7 @@ banana 香蕉
 3天后再复习
 (2/2) banana
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-02-04 12:00 UTC（3天后）
+下次复习：2026-02-04 04:00（3天后）
 -- file word.history appended utf-8
 2026-02-01T12:00:00Z<tab>apple<tab>苹果<tab>ec<tab>3
 

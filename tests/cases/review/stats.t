@@ -32,6 +32,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
   back\slash 反斜杠  忘了2次
   banana 香蕉  忘了1次
   q"uote 引号  忘了1次
+最常混淆的单词：暂无
 
 == the same figures as JSON, strings escaped
 -- run
@@ -43,7 +44,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.history utf-8 lf
 @stats history
 -- stdout utf-8
-{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,1,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}]}
+{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,1,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}],"confused":[]}
 
 == the other direction, where every review was Again
 -- run
@@ -55,7 +56,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.history utf-8 lf
 @stats history
 -- stdout utf-8
-{"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}]}
+{"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}],"confused":[]}
 
 == no history yet
 -- run
@@ -78,6 +79,7 @@ apple 苹果
   第7天     0
 近30天没有复习
 最常忘的单词：暂无
+最常混淆的单词：暂无
 
 == no history yet, as JSON: retention is null
 -- run
@@ -87,7 +89,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.list
 0.0.1
 -- stdout utf-8
-{"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[]}
+{"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
 
 == due dates follow the desired retention, as review schedules them
 -- each run
@@ -103,7 +105,7 @@ banana 香蕉
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
 -- stdout utf-8
-{"words":2,"new":0,"due_now":0,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[]}
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
 
 == a lower desired retention puts the same words further off
 -- run
@@ -118,7 +120,7 @@ banana 香蕉
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
 -- stdout utf-8
-{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[]}
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
 
 == answers dated after now are skipped with the damaged lines
 -- run
@@ -136,6 +138,61 @@ banana 香蕉
 2026-01-11T00:00:00Z	gone	没了	ec	1
 not an answer
 -- stdout utf-8
-{"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[]}
+{"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[],"confused":[]}
 -- stderr
 警告：word.history中有4行无法识别或时间在将来，已跳过
+
+== the words most often confused: the English asked and the English typed, from the sixth field; a word of the same meaning, another direction, or a word not in the list are no confusion
+-- run
+quillbee stats
+-- env
+QUILLBEE_NOW=2026-01-05T12:00:00Z
+-- file word.list
+0.0.1
+effect 效果
+affect 影响
+big 大
+large 大
+-- file word.history utf-8 lf
+2026-01-01T08:00:00Z	effect	效果	ce	1	affect
+2026-01-02T08:00:00Z	big	大	ce	1	bug
+2026-01-02T08:00:00Z	affect	影响	ce	1	effect
+2026-01-03T08:00:00Z	effect	效果	ce	1	affect
+2026-01-03T08:00:00Z	large	大	ec	1	big
+2026-01-04T08:00:00Z	effect	效果	ce	2	Effect
+2026-01-04T08:00:00Z	large	大	ce	1	big
+-- stdout
+统计（看中文写英文）
+单词4个，新词0个，现在到期3个
+未来7天到期：
+  第1天     1 #
+  第2天     0
+  第3天     0
+  第4天     0
+  第5天     0
+  第6天     0
+  第7天     0
+近30天复习6次，记住率16.7%
+最常忘的单词：
+  effect 效果  忘了2次
+  affect 影响  忘了1次
+  big 大  忘了1次
+  large 大  忘了1次
+最常混淆的单词：
+  effect 效果  写成了 affect 影响  2次
+  affect 影响  写成了 effect 效果  1次
+
+== the confused pairs as JSON
+-- run
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-01-05T12:00:00Z
+-- file word.list
+0.0.1
+effect 效果
+affect 影响
+-- file word.history utf-8 lf
+2026-01-01T08:00:00Z	effect	效果	ce	1	affect
+2026-01-02T08:00:00Z	effect	效果	ce	1	affect
+-- stdout utf-8
+{"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":0,"hardest":[{"english":"effect","chinese":"效果","again":2}],"confused":[{"asked":"effect","typed":"affect","count":2}]}

@@ -1,0 +1,16 @@
+// The values review's settings take, written the same way on the command
+// line and in word.settings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What went wrong with a value, as the end of "选项“--x”的值…" or of a
+// warning about word.settings; empty when the value was taken.
+using ValueProblem = std::string;
+
+// A desired retention: a plain decimal above 0 and below 1 ("0.9", ".85").
+ValueProblem parse_retention_value(std::string_view text, double& retention);
+// A count of words: a decimal integer, 0 or more.
+ValueProblem parse_count_value(std::string_view text, int& count);

@@ -1,0 +1,56 @@
+// word.settings, beside word.list: what review was last told about pacing
+// (desired retention, new words a day, due words a session), kept so that
+// later reviews, and stats, go on with it. Plain text, one "name=value" a
+// line; lines starting with '#' are comments.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word_store/disk.h"
+
+inline constexpr const char* kSettingsName = "word.settings";
+
+// Each is unset until review is given it; the defaults stand in until then.
+struct ReviewSettings {
+  std::optional<double> retention;  // "retention", in (0, 1)
+  std::optional<int> new_limit;     // "new", new words a learner's day
+  std::optional<int> max_due;       // "max", due words a session
+};
+
+inline constexpr double kDefaultRetention = 0.9;
+inline constexpr int kDefaultNewLimit = 20;
+inline constexpr int kDefaultMaxDue = 200;
+
+struct ParsedSettings {
+  ReviewSettings settings;
+  std::vector<int> bad_lines;  // 1-based numbers of lines that were not understood
+};
+
+// Blank lines, comments and whitespace around names and values are allowed;
+// a line with an unknown name or a value out of range is passed over (and
+// numbered), a name given twice takes the later value.
+ParsedSettings parse_settings(std::string_view text);
+// The file's contents for settings: a comment saying what it is, then the
+// settings that are set.
+std::string settings_text(const ReviewSettings& settings);
+// later's settings over base's.
+ReviewSettings merged_settings(const ReviewSettings& base, const ReviewSettings& later);
+
+enum class SettingsRead { kRead, kMissing, kUnreadable };
+
+struct LoadedSettings {
+  SettingsRead status = SettingsRead::kMissing;
+  ParsedSettings parsed;
+};
+
+// word.settings as it is now; none when it is missing.
+LoadedSettings read_settings_file(Disk& disk);
+// Puts settings in word.settings, whole: a reader never sees half of them.
+// False, with why in *reason, when they could not be kept.
+bool write_settings_file(Disk& disk, const ReviewSettings& settings, std::string* reason);
+
+// The warning line for lines of word.settings that were passed over.
+std::string bad_settings_warning(const std::vector<int>& bad_lines);

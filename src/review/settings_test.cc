@@ -1,0 +1,65 @@
+// word.settings both ways: what a learner might write by hand, and what the
+// program writes reading back the same.
+#include "review/settings.h"
+
+#include "gtest/gtest.h"
+
+namespace {
+
+TEST(SettingsTest, ReadsWhatALearnerWrites) {
+  const ParsedSettings parsed = parse_settings(
+      "# my pace\n"
+      "\n"
+      "  retention = 0.85 \r\n"
+      "new=5\n"
+      "max=50\n"
+      "max=40\n"           // the later one counts
+      "colour=blue\n"      // 7: unknown
+      "retention=1.5\n"    // 8: out of range
+      "new=-1\n"           // 9
+      "max\n"              // 10: no value
+      "new=2147483648\n"   // 11: too big
+      "retention=nan\n");  // 12
+  ASSERT_TRUE(parsed.settings.retention && parsed.settings.new_limit && parsed.settings.max_due);
+  EXPECT_EQ(*parsed.settings.retention, 0.85);
+  EXPECT_EQ(*parsed.settings.new_limit, 5);
+  EXPECT_EQ(*parsed.settings.max_due, 40);
+  EXPECT_EQ(parsed.bad_lines, (std::vector<int>{7, 8, 9, 10, 11, 12}));
+}
+
+TEST(SettingsTest, UnsetStaysUnset) {
+  const ParsedSettings parsed = parse_settings("new=0");
+  EXPECT_FALSE(parsed.settings.retention.has_value());
+  EXPECT_EQ(parsed.settings.new_limit, 0);
+  EXPECT_FALSE(parsed.settings.max_due.has_value());
+  EXPECT_TRUE(parsed.bad_lines.empty());
+  EXPECT_FALSE(parse_settings("").settings.new_limit.has_value());
+}
+
+TEST(SettingsTest, WrittenSettingsReadBack) {
+  ReviewSettings settings;
+  settings.retention = 0.95;
+  settings.max_due = 30;
+  const std::string text = settings_text(settings);
+  EXPECT_EQ(text.substr(text.find('\n') + 1), "retention=0.95\nmax=30\n");
+  const ParsedSettings parsed = parse_settings(text);
+  EXPECT_TRUE(parsed.bad_lines.empty());
+  EXPECT_EQ(parsed.settings.retention, 0.95);
+  EXPECT_FALSE(parsed.settings.new_limit.has_value());
+  EXPECT_EQ(parsed.settings.max_due, 30);
+}
+
+TEST(SettingsTest, LaterSettingsWin) {
+  ReviewSettings base;
+  base.retention = 0.8;
+  base.new_limit = 10;
+  ReviewSettings later;
+  later.new_limit = 3;
+  later.max_due = 100;
+  const ReviewSettings merged = merged_settings(base, later);
+  EXPECT_EQ(merged.retention, 0.8);
+  EXPECT_EQ(merged.new_limit, 3);
+  EXPECT_EQ(merged.max_due, 100);
+}
+
+}  // namespace
