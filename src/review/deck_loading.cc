@@ -15,7 +15,8 @@ Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Sec
   const TableView table = table_view();
   deck = std::make_unique<Deck>(table, direction, desired_retention, days);
   for (const int slot : deck->without_meaning()) {
-    outcome.err += "单词“" + printable(table[slot].english) + "”没有中文意思，不参加复习和统计\n";
+    outcome.err +=
+        "单词“" + printable_list_text(table[slot].english) + "”没有中文意思，不参加复习和统计\n";
   }
   if (deck->unconvertible() > 0) {
     outcome.err +=

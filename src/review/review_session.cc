@@ -25,7 +25,7 @@ std::string days_until(Day from, Day to) { return std::to_string(to - from) + "å
 std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).value_or("?"); }
 
 // A word of the list as review shows it: control characters as '?'.
-std::string shown(const std::string& list_word) { return printable(list_word); }
+std::string shown(const std::string& list_word) { return printable_list_text(list_word); }
 
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 

@@ -71,9 +71,9 @@ void show_stats_text(const TableView& table, const StatsFigures& figures, Direct
     line_end();
     for (const HardWord& word : figures.hardest) {
       say("  ");
-      say(printable(table[word.slot].english));
+      say(printable_list_text(table[word.slot].english));
       say(" ");
-      say(printable(table[word.slot].chinese));
+      say(printable_list_text(table[word.slot].chinese));
       say("  忘了");
       say_number(word.again);
       say("次");
@@ -90,13 +90,13 @@ void show_stats_text(const TableView& table, const StatsFigures& figures, Direct
   line_end();
   for (const ConfusedWords& pair : figures.confused) {
     say("  ");
-    say(printable(table[pair.asked_slot].english));
+    say(printable_list_text(table[pair.asked_slot].english));
     say(" ");
-    say(printable(table[pair.asked_slot].chinese));
+    say(printable_list_text(table[pair.asked_slot].chinese));
     say("  写成了 ");
-    say(printable(table[pair.typed_slot].english));
+    say(printable_list_text(table[pair.typed_slot].english));
     say(" ");
-    say(printable(table[pair.typed_slot].chinese));
+    say(printable_list_text(table[pair.typed_slot].chinese));
     say("  ");
     say_number(pair.count);
     say("次");
