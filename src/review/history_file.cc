@@ -32,7 +32,13 @@ HistoryScan scan_history(Disk& disk, const char* path,
   std::string chunk(kChunkBytes, '\0');
   std::string line;
   bool overlong = false;
+  // A file saved by Notepad may start with a UTF-8 byte order mark.
+  bool first_line = true;
   const auto take = [&](std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    if (first_line && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+      text.remove_prefix(kByteOrderMark.size());
+    first_line = false;
     if (text.empty()) return;
     const auto entry = parse_history_fields(text);
     if (!entry || (!visit(*entry) && !history_words_valid(*entry))) ++scan.damaged;

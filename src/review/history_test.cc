@@ -95,4 +95,19 @@ TEST(HistoryTest, ScanStreamsEntriesAndCountsDamage) {
   EXPECT_EQ(scan_history(disk, "word.history", never).status, HistoryRead::kUnreadable);
 }
 
+TEST(HistoryTest, ScanReadsAFileSavedWithAByteOrderMark) {
+  // Notepad on Windows may save a looked-at word.history with a UTF-8 byte order mark.
+  MemoryDisk disk;
+  disk.files["word.history"] =
+      "\xef\xbb\xbf"
+      "2026-01-01T00:00:00Z\ta\t甲\tce\t1\r\n2026-01-02T00:00:00Z\tb\t乙\tce\t3\r\n";
+  std::vector<std::string> seen;
+  const HistoryScan scan = scan_history(disk, "word.history", [&seen](const HistoryEntry& entry) {
+    seen.push_back(std::string(entry.english) + std::to_string(entry.grade));
+    return true;
+  });
+  EXPECT_EQ(scan.damaged, 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b3"}));
+}
+
 }  // namespace

@@ -27,6 +27,15 @@ TEST(SettingsTest, ReadsWhatALearnerWrites) {
   EXPECT_EQ(parsed.bad_lines, (std::vector<int>{7, 8, 9, 10, 11, 12}));
 }
 
+TEST(SettingsTest, ReadsAFileSavedWithAByteOrderMark) {
+  // Notepad on Windows may open a hand-edited file with a UTF-8 byte order mark.
+  const ParsedSettings parsed = parse_settings("\xef\xbb\xbfnew=1\r\nmax=3\r\n");
+  ASSERT_TRUE(parsed.settings.new_limit && parsed.settings.max_due);
+  EXPECT_EQ(*parsed.settings.new_limit, 1);
+  EXPECT_EQ(*parsed.settings.max_due, 3);
+  EXPECT_TRUE(parsed.bad_lines.empty());
+}
+
 TEST(SettingsTest, UnsetStaysUnset) {
   const ParsedSettings parsed = parse_settings("new=0");
   EXPECT_FALSE(parsed.settings.retention.has_value());

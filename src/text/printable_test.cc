@@ -1,6 +1,10 @@
+// Text made safe to show: every control character, C1 included where text is UTF-8.
 #include "text/printable.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 #include "text/encoding.h"
 
@@ -24,6 +28,27 @@ TEST(PrintableTest, C1ControlsShowAsQuestionMarksWhereTheListIsUtf8) {
                    "2Jb\xc2\x80");
   // Other characters led by the same byte are no controls.
   EXPECT_EQ(printable("\xc2\xa9\xc2\xa0"), "\xc2\xa9\xc2\xa0");
+}
+
+TEST(PrintableTest, ListWordsShowEveryControlCharacterAsAQuestionMark) {
+  const struct {
+    const char* utf8;
+    const char* shown;
+  } kCases[] = {
+      {"a\x1b[2Jb", "a?[2Jb"},
+      {"del\x7f", "del?"},
+      {"x\xc2\x9b"
+       "31my",
+       "x?31my"},  // U+009B starts an escape sequence on many terminals
+      {"\xc2\x85\xc2\x9f", "??"},
+      {"caf\xc3\xa9 书", "caf\xc3\xa9 书"},
+  };
+  for (const auto& c : kCases) {
+    // A character the list's encoding cannot hold never reaches a word.
+    const std::optional<std::string> word = utf8_to_list_text(c.utf8);
+    if (!word) continue;
+    EXPECT_EQ(printable(*word), utf8_to_list_text(c.shown).value()) << c.utf8;
+  }
 }
 
 }  // namespace
