@@ -1,0 +1,30 @@
+// Speaking an English word aloud through the speech engine the platform
+// offers, for dictation. Speaking never holds up the prompt: a word is handed
+// to the engine and the caller goes on at once.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class Speaker {
+ public:
+  Speaker();  // the platform's engine
+  class Engine;
+  explicit Speaker(std::unique_ptr<Engine> engine);
+  // A word still being spoken is given up to a second to finish, then stopped.
+  ~Speaker();
+  Speaker(const Speaker&) = delete;
+  Speaker& operator=(const Speaker&) = delete;
+
+  // Whether an engine with an English voice is there. The first call looks
+  // (for at most about a second); later calls give the same answer.
+  bool has_english_voice();
+
+  // Starts speaking word (UTF-8) and returns at once; a word still being
+  // spoken is stopped first. Nothing happens without an English voice, and an
+  // engine that fails or hangs is never waited for.
+  void speak(std::string_view word);
+
+ private:
+  std::unique_ptr<Engine> engine_;
+};
