@@ -83,8 +83,11 @@ class Speaker::Engine {
     while (listing.size() <= kMaxListing) {
       const auto left =
           std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) break;
       pollfd wait_for{output[0], POLLIN, 0};
-      if (left.count() <= 0 || ::poll(&wait_for, 1, static_cast<int>(left.count())) == 0) break;
+      const int ready = ::poll(&wait_for, 1, static_cast<int>(left.count()));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
       char buffer[4096];
       const ssize_t got = ::read(output[0], buffer, sizeof buffer);
       if (got < 0 && errno == EINTR) continue;
