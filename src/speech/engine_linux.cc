@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "speech/engine_command.h"
+#include "speech/speech.h"
 #include "text/tokenizer.h"
 
 namespace {
@@ -39,3 +40,7 @@ std::optional<std::vector<std::string>> espeak_arguments(std::string_view listin
 }  // namespace
 
 EngineCommand platform_engine() { return {"espeak-ng", {"--voices=en"}, espeak_arguments, false}; }
+
+std::string_view voice_install_advice() {
+  return "请安装espeak-ng（如 sudo apt install espeak-ng）";
+}

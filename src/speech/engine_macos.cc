@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "speech/engine_command.h"
+#include "speech/speech.h"
 #include "text/tokenizer.h"
 
 namespace {
@@ -41,3 +42,7 @@ std::optional<std::vector<std::string>> say_arguments(std::string_view listing) 
 }  // namespace
 
 EngineCommand platform_engine() { return {"say", {"-v", "?"}, say_arguments, true}; }
+
+std::string_view voice_install_advice() {
+  return "请在“系统设置 > 辅助功能 > 朗读内容”中添加英语声音";
+}

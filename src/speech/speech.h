@@ -20,11 +20,15 @@ class Speaker {
   // (for at most about a second); later calls give the same answer.
   bool has_english_voice();
 
-  // Starts speaking word (UTF-8) and returns at once; a word still being
-  // spoken is stopped first. Nothing happens without an English voice, and an
-  // engine that fails or hangs is never waited for.
+  // Starts speaking word (UTF-8) and returns. A word still being spoken is
+  // given up to a second to end, then stopped. Nothing happens without an
+  // English voice; an engine that fails or hangs is never waited for longer.
   void speak(std::string_view word);
 
  private:
   std::unique_ptr<Engine> engine_;
 };
+
+// What a learner without an English voice should install, in one Chinese
+// phrase for this platform.
+std::string_view voice_install_advice();

@@ -1,7 +1,6 @@
 // Linux and macOS: the engine runs as a child process, started with
 // posix_spawn (never through a shell) and never waited for longer than a
-// second. Every child is reaped: one that finished at the next word or at the
-// end, one that had to be stopped at once.
+// second. Every child is reaped, at the next word or at the end.
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,7 +30,7 @@ class Speaker::Engine {
  public:
   explicit Engine(EngineCommand command) : command_(std::move(command)) {}
   ~Engine() {
-    if (speaking_ > 0 && !reap_by(speaking_, Clock::now() + kPatience)) stop(speaking_);
+    finish_or_stop();
     const Clock::time_point deadline = Clock::now() + kPatience;
     for (const pid_t pid : stopping_) reap_by(pid, deadline);
   }
@@ -47,8 +46,7 @@ class Speaker::Engine {
   void speak(std::string_view word) {
     if (!has_english_voice()) return;
     reap_finished();
-    if (speaking_ > 0) stop(speaking_);
-    speaking_ = -1;
+    finish_or_stop();
 
     std::vector<std::string> arguments = *arguments_;
     int input[2] = {-1, -1};
@@ -106,6 +104,13 @@ class Speaker::Engine {
     if (complete && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
       arguments_ = command_.speaking_arguments(listing);
     }
+  }
+
+  // The word being spoken is given a second to end, so that a word asked
+  // again is heard whole, then cut off.
+  void finish_or_stop() {
+    if (speaking_ > 0 && !reap_by(speaking_, Clock::now() + kPatience)) stop(speaking_);
+    speaking_ = -1;
   }
 
   // Kills pid and reaps it; one that will not go within a second is reaped later.

@@ -122,14 +122,8 @@ TEST_F(SpeakerTest, EachWordReachesTheEngineAsItsLastArgumentAfterDoubleDash) {
   {
     Speaker speaker;
     ASSERT_TRUE(speaker.has_english_voice());
-    for (const std::string& word : kAwkwardWords) {
-      speaker.speak(word);
-      // Each word waits for the one before to be written down, so that none
-      // is stopped before it is.
-      while (engine_pids().size() < static_cast<std::size_t>(&word - &kAwkwardWords[0] + 1)) {
-        usleep(1000);
-      }
-    }
+    // One after the other: each waits for the one before to be heard.
+    for (const std::string& word : kAwkwardWords) speaker.speak(word);
   }
   const std::vector<Spoken> runs = spoken();
   ASSERT_EQ(runs.size(), kAwkwardWords.size());
@@ -182,7 +176,6 @@ TEST_F(SpeakerTest, AFailingEngineIsPassedOverAndTheNextWordStillSpoken) {
     Speaker speaker;
     ASSERT_TRUE(speaker.has_english_voice());
     speaker.speak("apple");
-    while (engine_pids().empty()) usleep(1000);
     speaker.speak("banana");
   }
   const std::vector<Spoken> runs = spoken();
@@ -191,16 +184,14 @@ TEST_F(SpeakerTest, AFailingEngineIsPassedOverAndTheNextWordStillSpoken) {
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "an engine was left unreaped";
 }
 
-TEST_F(SpeakerTest, AHangingEngineIsStoppedByTheNextWordAndAtTheEndAndReaped) {
+TEST_F(SpeakerTest, AHangingEngineIsGivenASecondThenStoppedAndReaped) {
   setenv("FAKE_SPEECH", "sleep", 1);
   const auto began = std::chrono::steady_clock::now();
   {
     Speaker speaker;
     ASSERT_TRUE(speaker.has_english_voice());
     speaker.speak("apple");
-    while (engine_pids().empty()) usleep(1000);
     speaker.speak("apple");
-    while (engine_pids().size() < 2) usleep(1000);
   }
   // The engine sleeps a minute; the speaker must not have waited for it.
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));

@@ -1,5 +1,6 @@
 // Windows: SAPI's ISpVoice through COM. Speaking is asynchronous, so typing
-// goes on while a word is heard, and each word purges the one before. The
+// goes on while a word is heard; a new word waits up to a second for the one
+// before, then purges it. The
 // word is never read as SAPI's XML, so nothing in it can change the voice.
 #include <windows.h>
 // windows.h first: sapi.h needs its types.
@@ -92,6 +93,7 @@ class Speaker::Engine {
     if (!has_english_voice()) return;
     const std::wstring wide = utf8_to_wide(word);
     if (wide.empty()) return;
+    voice_->WaitUntilDone(1000);
     voice_->Speak(wide.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
   }
 
@@ -123,3 +125,7 @@ Speaker::Speaker(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
 Speaker::~Speaker() = default;
 bool Speaker::has_english_voice() { return engine_->has_english_voice(); }
 void Speaker::speak(std::string_view word) { engine_->speak(word); }
+
+std::string_view voice_install_advice() {
+  return "请在Windows“设置 > 时间和语言 > 语音”中添加英语语音";
+}
