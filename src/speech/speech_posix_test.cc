@@ -1,6 +1,6 @@
-// The speaker against a stand-in engine placed first on PATH, which writes
-// down what it was asked to say: the word reaches it whole and untouched, a
-// missing or voiceless engine means no voice, and an engine that fails or
+// The speaker against a stand-in engine placed first on PATH (a copy, so
+// that its mode can be changed), which writes down what it was asked to say: the word reaches it
+// whole and untouched, a missing or voiceless engine means no voice, and an engine that fails or
 // hangs never holds up the caller or outlives the speaker.
 #include <errno.h>
 #include <signal.h>
@@ -22,27 +22,9 @@
 
 namespace {
 
-// Lists one English voice (or none, or hangs), then records its arguments
-// (NUL-separated) and standard input in files named after its pid, and its pid
-// in "pids"; FAKE_SPEECH chooses how it ends.
-constexpr const char* kFakeEngine = R"SH(#!/bin/sh
-if [ "$1" = "--voices=en" ]; then
-  echo "Pty Language       Age/Gender VoiceName          File                 Other Languages"
-  case "$FAKE_SPEECH" in
-    no-voice) echo " 5  de              --/M      German             gmw/de" ;;
-    slow-listing) exec sleep 60 ;;
-    *) echo " 2  en-us           --/M      English_(America)  gmw/en-US            (en 3)" ;;
-  esac
-  exit 0
-fi
-for argument in "$@"; do printf '%s\0' "$argument"; done > "$FAKE_SPEECH_LOG/$$.args"
-cat > "$FAKE_SPEECH_LOG/$$.stdin"
-echo $$ >> "$FAKE_SPEECH_LOG/pids"
-case "$FAKE_SPEECH" in
-  fail) exit 3 ;;
-  sleep) exec sleep 60 ;;
-esac
-)SH";
+// The stand-in engine the program's own tests use too; it says what it
+// records and how FAKE_SPEECH makes it misbehave.
+const std::string kFakeEngine = std::string(QUILLBEE_SOURCE_DIR) + "/tests/speech/bin/espeak-ng";
 
 std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -89,7 +71,7 @@ class SpeakerTest : public ::testing::Test {
 
   void install_engine(const std::string& name) {
     const std::string path = dir_ + "/bin/" + name;
-    std::ofstream(path) << kFakeEngine;
+    std::ofstream(path) << file_text(kFakeEngine);
     ASSERT_EQ(chmod(path.c_str(), 0755), 0);
   }
 
