@@ -5,9 +5,13 @@
 #include <cstdio>
 
 #include "cli/help.h"
+#include "cli/options.h"
+#include "cli/outcome_status.h"
+#include "cli/review_commands.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
-#include "review/review.h"
+#include "flow/flow.h"
+#include "transfer/binary_output.h"
 #include "transfer/transfer.h"
 
 namespace {
@@ -37,64 +41,41 @@ int checked_output(int status) {
   return status == 0 ? 1 : status;
 }
 
-enum class Flag { kOther, kGiven, kGivenAValue };
-
-// The options of import and export take no value.
-Flag match_flag(const std::string& arg, const std::string& flag) {
-  if (arg == flag) return Flag::kGiven;
-  if (arg.compare(0, flag.size() + 1, flag + "=") == 0) return Flag::kGivenAValue;
-  return Flag::kOther;
-}
-
-int flag_with_value(const std::string& flag) { return usage_error("选项“" + flag + "”不带值"); }
-
-int unknown_option(const std::string& arg) { return usage_error("未知选项“" + arg + "”"); }
-
 int import_command(const std::vector<std::string>& args) {
   bool dry_run = false;
-  bool options_ended = false;
   std::string path;
   bool have_path = false;
-  for (const std::string& arg : args) {
-    if (!options_ended && arg.size() > 1 && arg[0] == '-') {
-      const Flag flag = match_flag(arg, "--dry-run");
-      if (arg == "--") {
-        options_ended = true;
-      } else if (flag == Flag::kGiven) {
-        dry_run = true;
-      } else {
-        return flag == Flag::kGivenAValue ? flag_with_value("--dry-run") : unknown_option(arg);
-      }
-    } else if (have_path) {
-      return usage_error("import只接受一个文件，多余的参数“" + arg + "”");
-    } else {
-      path = arg;
-      have_path = true;
-    }
-  }
+  const auto take_path = [&](const std::string& arg, bool) -> std::string {
+    if (have_path) return "import只接受一个文件，多余的参数“" + arg + "”";
+    path = arg;
+    have_path = true;
+    return "";
+  };
+  const auto flag = [&dry_run](const std::string&) -> std::string {
+    dry_run = true;
+    return "";
+  };
+  if (!parse_arguments(args, {{{"--dry-run", false, flag}}, take_path, false, true})) return 2;
   if (!have_path) return usage_error("import缺少要导入的文件");
-  return import_words(path, dry_run);
+  return status_of(import_words(real_disk(), path, dry_run));
 }
 
 int export_command(const std::vector<std::string>& args) {
   ExportFormat format = ExportFormat::kTsv;
-  bool options_ended = false;
-  for (const std::string& arg : args) {
-    const bool option = !options_ended && arg.size() > 1 && arg[0] == '-';
-    const Flag flag = option ? match_flag(arg, "--csv") : Flag::kOther;
-    if (option && arg == "--") {
-      options_ended = true;
-    } else if (flag == Flag::kGiven) {
-      format = ExportFormat::kCsv;
-    } else if (flag == Flag::kGivenAValue) {
-      return flag_with_value("--csv");
-    } else if (option) {
-      return unknown_option(arg);
-    } else {
-      return usage_error("export不接受参数“" + arg + "”");
-    }
-  }
-  return export_words(format);
+  const auto no_operand = [](const std::string& arg, bool) -> std::string {
+    return "export不接受参数“" + arg + "”";
+  };
+  const auto csv = [&format](const std::string&) -> std::string {
+    format = ExportFormat::kCsv;
+    return "";
+  };
+  if (!parse_arguments(args, {{{"--csv", false, csv}}, no_operand, false, true})) return 2;
+  // The list is UTF-8 on every system, so it goes out as bytes, never through
+  // the console's own encoding.
+  set_binary_output();
+  return status_of(export_words(real_disk(), format, [](std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }));
 }
 
 // review and stats read options alone; "--" ends them with nothing after it.
@@ -112,6 +93,10 @@ int run_without_operands(const std::string& command, std::vector<std::string> ar
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    run_program();
+    return 0;
+  }
   const std::string& first = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (is_help(first) || first == "--version") {
@@ -125,6 +110,6 @@ int run_command_line(const std::vector<std::string>& args) {
   if (first == "stats") return run_without_operands(first, rest, stats_command);
   if (first == "import") return checked_output(import_command(rest));
   if (first == "export") return checked_output(export_command(rest));
-  if (first.size() > 1 && first[0] == '-') return unknown_option(first);
+  if (first.size() > 1 && first[0] == '-') return usage_error("未知选项“" + first + "”");
   return usage_error("未知命令“" + first + "”");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
-// Runs the command the arguments (those after the program name) name and
-// returns the exit status.
+// Runs the classic dialogue when there are no arguments (those after the
+// program name), which always ends with status 0; else the command they name.
+// Returns the exit status.
 int run_command_line(const std::vector<std::string>& args);

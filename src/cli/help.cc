@@ -1,6 +1,8 @@
 // The usage text, every command and option in one screen, and the version.
 #include "cli/help.h"
 
+#include "console/program_version.h"
+
 const std::string_view kHelpText =
     "用法：quillbee [命令 [选项...]]\n"
     "背英语单词的控制台程序，单词表是当前文件夹中的word.list。\n"
@@ -40,7 +42,7 @@ const std::string_view kHelpText =
     "退出状态：0 成功；1 word.list无法使用、无法写入，或import有被拒绝的行；\n"
     "2 命令行用法错误，或import的文件无法读取。\n";
 
-const std::string_view kVersionText =
-    "quillbee 0.0.1\n"
-    "Copyright (c) 2026 Quillbee developers\n"
-    "本程序是自由软件，按MIT许可证发布。\n";
+const std::string kVersionText = "quillbee " + std::string(kProgramVersion) +
+                                 "\n"
+                                 "Copyright (c) 2026 Quillbee developers\n"
+                                 "本程序是自由软件，按MIT许可证发布。\n";

@@ -1,7 +1,8 @@
 // What --help and --version print.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 extern const std::string_view kHelpText;
-extern const std::string_view kVersionText;
+extern const std::string kVersionText;

@@ -1,9 +1,9 @@
 // The main menu: one pass shows the choices, reads one and runs its command.
 #include "console/console.h"
+#include "console/program_version.h"
 #include "flow/flow.h"
 #include "quizzes/quizzes.h"
 #include "word_list/word_list.h"
-#include "word_store/word_list_file.h"
 
 int cho() {
   say("请选择您要进行的操作");
@@ -15,7 +15,7 @@ int cho() {
   say("请直接输入操作的序号\n退出程序请直接输入任意其他字符");
   line_end();
   say("软件版本为：");
-  say(kVersion);
+  say(kProgramVersion);
   line_end();
 
   // Anything but a plain number, end of input included, leaves the program.

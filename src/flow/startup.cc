@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/program_version.h"
 #include "flow/flow.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
@@ -47,7 +48,7 @@ void offer_creation() {
   line_end();
   const NumberEntry answer = read_number();
   if (answer.status != NumberEntry::kNumber || answer.value != 1) return;
-  if (!create_word_list()) {
+  if (!create_word_list(real_disk())) {
     say("创建文件失败！\n");
     hold_window_before_exit();
     return;
@@ -78,15 +79,15 @@ void report_not_loaded(int count) {
 }
 
 void start_up() {
-  set_console_title("Quillbee    版本：0.0.1");
+  set_console_title("Quillbee    版本：" + std::string(kProgramVersion));
   say("欢迎使用Quillbee！\n!!!!!!!!!");
   line_end();
   say("当前版本为：");
-  say(kVersion);
+  say(kProgramVersion);
   line_end();
 
   WordListSource source;
-  switch (source.open()) {
+  switch (source.open(real_disk())) {
     case OpenStatus::kMissing:
       offer_creation();
       return;
@@ -99,7 +100,7 @@ void start_up() {
 
   std::string version;
   if (!read_through(source.read_version(version))) return;
-  if (version != kVersion) {
+  if (version != kListFormatVersion) {
     stop_on_mismatch(version);
     return;
   }

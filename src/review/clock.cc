@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "cli/usage_error.h"
-
 namespace {
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
@@ -137,8 +135,4 @@ std::optional<Seconds> current_time() {
   const char* fixed = std::getenv("QUILLBEE_NOW");
   if (fixed != nullptr) return parse_utc_time(fixed);
   return static_cast<Seconds>(std::time(nullptr));
-}
-
-int bad_now_error() {
-  return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
 }

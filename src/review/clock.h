@@ -25,6 +25,3 @@ Seconds start_of_utc_day(Seconds time);
 // fix the time with it), else the system clock. nullopt when QUILLBEE_NOW is
 // set but is not a time in the format above.
 std::optional<Seconds> current_time();
-
-// The usage error for an invalid QUILLBEE_NOW (prints it, returns 2).
-int bad_now_error();

@@ -1,12 +1,11 @@
-// Building the words' schedules from the word table and word.history.
+// The deck: the table's distinct words, found by their texts, each with its
+// schedule, and answers applied to them.
 #include "review/deck.h"
 
 #include "text/encoding.h"
 #include "word_store/word_table.h"
 
 namespace {
-
-constexpr Seconds kThirtyDays = 30 * kDaySeconds;
 
 // FNV-1a over both texts, with a tab between them as in the history.
 std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
@@ -22,8 +21,9 @@ std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
 
 }  // namespace
 
-Deck::Deck(Direction direction, double desired_retention)
+Deck::Deck(const TableView& table, Direction direction, double desired_retention)
     : direction_(direction), scheduler_(desired_retention) {
+  const int k = table.count;
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
   while (size < 3 * static_cast<std::size_t>(k) / 2) size *= 2;
@@ -37,12 +37,12 @@ Deck::Deck(Direction direction, double desired_retention)
   texts.reserve(static_cast<std::size_t>(k));
   std::size_t key_bytes = 0;
   for (int slot = 1; slot <= k; ++slot) {
-    if (wlist[slot].chinese.empty()) {
+    if (table[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
       continue;
     }
-    const auto english = utf8_of(wlist[slot].english);
-    const auto chinese = utf8_of(wlist[slot].chinese);
+    const auto english = utf8_of(table[slot].english);
+    const auto chinese = utf8_of(table[slot].chinese);
     if (!english || !chinese) continue;
     texts.push_back(Texts{slot, *english, *chinese});
     key_bytes += english->size() + 1 + chinese->size();
@@ -70,7 +70,7 @@ Deck::Deck(Direction direction, double desired_retention)
 std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
   std::optional<std::string> utf8 = list_text_to_utf8(list_text);
   if (!utf8) return std::nullopt;
-  // The table lives as long as the program.
+  // The table outlives the deck.
   if (*utf8 == list_text) return std::string_view(list_text);
   return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
@@ -89,36 +89,6 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
     }
   }
   return nullptr;
-}
-
-ReplaySummary Deck::replay(const char* history_path, Seconds now) {
-  ReplaySummary summary;
-  const Seconds today = start_of_utc_day(now);
-  long long future = 0;
-  const HistoryScan scan = scan_history(history_path, [&](const HistoryEntry& entry) {
-    // An answer dated after now (a clock set wrong) would put its word off
-    // for as long and count against today's new words: it is not believed.
-    // Counted once among the skipped lines, whatever its words.
-    if (entry.time > now) {
-      ++future;
-      return true;
-    }
-    // Both directions share the words, so a line of either direction whose
-    // words are found needs no further check.
-    DeckWord* word = find(entry.english, entry.chinese);
-    if (word == nullptr) return false;
-    if (entry.direction != direction_) return true;
-    if (!word->card.reviewed && entry.time >= today) ++summary.new_today;
-    if (entry.time > now - kThirtyDays) {
-      ++summary.reviews_30d;
-      if (entry.grade != kAgain) ++summary.remembered_30d;
-    }
-    answer(*word, entry.grade, entry.time);
-    return true;
-  });
-  summary.status = scan.status;
-  summary.skipped = scan.damaged + future;
-  return summary;
 }
 
 void Deck::answer(DeckWord& word, Grade grade, Seconds now) {

@@ -1,5 +1,6 @@
-// The words of word.list with their schedules in one direction, as replaying
-// word.history leaves them. Memory grows with the words, not the history.
+// The words of word.list with their schedules in one direction (deck.cc), as
+// replaying word.history leaves them (replay.cc). Memory grows with the words,
+// not the history.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,11 @@
 
 #include "review/clock.h"
 #include "review/fsrs.h"
-#include "review/history.h"
+#include "review/history_file.h"
+#include "word_store/word_table.h"
 
 struct DeckWord {
-  int slot;                  // where it is in the word table, wlist[slot]
+  int slot;                  // where it is in the word table
   std::string_view english;  // UTF-8, in the deck's own store
   std::string_view chinese;
   Card card;
@@ -32,16 +34,16 @@ struct ReplaySummary {
 
 class Deck {
  public:
-  // Every distinct word of the table (wlist[1..k]) in list order. A word is
+  // Every distinct word of the table in list order. A word is
   // known by its English and Chinese together; one whose texts cannot be
   // converted to UTF-8 is left out, and so is one without a meaning (a list
   // can end in one), which can be neither asked nor recorded.
-  Deck(Direction direction, double desired_retention);
+  Deck(const TableView& table, Direction direction, double desired_retention);
 
   // Replays word.history onto the words. Answers about words no longer in the
   // list, or in the other direction, are passed over; answers dated after now
   // are skipped like damaged lines.
-  ReplaySummary replay(const char* history_path, Seconds now);
+  ReplaySummary replay(Disk& disk, const char* history_path, Seconds now);
 
   // Records an answer given now; the caller writes it to the history.
   void answer(DeckWord& word, Grade grade, Seconds now);

@@ -1,36 +1,25 @@
-// Loading the word list and the history, and checking the output went out,
-// with the lines for what went wrong.
+// Loading the word list and the history, with the lines for what went wrong.
 #include "review/deck_loading.h"
 
-#include <cstdio>
-
-#include "console/console.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
-bool finish_output() {
-  flush_output();
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-  print_err("无法输出结果（标准输出写入失败）\n");
-  return false;
-}
-
-int load_deck(Direction direction, double desired_retention, Seconds now,
-              std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
-  const ListLoad load = load_word_list();
+Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
+                  std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
+  Outcome outcome;
+  const ListLoad load = load_word_list(disk);
   if (load.state != ListState::kLoaded) {
-    print_err(describe_list_problem(load) + "\n");
-    return 1;
+    return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
-  deck = std::make_unique<Deck>(direction, desired_retention);
+  const TableView table = table_view();
+  deck = std::make_unique<Deck>(table, direction, desired_retention);
   for (const int slot : deck->without_meaning()) {
-    print_err("单词“" + wlist[slot].english + "”没有中文意思，不参加复习和统计\n");
+    outcome.err += "单词“" + table[slot].english + "”没有中文意思，不参加复习和统计\n";
   }
-  summary = deck->replay(kHistoryName, now);
+  summary = deck->replay(disk, kHistoryName, now);
   if (summary.status == HistoryRead::kUnreadable) {
-    print_err("word.history文件存在但无法读取\n");
-    return 1;
+    return outcome.fail(Outcome::End::kFailed, "word.history文件存在但无法读取");
   }
-  if (summary.skipped > 0) print_err(skipped_history_warning(summary.skipped));
-  return 0;
+  if (summary.skipped > 0) outcome.err += skipped_history_warning(summary.skipped);
+  return outcome;
 }

@@ -1,18 +1,14 @@
-// What both commands do first, read word.list and replay word.history, and
-// last, make sure their output went out.
+// What both commands do first: read word.list and replay word.history.
 #pragma once
 
 #include <memory>
 
+#include "console/outcome.h"
 #include "review/deck.h"
 
-// Fills deck and summary and returns 0; on a problem that stops the command
-// it prints its line on standard error and returns the exit status. Damaged
-// history lines only get a warning.
-int load_deck(Direction direction, double desired_retention, Seconds now,
-              std::unique_ptr<Deck>& deck, ReplaySummary& summary);
-
-// Sends out what the command printed. False, after a line on standard error,
-// when standard output did not take it all (a full disk, a closed pipe): a
-// command whose output was lost has not done its job.
-bool finish_output();
+// Fills deck and summary. A problem that stops the command ends the outcome as
+// failed with its line; words left out and damaged history lines only add a
+// warning line.
+// The table is the process-wide one, loaded here from word.list on disk.
+Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
+                  std::unique_ptr<Deck>& deck, ReplaySummary& summary);

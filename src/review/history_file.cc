@@ -1,11 +1,12 @@
-// Reading word.history in pieces, and appending to it under word.list's lock.
+// Reading word.history in pieces, never more than a line held, and appending
+// to it under word.list's lock.
+#include "review/history_file.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "review/history.h"
 #include "text/tokenizer.h"
-#include "word_store/file_access.h"
 #include "word_store/word_list_file.h"
 
 namespace {
@@ -15,17 +16,14 @@ namespace {
 constexpr std::size_t kMaxLineBytes = 3 * kMaxWordBytes + 64;
 constexpr std::size_t kChunkBytes = 1 << 16;
 
-struct Closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
-HistoryScan scan_history(const char* path, const std::function<bool(const HistoryEntry&)>& visit) {
+HistoryScan scan_history(Disk& disk, const char* path,
+                         const std::function<bool(const HistoryEntry&)>& visit) {
   HistoryScan scan{HistoryRead::kRead, 0};
   OpenStatus status;
   long long size = 0;
-  std::unique_ptr<std::FILE, Closer> file(open_for_reading(path, &status, &size));
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &status, &size);
   if (!file) {
     scan.status = status == OpenStatus::kMissing ? HistoryRead::kMissing : HistoryRead::kUnreadable;
     return scan;
@@ -48,9 +46,9 @@ HistoryScan scan_history(const char* path, const std::function<bool(const Histor
     line.clear();
     overlong = false;
   };
-  std::size_t got;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
-    std::string_view rest(chunk.data(), got);
+  long long got;
+  while ((got = file->read(chunk.data(), chunk.size())) > 0) {
+    std::string_view rest(chunk.data(), static_cast<std::size_t>(got));
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
       const std::string_view piece = rest.substr(0, end);
@@ -70,14 +68,15 @@ HistoryScan scan_history(const char* path, const std::function<bool(const Histor
       rest.remove_prefix(end + 1);
     }
   }
-  if (std::ferror(file.get())) scan.status = HistoryRead::kUnreadable;
+  if (got < 0) scan.status = HistoryRead::kUnreadable;
   finish_line();
   return scan;
 }
 
-HistoryAppend append_history(const HistoryEntry& entry) {
-  LockedFile list;
-  switch (list.open(kWordListName, false)) {
+HistoryAppend append_history(Disk& disk, const HistoryEntry& entry) {
+  LockedFile::Status status;
+  const std::unique_ptr<AppendFile> list = disk.lock(kWordListName, false, &status);
+  switch (status) {
     case LockedFile::Status::kLocked:
       break;
     case LockedFile::Status::kMissing:
@@ -85,21 +84,19 @@ HistoryAppend append_history(const HistoryEntry& entry) {
     case LockedFile::Status::kFailed:
       return HistoryAppend::kFailed;
   }
-  LockedFile history;
-  if (history.open(kHistoryName, true) != LockedFile::Status::kLocked) {
-    return HistoryAppend::kFailed;
-  }
+  const std::unique_ptr<AppendFile> history = disk.lock(kHistoryName, true, &status);
+  if (!history) return HistoryAppend::kFailed;
   // A last line left without its line break (an editor, a crash of another
   // program) would swallow this one, and both would be lost as damaged.
   std::string text = history_line(entry);
-  const long long size = history.size();
+  const long long size = history->size();
   if (size < 0) return HistoryAppend::kFailed;
   if (size > 0) {
     char last = '\0';
-    if (history.read_at(size - 1, &last, 1) != 1) return HistoryAppend::kFailed;
+    if (history->read_at(size - 1, &last, 1) != 1) return HistoryAppend::kFailed;
     if (last != '\n') text.insert(0, "\n");
   }
-  return history.append_synced(text) ? HistoryAppend::kAppended : HistoryAppend::kFailed;
+  return history->append_synced(text) ? HistoryAppend::kAppended : HistoryAppend::kFailed;
 }
 
 std::string skipped_history_warning(long long skipped) {

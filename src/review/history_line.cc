@@ -1,8 +1,9 @@
 // The text of one word.history line, both ways.
+#include "review/history_line.h"
+
 #include <array>
 #include <charconv>
 
-#include "review/history.h"
 #include "text/encoding.h"
 #include "text/tokenizer.h"
 

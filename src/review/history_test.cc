@@ -1,15 +1,12 @@
 // word.history lines both ways, and streaming a file with damaged, overlong
 // and unterminated lines.
-#include "review/history.h"
-
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "review/history_file.h"
 #include "text/tokenizer.h"
+#include "word_store/memory_disk.h"
 
 namespace {
 
@@ -43,24 +40,18 @@ TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
 }
 
 TEST(HistoryTest, ScanStreamsEntriesAndCountsDamage) {
-  char path[] = "/tmp/quillbee-history-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  std::FILE* file = std::fopen(path, "wb");
+  MemoryDisk disk;
   const std::string overlong(4 * kMaxWordBytes, 'x');
   const std::string text = "2026-01-01T00:00:00Z\ta\t甲\tce\t1\n\nnot an answer\n" + overlong +
                            "\n2026-01-02T00:00:00Z\tb\t乙\tec\t3\r\n" + overlong +
                            "\t\n2026-01-03T00:00:00Z\tc\t丙\tce\t4";
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  disk.files["word.history"] = text;
 
   std::vector<std::string> seen;
-  const HistoryScan scan = scan_history(path, [&seen](const HistoryEntry& entry) {
+  const HistoryScan scan = scan_history(disk, "word.history", [&seen](const HistoryEntry& entry) {
     seen.push_back(std::string(entry.english) + std::to_string(entry.grade));
     return true;
   });
-  std::remove(path);
   EXPECT_EQ(scan.status, HistoryRead::kRead);
   EXPECT_EQ(scan.damaged, 3);
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b3", "c4"}));
@@ -69,8 +60,14 @@ TEST(HistoryTest, ScanStreamsEntriesAndCountsDamage) {
     ADD_FAILURE();
     return true;
   };
-  EXPECT_EQ(scan_history(path, never).status, HistoryRead::kMissing);
-  EXPECT_EQ(scan_history("/tmp", never).status, HistoryRead::kUnreadable);
+  disk.files.clear();
+  EXPECT_EQ(scan_history(disk, "word.history", never).status, HistoryRead::kMissing);
+  disk.unreadable.insert("word.history");
+  EXPECT_EQ(scan_history(disk, "word.history", never).status, HistoryRead::kUnreadable);
+  disk.unreadable.clear();
+  disk.files["word.history"] = "2026-01-01T00:00:00Z\ta\t甲\tce\t1\n";
+  disk.failing_reads.insert("word.history");
+  EXPECT_EQ(scan_history(disk, "word.history", never).status, HistoryRead::kUnreadable);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// The options of `quillbee review` and `quillbee stats`.
+// What `quillbee review` and `quillbee stats` are asked to do, as the command
+// line read it.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "review/history.h"
+#include "review/history_line.h"
 
 struct ReviewOptions {
   Direction direction = Direction::kChineseToEnglish;
@@ -17,8 +15,3 @@ struct StatsOptions {
   double retention = 0.9;  // the desired retention the due dates are worked out for
   bool json = false;
 };
-
-// Both take "--name value" and "--name=value". On a usage error they print
-// its line and return false.
-bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& options);
-bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options);

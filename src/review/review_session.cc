@@ -2,15 +2,15 @@
 // most overdue first, then new words in list order; a word answered wrong
 // comes back after the others until it is answered right. Every answer is in
 // word.history before the next question is asked.
+#include "review/review_session.h"
+
 #include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include "console/console.h"
-#include "review/deck_loading.h"
 #include "review/options.h"
-#include "review/review.h"
 #include "review/typed_grading.h"
 #include "text/encoding.h"
 #include "word_store/word_table.h"
@@ -31,8 +31,9 @@ const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 
 class Session {
  public:
-  Session(Deck& deck, const ReviewOptions& options, Seconds now, int new_today)
-      : deck_(deck), options_(options), start_(now) {
+  Session(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
+          const std::function<Seconds()>& clock, Seconds now, int new_today)
+      : disk_(disk), table_(table), deck_(deck), options_(options), clock_(clock) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room =
@@ -54,9 +55,9 @@ class Session {
     for (const std::size_t i : fresh) queue_.push_back({i, false});
   }
 
-  int run() {
+  Outcome run() {
     introduce();
-    int status = 0;
+    Outcome outcome;
     int number = 0;
     while (!queue_.empty()) {
       const Question question = queue_.front();
@@ -68,7 +69,7 @@ class Session {
                                 ? typed_answer(word)
                                 : recalled_answer(word);
       if (answer.ended) break;
-      if (!keep(word, answer, &status)) break;
+      if (!keep(word, answer, &outcome)) break;
       if (!question.again) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
@@ -84,7 +85,7 @@ class Session {
       line_end();
     }
     conclude();
-    return finish_output() ? status : 1;
+    return outcome;
   }
 
  private:
@@ -126,7 +127,7 @@ class Session {
       say_number(due_count_ + new_count_);
       say(") ");
     }
-    const ::word& entry = wlist[word.slot];
+    const ::word& entry = table_[word.slot];
     say(options_.direction == Direction::kChineseToEnglish ? entry.chinese : entry.english);
     line_end();
   }
@@ -150,7 +151,7 @@ class Session {
   }
 
   void tell_typed_grade(const DeckWord& word, const TypedGrade& grade) {
-    const std::string& english = wlist[word.slot].english;
+    const std::string& english = table_[word.slot].english;
     if (grade.grade == kGood) {
       say("正确！");
       return;
@@ -200,7 +201,7 @@ class Session {
     // The go-ahead to show the meaning: whatever is typed is fine.
     if (is_stop(read_line(line), line)) return session_ended();
     say("中文：");
-    say(wlist[word.slot].chinese);
+    say(table_[word.slot].chinese);
     line_end();
     while (true) {
       const WordStatus status = read_line(line);
@@ -214,24 +215,21 @@ class Session {
     }
   }
 
-  // The time of an answer: fixed by QUILLBEE_NOW, else the clock.
-  Seconds answer_time() const { return current_time().value_or(start_); }
+  Seconds answer_time() const { return clock_(); }
 
-  // Writes the answer to the history and applies it; false (setting *status)
+  // Writes the answer to the history and applies it; false (failing *outcome)
   // when it could not be kept.
-  bool keep(DeckWord& word, const Answer& answer, int* status) {
+  bool keep(DeckWord& word, const Answer& answer, Outcome* outcome) {
     const HistoryEntry entry{answer.time, word.english, word.chinese, options_.direction,
                              answer.grade};
-    switch (append_history(entry)) {
+    switch (append_history(disk_, entry)) {
       case HistoryAppend::kAppended:
         break;
       case HistoryAppend::kListGone:
-        print_err("word.list已不在，这次回答没有保存\n");
-        *status = 1;
+        outcome->fail(Outcome::End::kFailed, "word.list已不在，这次回答没有保存");
         return false;
       case HistoryAppend::kFailed:
-        print_err("无法写入word.history，这次回答没有保存\n");
-        *status = 1;
+        outcome->fail(Outcome::End::kFailed, "无法写入word.history，这次回答没有保存");
         return false;
     }
     deck_.answer(word, answer.grade, answer.time);
@@ -279,9 +277,11 @@ class Session {
     line_end();
   }
 
+  Disk& disk_;
+  const TableView table_;
   Deck& deck_;
   const ReviewOptions& options_;
-  Seconds start_;
+  const std::function<Seconds()>& clock_;
   std::deque<Question> queue_;
   int due_count_ = 0;
   int new_count_ = 0;
@@ -292,15 +292,7 @@ class Session {
 
 }  // namespace
 
-int review_command(const std::vector<std::string>& args) {
-  ReviewOptions options;
-  if (!parse_review_options(args, options)) return 2;
-  const std::optional<Seconds> now = current_time();
-  if (!now) return bad_now_error();
-  std::unique_ptr<Deck> deck;
-  ReplaySummary summary;
-  if (const int status = load_deck(options.direction, options.retention, *now, deck, summary)) {
-    return status;
-  }
-  return Session(*deck, options, *now, summary.new_today).run();
+Outcome run_review(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
+                   Seconds now, const std::function<Seconds()>& clock, int new_today) {
+  return Session(disk, table, deck, options, clock, now, new_today).run();
 }

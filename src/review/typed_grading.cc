@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/encoding.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -14,12 +15,10 @@ constexpr std::size_t kNearMissMinLength = 4;
 // The characters of valid UTF-8, each as its bytes.
 std::vector<std::string_view> characters(std::string_view text) {
   std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    out.push_back(text.substr(i, length));
-    i += length;
+  while (!text.empty()) {
+    const std::size_t length = decode_utf8(text).length;
+    out.push_back(text.substr(0, length));
+    text.remove_prefix(length);
   }
   return out;
 }

@@ -15,3 +15,9 @@ WordStatus read_word_from(ByteSource& source, std::string& word) {
   if (run.stopped_at >= 0) source.unget(run.stopped_at);
   return run.too_long ? WordStatus::kTooLong : WordStatus::kWord;
 }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}

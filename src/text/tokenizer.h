@@ -62,6 +62,9 @@ BoundedRun take_bounded(ByteSource& source, int byte, std::string& word, Stop st
 // the word ran past kMaxWordBytes: all of it was consumed and word is empty.
 WordStatus read_word_from(ByteSource& source, std::string& word);
 
+// text without the whitespace at either end.
+std::string_view trimmed(std::string_view text);
+
 // Skips whitespace and returns the next byte without taking it (-1 at the end).
 int peek_past_blanks(ByteSource& source);
 

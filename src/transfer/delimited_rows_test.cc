@@ -1,12 +1,13 @@
 // Splitting CSV and TSV rows the way spreadsheets and flashcard programs write
 // them, and reading word-list records with the line each starts on.
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_rows.h"
+#include "word_store/memory_disk.h"
 
 namespace {
 
@@ -26,14 +27,12 @@ void PrintTo(const Read& read, std::ostream* out) {
 
 template <typename ReadRow>
 std::vector<Read> read_all(std::string contents, ReadRow read_row) {
-  std::FILE* in = fmemopen(contents.data(), contents.size(), "r");
+  const long long size = static_cast<long long>(contents.size());
+  const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(std::move(contents));
   std::vector<Read> rows;
-  {
-    FileBytes bytes(in, static_cast<long long>(contents.size()));
-    Row row;
-    while (read_row(bytes, row)) rows.push_back({row.line, row.fields, row.problem});
-  }
-  std::fclose(in);
+  FileBytes bytes(*in, 0, size);
+  Row row;
+  while (read_row(bytes, row)) rows.push_back({row.line, row.fields, row.problem});
   return rows;
 }
 

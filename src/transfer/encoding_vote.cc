@@ -42,38 +42,16 @@ void EncodingVote::take(unsigned char byte) {
   if (line_.gbk_valid) take_gbk(byte);
 }
 
-// The same rules as is_valid_utf8, kept across the pieces of the file.
 void EncodingVote::take_utf8(unsigned char byte) {
-  if (line_.utf8_missing == 0) {
-    if (byte < 0x80) return;
-    if (byte >= 0xc2 && byte <= 0xdf) {
-      line_.utf8_length = 2;
-      line_.utf8_code = byte & 0x1f;
-    } else if (byte >= 0xe0 && byte <= 0xef) {
-      line_.utf8_length = 3;
-      line_.utf8_code = byte & 0x0f;
-    } else if (byte >= 0xf0 && byte <= 0xf4) {
-      line_.utf8_length = 4;
-      line_.utf8_code = byte & 0x07;
-    } else {
+  switch (line_.utf8.take(byte)) {
+    case Utf8Decoder::Step::kMore:
+      break;
+    case Utf8Decoder::Step::kDone:
+      if (is_han(line_.utf8.code())) line_.utf8_chinese = true;
+      break;
+    case Utf8Decoder::Step::kInvalid:
       line_.utf8_valid = false;
-      return;
-    }
-    line_.utf8_missing = line_.utf8_length - 1;
-    return;
-  }
-  if ((byte & 0xc0) != 0x80) {
-    line_.utf8_valid = false;
-    return;
-  }
-  line_.utf8_code = (line_.utf8_code << 6) | (byte & 0x3f);
-  if (--line_.utf8_missing > 0) return;
-  const char32_t code = line_.utf8_code;
-  if ((line_.utf8_length == 3 && code < 0x800) || (line_.utf8_length == 4 && code < 0x10000) ||
-      code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
-    line_.utf8_valid = false;
-  } else if (is_han(code)) {
-    line_.utf8_chinese = true;
+      break;
   }
 }
 
@@ -96,7 +74,7 @@ void EncodingVote::take_gbk(unsigned char byte) {
 
 void EncodingVote::end_line() {
   if (line_.beyond_ascii) {
-    if (line_.utf8_valid && line_.utf8_missing == 0) {
+    if (line_.utf8_valid && line_.utf8.between_characters()) {
       ++utf8_lines_;
       utf8_has_chinese_ = utf8_has_chinese_ || line_.utf8_chinese;
     }

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "text/utf8.h"
+
 enum class TextEncoding { kUtf8, kGbk };
 
 // Reads a file piece by piece in constant memory. Each line holding a byte
@@ -32,9 +34,7 @@ class EncodingVote {
     bool beyond_ascii = false;
     bool utf8_valid = true;
     bool utf8_chinese = false;
-    int utf8_missing = 0;  // continuation bytes still to come
-    int utf8_length = 0;
-    char32_t utf8_code = 0;
+    Utf8Decoder utf8;
     bool gbk_valid = true;
     bool gbk_chinese = false;
     unsigned char gbk_lead = 0;  // a lead byte awaiting its trail byte

@@ -1,21 +1,14 @@
 // `quillbee export`: word.list as UTF-8 TSV or CSV on standard output, in the
 // shape `quillbee import` reads back into the same list.
-#include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "text/encoding.h"
-#include "transfer/binary_output.h"
 #include "transfer/transfer.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
 namespace {
-
-// The list is UTF-8 on every system, so it goes out as bytes, never through
-// the console's own encoding.
-void write_list(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // A field in double quotes when it holds something that would otherwise end
 // it early, or when it starts with '#' and would be taken for a header line.
@@ -35,13 +28,13 @@ void add_field(std::string& out, std::string_view field, std::string_view specia
 
 }  // namespace
 
-int export_words(ExportFormat format) {
-  const ListLoad load = load_word_list();
+Outcome export_words(Disk& disk, ExportFormat format,
+                     const std::function<void(std::string_view)>& write) {
+  Outcome outcome;
+  const ListLoad load = load_word_list(disk);
   if (load.state != ListState::kLoaded) {
-    print_err(describe_list_problem(load) + "\n");
-    return 1;
+    return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
-  set_binary_output();
   const bool csv = format == ExportFormat::kCsv;
   // RFC 4180 ends CSV lines with CR LF; words never hold a line break, but
   // any other quote-worthy byte is quoted all the same.
@@ -58,11 +51,14 @@ int export_words(ExportFormat format) {
   int unconverted = 0;
   // Only the last word can lack its meaning (the list ends in it); a row
   // without one would not import.
-  const bool dangling = k > 0 && wlist[k].chinese.empty();
+  // The table as loaded, only read from here on.
+  const TableView table = table_view();
+  const int k = table.count;
+  const bool dangling = k > 0 && table[k].chinese.empty();
   const int exported = dangling ? k - 1 : k;
   for (int slot = 1; slot <= exported; ++slot) {
-    const std::optional<std::string> english = list_text_to_utf8(wlist[slot].english);
-    const std::optional<std::string> meaning = list_text_to_utf8(wlist[slot].chinese);
+    const std::optional<std::string> english = list_text_to_utf8(table[slot].english);
+    const std::optional<std::string> meaning = list_text_to_utf8(table[slot].chinese);
     if (!english || !meaning) {
       ++unconverted;
       continue;
@@ -72,21 +68,20 @@ int export_words(ExportFormat format) {
     add_field(out, *meaning, special);
     out += line_end;
     if (out.size() >= (1 << 16)) {
-      write_list(out);
+      write(out);
       out.clear();
     }
   }
-  write_list(out);
-  int status = 0;
-  if (dangling) print_err("单词“" + wlist[k].english + "”没有中文意思，未导出\n");
+  write(out);
+  if (dangling) outcome.err += "单词“" + table[k].english + "”没有中文意思，未导出\n";
   if (unconverted > 0) {
-    print_err("有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出\n");
-    status = 1;
+    outcome.fail(Outcome::End::kFailed,
+                 "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出");
   }
   if (load.not_loaded > 0) {
-    print_err("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），其余" +
-              std::to_string(load.not_loaded) + "个单词未导出\n");
-    status = 1;
+    outcome.fail(Outcome::End::kFailed, "单词表已满（最多" + std::to_string(kTableCapacity) +
+                                            "个单词），其余" + std::to_string(load.not_loaded) +
+                                            "个单词未导出");
   }
-  return status;
+  return outcome;
 }

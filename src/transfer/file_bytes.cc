@@ -1,21 +1,20 @@
 // Reading an import file in pieces while keeping count of its lines.
 #include "transfer/file_bytes.h"
 
-#include <climits>
-
-FileBytes::FileBytes(std::FILE* in, long long limit)
-    : in_(in), start_(std::ftell(in)), limit_(limit), left_(limit) {}
+FileBytes::FileBytes(ReadFile& in, long long start, long long limit)
+    : in_(in), start_(start), limit_(limit), left_(limit) {}
 
 bool FileBytes::fill() {
   pos_ = len_ = 0;
   if (left_ <= 0 || failed_) return false;
   size_t want = sizeof buffer_;
   if (static_cast<unsigned long long>(left_) < want) want = static_cast<size_t>(left_);
-  len_ = std::fread(buffer_, 1, want, in_);
+  const long long got = in_.read(buffer_, want);
+  len_ = got < 0 ? 0 : static_cast<size_t>(got);
   left_ -= static_cast<long long>(len_);
   read_ += static_cast<long long>(len_);
   if (len_ == 0) {
-    failed_ = std::ferror(in_) != 0;
+    failed_ = got < 0;
     left_ = 0;
   }
   return len_ > 0;
@@ -63,7 +62,7 @@ bool FileBytes::go_back(const Mark& mark) {
   } else {
     pos_ = len_ = 0;
     const long long at = start_ + mark.offset;
-    if (start_ < 0 || at > LONG_MAX || std::fseek(in_, static_cast<long>(at), SEEK_SET) != 0) {
+    if (start_ < 0 || !in_.seek(at)) {
       failed_ = true;
       left_ = 0;
       return false;

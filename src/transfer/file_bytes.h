@@ -3,14 +3,15 @@
 // reader that took a quote for the start of a quoted field can go back.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 
 #include "text/tokenizer.h"
+#include "word_store/disk.h"
 
 class FileBytes : public ByteSource {
  public:
-  // Reads at most limit bytes from the current position of in.
-  FileBytes(std::FILE* in, long long limit);
+  // Reads at most limit bytes of in from offset start, where in stands now.
+  FileBytes(ReadFile& in, long long start, long long limit);
 
   int get() override;
   void unget(int byte) override;
@@ -34,7 +35,7 @@ class FileBytes : public ByteSource {
  private:
   bool fill();
 
-  std::FILE* in_;
+  ReadFile& in_;
   long long start_;  // where in the file reading began
   long long limit_;
   long long left_;

@@ -23,12 +23,6 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
 // Follows the lines of a table up to its first row, reading the headers.
 class HeaderScan {
  public:
@@ -106,13 +100,13 @@ class FirstWord {
       done_ = !word_.empty();
       return;
     }
-    if (word_.size() > kVersion.size()) {
+    if (word_.size() > kListFormatVersion.size()) {
       done_ = true;
       return;
     }
     word_.push_back(byte);
   }
-  bool is_version() const { return word_ == kVersion; }
+  bool is_version() const { return word_ == kListFormatVersion; }
 
  private:
   std::string word_;
@@ -121,7 +115,7 @@ class FirstWord {
 
 }  // namespace
 
-ImportSurvey survey_import_file(std::FILE* in, long long size) {
+ImportSurvey survey_import_file(ReadFile& in, long long size) {
   ImportSurvey survey;
   EncodingVote vote;
   HeaderScan headers(survey);
@@ -131,11 +125,12 @@ ImportSurvey survey_import_file(std::FILE* in, long long size) {
   while (offset < size) {
     const std::size_t want = static_cast<std::size_t>(
         size - offset < static_cast<long long>(sizeof buffer) ? size - offset : sizeof buffer);
-    const std::size_t got = std::fread(buffer, 1, want, in);
-    if (got == 0) {
-      survey.read_failed = std::ferror(in) != 0;
+    const long long read = in.read(buffer, want);
+    if (read <= 0) {
+      survey.read_failed = read < 0;
       break;
     }
+    const std::size_t got = static_cast<std::size_t>(read);
     std::string_view piece(buffer, got);
     if (offset == 0) {
       if (piece.substr(0, 2) == "\xff\xfe" || piece.substr(0, 2) == "\xfe\xff") {

@@ -3,10 +3,10 @@
 // and named.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "transfer/encoding_vote.h"
+#include "word_store/disk.h"
 
 enum class ImportKind { kTable, kWordList };
 
@@ -27,4 +27,4 @@ struct ImportSurvey {
 // version is a word list. A table's delimiter comes from a "#separator:"
 // header (Tab, Comma, Semicolon, Pipe), else it is a tab when the first row
 // holds one, else a comma.
-ImportSurvey survey_import_file(std::FILE* in, long long size);
+ImportSurvey survey_import_file(ReadFile& in, long long size);

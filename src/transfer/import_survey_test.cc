@@ -2,18 +2,17 @@
 // names, on files of the shapes other programs write.
 #include "transfer/import_survey.h"
 
-#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "gtest/gtest.h"
+#include "word_store/memory_disk.h"
 
 namespace {
 
 ImportSurvey survey(std::string contents) {
-  std::FILE* in = fmemopen(contents.data(), contents.size(), "r");
-  const ImportSurvey result = survey_import_file(in, static_cast<long long>(contents.size()));
-  std::fclose(in);
-  return result;
+  const long long size = static_cast<long long>(contents.size());
+  return survey_import_file(*MemoryDisk::file_of(std::move(contents)), size);
 }
 
 TEST(ImportSurveyTest, EncodingIsUtf8AfterAByteOrderMarkElseVotedFor) {

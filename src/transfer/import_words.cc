@@ -8,9 +8,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "cli/usage_error.h"
 #include "console/console.h"
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_rows.h"
 #include "transfer/import_survey.h"
@@ -76,13 +76,10 @@ std::string pair_key(std::string_view english, std::string_view meaning) {
   return key;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 class Import {
  public:
-  Import(const ImportSurvey& survey, bool dry_run) : survey_(survey), dry_run_(dry_run) {
+  Import(Disk& disk, const ImportSurvey& survey, bool dry_run, Outcome& outcome)
+      : survey_(survey), dry_run_(dry_run), outcome_(outcome), appender_(disk) {
     for (int slot = 1; slot <= k; ++slot)
       in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
@@ -143,8 +140,8 @@ class Import {
     read_column_names(names, true, columns_);
   }
 
-  // The closing lines; the exit status.
-  int finish() {
+  // The closing lines; fails the outcome when rows were refused.
+  void finish() {
     if (full_rows_ > 0) {
       print_out("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
                 std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
@@ -154,7 +151,7 @@ class Import {
                                "个（单词表中已有或文件中重复），拒绝" +
                                std::to_string(refused_ + full_rows_) + "行\n";
     print_out(dry_run_ ? "试运行，word.list未改动：将添加" + counts : "已添加" + counts);
-    return refused_ + full_rows_ > 0 ? 1 : 0;
+    if (refused_ + full_rows_ > 0) outcome_.end = Outcome::End::kFailed;
   }
 
  private:
@@ -209,20 +206,21 @@ class Import {
   }
 
   void stop(long long line, AppendOutcome outcome) {
-    const std::string rest = "，第" + std::to_string(line) + "行起未导入\n";
+    const std::string rest = "，第" + std::to_string(line) + "行起未导入";
     if (outcome == AppendOutcome::kDangling) {
-      print_err("word.list的最后一个单词“" + *dangling_word_ +
-                "”没有中文意思，请先修正word.list文件" + rest);
+      outcome_.fail(Outcome::End::kFailed, "word.list的最后一个单词“" + *dangling_word_ +
+                                               "”没有中文意思，请先修正word.list文件" + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
-      print_err("word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" +
-                rest);
+      outcome_.fail(Outcome::End::kFailed, "word.list文件已损坏（有单词超过" +
+                                               std::to_string(kMaxWordBytes) + "字节）" + rest);
     } else {
-      print_err("无法写入word.list文件" + rest);
+      outcome_.fail(Outcome::End::kFailed, "无法写入word.list文件" + rest);
     }
   }
 
   const ImportSurvey& survey_;
   const bool dry_run_;
+  Outcome& outcome_;
   Columns columns_;
   bool seen_row_ = false;
   std::unordered_set<std::string> in_list_;
@@ -236,23 +234,23 @@ class Import {
 };
 
 // Makes the word table hold word.list, creating an empty list when there is
-// none; false, after saying why, when the list cannot be used.
-bool prepare_list(bool dry_run) {
-  const ListLoad load = load_word_list();
+// none; false, failing the outcome, when the list cannot be used.
+bool prepare_list(Disk& disk, bool dry_run, Outcome& outcome) {
+  const ListLoad load = load_word_list(disk);
   if (load.state == ListState::kMissing) {
     if (dry_run) {
       print_out("找不到word.list文件，导入时将新建\n");
       return true;
     }
-    if (!create_word_list()) {
-      print_err("无法新建word.list文件\n");
+    if (!create_word_list(disk)) {
+      outcome.fail(Outcome::End::kFailed, "无法新建word.list文件");
       return false;
     }
     print_out("已新建word.list文件\n");
     return true;
   }
   if (load.state != ListState::kLoaded) {
-    print_err(describe_list_problem(load) + "\n");
+    outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
     return false;
   }
   return true;
@@ -260,31 +258,27 @@ bool prepare_list(bool dry_run) {
 
 }  // namespace
 
-int import_words(const std::string& path, bool dry_run) {
+Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
+  Outcome outcome;
   OpenStatus status;
   long long size = -1;
-  std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path.c_str(), &status, &size));
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &status, &size);
   const std::string named = "文件“" + printable(path) + "”";
-  if (status == OpenStatus::kMissing) {
-    print_err("找不到" + named + "\n");
-    return 2;
-  }
+  if (status == OpenStatus::kMissing)
+    return outcome.fail(Outcome::End::kBadInput, "找不到" + named);
   const ImportSurvey survey =
-      status == OpenStatus::kOpened ? survey_import_file(file.get(), size) : ImportSurvey{};
-  if (status != OpenStatus::kOpened || survey.read_failed ||
-      std::fseek(file.get(), static_cast<long>(survey.skip_bytes), SEEK_SET) != 0) {
-    print_err("无法读取" + named + "\n");
-    return 2;
+      status == OpenStatus::kOpened ? survey_import_file(*file, size) : ImportSurvey{};
+  if (status != OpenStatus::kOpened || survey.read_failed || !file->seek(survey.skip_bytes)) {
+    return outcome.fail(Outcome::End::kBadInput, "无法读取" + named);
   }
   if (survey.utf16) {
-    print_err(named + "是UTF-16编码，请先另存为UTF-8或GBK编码\n");
-    return 2;
+    return outcome.fail(Outcome::End::kBadInput, named + "是UTF-16编码，请先另存为UTF-8或GBK编码");
   }
-  if (!prepare_list(dry_run)) return 1;
+  if (!prepare_list(disk, dry_run, outcome)) return outcome;
 
-  Import import(survey, dry_run);
+  Import import(disk, survey, dry_run, outcome);
   if (survey.has_columns) import.name_columns(survey.columns);
-  FileBytes bytes(file.get(), size - survey.skip_bytes);
+  FileBytes bytes(*file, survey.skip_bytes, size - survey.skip_bytes);
   Row row;
   bool going = true;
   if (survey.kind == ImportKind::kWordList) {
@@ -294,11 +288,7 @@ int import_words(const std::string& path, bool dry_run) {
   } else {
     while (going && read_delimited_row(bytes, survey.delimiter, row)) going = import.take(row);
   }
-  if (bytes.failed()) {
-    import.finish();
-    print_err("无法读取" + named + "\n");
-    return 2;
-  }
-  const int result = import.finish();
-  return going ? result : 1;
+  import.finish();
+  if (bytes.failed()) outcome.fail(Outcome::End::kBadInput, "无法读取" + named);
+  return outcome;
 }

@@ -4,27 +4,9 @@
 #include "transfer/pair_rules.h"
 
 #include "text/tokenizer.h"
+#include "text/utf8.h"
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && is_blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-// The code points of valid UTF-8 text, one at a time.
-bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
-  if (at >= text.size()) return false;
-  const unsigned char lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-  if (at + length > text.size()) length = text.size() - at;
-  code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
-  for (std::size_t i = 1; i < length; ++i)
-    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
-  at += length;
-  return true;
-}
 
 // Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
 bool is_space(char32_t code) {
@@ -34,10 +16,11 @@ bool is_space(char32_t code) {
 }
 
 bool holds_space(std::string_view text) {
-  std::size_t at = 0;
-  char32_t code;
-  while (next_code_point(text, at, code))
-    if (is_space(code)) return true;
+  while (!text.empty()) {
+    const CodePoint point = decode_utf8(text);
+    if (is_space(point.code)) return true;
+    text.remove_prefix(point.length);
+  }
   return false;
 }
 
@@ -82,10 +65,11 @@ bool is_han(char32_t code) {
 }
 
 bool holds_chinese(std::string_view text) {
-  std::size_t at = 0;
-  char32_t code;
-  while (next_code_point(text, at, code))
-    if (is_han(code)) return true;
+  while (!text.empty()) {
+    const CodePoint point = decode_utf8(text);
+    if (is_han(point.code)) return true;
+    text.remove_prefix(point.length);
+  }
   return false;
 }
 

@@ -42,7 +42,7 @@ int add() {
   line_end();
   say("返回请输入0");
   line_end();
-  WordListAppender file;
+  WordListAppender file(real_disk());
   std::string chinese;
   std::string english;
   while (true) {

@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "word_store/file_access.h"
+#include "word_store/disk.h"
 
-inline constexpr std::string_view kVersion = "0.0.1";
+// The format's version, the first token of every list. The program's own
+// version (console/program_version.h) is the same today but counts releases,
+// not formats.
+inline constexpr std::string_view kListFormatVersion = "0.0.1";
 inline constexpr const char* kWordListName = "word.list";
 
 enum class ReadStatus {
@@ -24,11 +27,11 @@ struct LoadOutcome {
   int not_loaded;  // records left out because the table was full
 };
 
-// Reads a word list from a stream, in pieces, never past size bytes (a
+// Reads a word list from a file, in pieces, never past size bytes (a
 // negative size reads to the end).
 class WordListReader {
  public:
-  WordListReader(std::FILE* in, long long size);
+  WordListReader(ReadFile& in, long long size);
   ~WordListReader();
   // The first token; an empty or blank file gives an empty one.
   ReadStatus read_version(std::string& version);
@@ -40,23 +43,20 @@ class WordListReader {
   std::unique_ptr<TokenStream> tokens_;
 };
 
-// The stream start-up opens; it stays open for the whole run.
+// The file start-up opens; it stays open for the whole run.
 class WordListSource {
  public:
-  OpenStatus open();
+  OpenStatus open(Disk& disk);
   ReadStatus read_version(std::string& version);
   LoadOutcome load_records();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  std::unique_ptr<ReadFile> file_;
   std::unique_ptr<WordListReader> reader_;
 };
 
 // Makes a new word list holding just the version. Never replaces an existing file.
-bool create_word_list();
+bool create_word_list(Disk& disk);
 
 // How adding one record to the word list went.
 enum class AppendOutcome {
@@ -71,10 +71,12 @@ enum class AppendOutcome {
 // the path now, under the list's lock, and is synced before it counts as added.
 class WordListAppender {
  public:
+  explicit WordListAppender(Disk& disk) : disk_(disk) {}
   AppendOutcome append(const std::string& english, const std::string& chinese);
   // After kDangling: the word that has no meaning.
   const std::string& dangling_word() const { return dangling_word_; }
 
  private:
+  Disk& disk_;
   std::string dangling_word_;
 };

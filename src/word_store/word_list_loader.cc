@@ -4,10 +4,10 @@
 #include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
 
-ListLoad load_word_list() {
+ListLoad load_word_list(Disk& disk) {
   ListLoad load{ListState::kLoaded, "", 0};
   WordListSource source;
-  switch (source.open()) {
+  switch (source.open(disk)) {
     case OpenStatus::kMissing:
       load.state = ListState::kMissing;
       return load;
@@ -23,7 +23,7 @@ ListLoad load_word_list() {
     return true;
   };
   if (failed(source.read_version(load.version))) return load;
-  if (load.version != kVersion) {
+  if (load.version != kListFormatVersion) {
     load.state = ListState::kMismatch;
     return load;
   }

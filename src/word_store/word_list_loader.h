@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "word_store/disk.h"
+
 enum class ListState { kLoaded, kMissing, kUnreadable, kMismatch, kDamaged };
 
 struct ListLoad {
@@ -13,7 +15,7 @@ struct ListLoad {
 };
 
 // Loads the records of word.list into the word table (wlist, slots 1 to k).
-ListLoad load_word_list();
+ListLoad load_word_list(Disk& disk);
 
 // One Chinese line (no line break) saying why the list could not be used;
 // empty for kLoaded.

@@ -13,7 +13,7 @@ enum class Next { kToken, kEnd, kTooLong, kError };
 
 class WordListReader::TokenStream {
  public:
-  TokenStream(std::FILE* in, long long limit) : in_(in), left_(limit) {}
+  TokenStream(ReadFile& in, long long limit) : in_(in), left_(limit) {}
 
   // The token stays valid until the next call. So does *keep, a token from the
   // call before, which is moved aside when the buffer under it is reused.
@@ -70,13 +70,14 @@ class WordListReader::TokenStream {
     size_t want = sizeof buffer_;
     if (left_ > 0 && static_cast<unsigned long long>(left_) < want)
       want = static_cast<size_t>(left_);
-    len_ = std::fread(buffer_, 1, want, in_);
+    const long long got = in_.read(buffer_, want);
+    error_ = got < 0;
+    len_ = got < 0 ? 0 : static_cast<size_t>(got);
     if (left_ > 0) left_ -= static_cast<long long>(len_);
-    if (len_ == 0) error_ = std::ferror(in_) != 0;
     return len_ > 0;
   }
 
-  std::FILE* in_;
+  ReadFile& in_;
   long long left_;  // bytes still to read; negative: until the end
   char buffer_[1 << 16];
   size_t pos_ = 0;
@@ -86,7 +87,7 @@ class WordListReader::TokenStream {
   std::string kept_;   // the kept token, when its piece was reused
 };
 
-WordListReader::WordListReader(std::FILE* in, long long size)
+WordListReader::WordListReader(ReadFile& in, long long size)
     : tokens_(std::make_unique<TokenStream>(in, size)) {}
 
 WordListReader::~WordListReader() = default;
@@ -132,11 +133,11 @@ LoadOutcome WordListReader::load_records() {
   return outcome;
 }
 
-OpenStatus WordListSource::open() {
+OpenStatus WordListSource::open(Disk& disk) {
   OpenStatus status;
   long long size = -1;
-  file_.reset(open_for_reading(kWordListName, &status, &size));
-  if (status == OpenStatus::kOpened) reader_ = std::make_unique<WordListReader>(file_.get(), size);
+  file_ = disk.open_for_reading(kWordListName, &status, &size);
+  if (status == OpenStatus::kOpened) reader_ = std::make_unique<WordListReader>(*file_, size);
   return status;
 }
 

@@ -1,12 +1,13 @@
 // The word-list reader on the layouts real files have: Windows line breaks,
 // any whitespace, blank files, cut-off records, more records than fit.
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "text/tokenizer.h"
+#include "word_store/memory_disk.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -22,14 +23,11 @@ struct Read {
 
 Read read_file(std::string contents, long long size = -1) {
   clear_table();
-  std::FILE* in = fmemopen(contents.empty() ? nullptr : contents.data(), contents.size(), "r");
+  const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(std::move(contents));
   Read read{};
-  {
-    WordListReader reader(in, size);
-    EXPECT_EQ(reader.read_version(read.version), ReadStatus::kOk);
-    if (read.version == kVersion) read.outcome = reader.load_records();
-  }
-  std::fclose(in);
+  WordListReader reader(*in, size);
+  EXPECT_EQ(reader.read_version(read.version), ReadStatus::kOk);
+  if (read.version == kListFormatVersion) read.outcome = reader.load_records();
   for (int slot = 1; slot <= k; ++slot)
     read.entries.emplace_back(wlist[slot].english, wlist[slot].chinese);
   clear_table();
@@ -109,11 +107,9 @@ TEST(WordListReaderTest, AWordPastTheLimitMeansTheListIsDamaged) {
        {"0.0.1\n" + longest + "b 长", "0.0.1\nlong " + longest + "b", "0.0.1 " + longest + "b"}) {
     EXPECT_EQ(read_file(contents).outcome.status, ReadStatus::kDamaged);
   }
-  std::string too_long_version = longest + "b";
-  std::FILE* in = fmemopen(too_long_version.data(), too_long_version.size(), "r");
+  const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(longest + "b");
   std::string version;
-  EXPECT_EQ(WordListReader(in, -1).read_version(version), ReadStatus::kDamaged);
-  std::fclose(in);
+  EXPECT_EQ(WordListReader(*in, -1).read_version(version), ReadStatus::kDamaged);
 }
 
 }  // namespace

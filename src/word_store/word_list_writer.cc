@@ -20,7 +20,7 @@ struct Census {
   std::string last_word;   // the last token, when dangling
 };
 
-Census take_census(LockedFile& file) {
+Census take_census(AppendFile& file) {
   Census census;
   long long tokens = 0;
   bool in_token = false;
@@ -48,7 +48,8 @@ Census take_census(LockedFile& file) {
         ++tokens;
         last.clear();
       }
-      if (tokens == 1 && first.size() <= kVersion.size()) first.push_back(static_cast<char>(byte));
+      if (tokens == 1 && first.size() <= kListFormatVersion.size())
+        first.push_back(static_cast<char>(byte));
       if (last.size() == kMaxWordBytes) {
         // Such a list no longer loads; no need to read the rest of it.
         census.damaged = true;
@@ -58,7 +59,7 @@ Census take_census(LockedFile& file) {
     }
   }
   census.readable = true;
-  census.versioned = first == kVersion;
+  census.versioned = first == kListFormatVersion;
   const long long words = tokens > 0 ? tokens - 1 : 0;
   census.records = (words + 1) / 2;
   census.dangling = words % 2 == 1;
@@ -68,10 +69,10 @@ Census take_census(LockedFile& file) {
 
 }  // namespace
 
-bool create_word_list() {
-  std::string header(kVersion);
+bool create_word_list(Disk& disk) {
+  std::string header(kListFormatVersion);
   header += '\n';
-  return create_new_file(kWordListName, header);
+  return disk.create_new_file(kWordListName, header);
 }
 
 AppendOutcome WordListAppender::append(const std::string& english, const std::string& chinese) {
@@ -84,12 +85,12 @@ AppendOutcome WordListAppender::append(const std::string& english, const std::st
   record += ' ';
   record += chinese;
   for (int attempt = 0; attempt < 10; ++attempt) {
-    LockedFile file;
     // A list that was deleted is never made again here: without its version
     // line it would not load.
-    if (file.open(kWordListName, false) != LockedFile::Status::kLocked) {
-      return AppendOutcome::kFailed;
-    }
+    LockedFile::Status status;
+    const std::unique_ptr<AppendFile> locked = disk_.lock(kWordListName, false, &status);
+    if (!locked) return AppendOutcome::kFailed;
+    AppendFile& file = *locked;
     const Census census = take_census(file);
     if (census.damaged) return AppendOutcome::kDamaged;
     if (!census.readable || !census.versioned) return AppendOutcome::kFailed;

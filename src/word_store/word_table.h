@@ -22,6 +22,16 @@ constexpr int kTableCapacity = kTableSlots - 1;
 extern word wlist[kTableSlots];
 extern int k;
 
+// A read-only look at a table: slots 1 to count.
+struct TableView {
+  const word* slots;  // slots[0] is never used
+  int count;
+  const word& operator[](int slot) const { return slots[slot]; }
+};
+
+// The process-wide table as it is now.
+inline TableView table_view() { return {wlist, k}; }
+
 bool table_full();
 // Puts the entry in the next slot. Returns false, storing nothing, when the
 // table is full.

@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "flow/flow.h"
 #include "flow/write_failures.h"
 
 int main(int argc, char** argv) {
   keep_running_when_writes_fail();
-  if (argc <= 1) {
-    run_program();
-    return 0;
-  }
   return run_command_line(std::vector<std::string>(argv + 1, argv + argc));
 }

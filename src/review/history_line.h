@@ -1,17 +1,13 @@
-// word.history, the record of every answer, beside word.list: UTF-8 text, one
-// line per answer, tab-separated: time, English, Chinese, direction, grade.
-// It is only ever appended to; schedules are worked out by replaying it.
+// One line of word.history, both ways: time, English, Chinese, direction and
+// grade, tab-separated, UTF-8.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "review/clock.h"
 #include "review/fsrs.h"
-
-inline constexpr const char* kHistoryName = "word.history";
 
 // Which side of a word is shown: Chinese, English typed ("ce"), or English,
 // Chinese recalled ("ec"). Each direction of a word has its own schedule.
@@ -40,27 +36,3 @@ std::optional<HistoryEntry> parse_history_line(std::string_view line);
 // words (each a word as word.list holds it, valid UTF-8).
 std::optional<HistoryEntry> parse_history_fields(std::string_view line);
 bool history_words_valid(const HistoryEntry& entry);
-
-enum class HistoryRead { kRead, kMissing, kUnreadable };
-
-struct HistoryScan {
-  HistoryRead status;
-  long long damaged;  // lines skipped because they are not answers
-};
-
-// Streams word.history at path through visit, entry by entry in file order,
-// never holding more than one line (a line too long to be an answer is
-// skipped unread). visit returns whether it knew the entry's words; the words
-// of any other entry are checked here, so a damaged line is counted whoever
-// reads it.
-HistoryScan scan_history(const char* path, const std::function<bool(const HistoryEntry&)>& visit);
-
-enum class HistoryAppend { kAppended, kListGone, kFailed };
-
-// Appends the entry's line to word.history (creating it), whole and synced,
-// while holding word.list's lock like every change to the word list.
-HistoryAppend append_history(const HistoryEntry& entry);
-
-// The warning line (line break included), for standard error, for lines
-// skipped as damaged or dated after now.
-std::string skipped_history_warning(long long skipped);

@@ -1,4 +1,4 @@
-// The spaced-repetition commands: `quillbee review` and `quillbee stats`.
+// `quillbee review` and `quillbee stats` from the command line.
 #pragma once
 
 #include <string>

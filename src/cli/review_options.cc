@@ -1,54 +1,16 @@
 // Reading the review and stats options; every mistake is one usage-error line.
-#include "review/options.h"
+#include "cli/review_options.h"
 
 #include <charconv>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 
-#include "cli/usage_error.h"
+#include "cli/options.h"
 
 namespace {
 
-struct Option {
-  std::string name;  // with its "--"
-  bool takes_value;
-  // Takes the value (empty for a flag). When it is not acceptable, returns
-  // what the value should be, for the error line; else an empty string.
-  std::function<std::string(const std::string&)> take;
-};
-
-bool refuse(const std::string& problem) {
-  usage_error(problem);
-  return false;
-}
-
-bool parse_options(const std::vector<std::string>& args, const std::vector<Option>& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.rfind("-", 0) != 0) return refuse("多余的参数“" + arg + "”");
-    const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(0, equals);
-    const Option* option = nullptr;
-    for (const Option& candidate : options) {
-      if (candidate.name == name) option = &candidate;
-    }
-    if (option == nullptr) return refuse("未知选项“" + name + "”");
-    std::string value;
-    if (!option->takes_value) {
-      if (equals != std::string::npos) return refuse("选项“" + name + "”不带值");
-    } else if (equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return refuse("选项“" + name + "”缺少值");
-    }
-    const std::string expected = option->take(value);
-    if (!expected.empty()) return refuse("选项“" + name + "”的值" + expected + "：" + value);
-  }
-  return true;
-}
+// The command line has taken "--" and what follows it away already.
+std::string extra_argument(const std::string& arg, bool) { return "多余的参数“" + arg + "”"; }
 
 Option direction_option(Direction& direction) {
   return {"--direction", true, [&direction](const std::string& value) -> std::string {
@@ -102,9 +64,11 @@ bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& o
     options.new_limit = parsed;
     return "";
   };
-  return parse_options(args, {direction_option(options.direction),
-                              retention_option(options.retention),
-                              {"--new", true, new_limit}});
+  return parse_arguments(args, {{direction_option(options.direction),
+                                 retention_option(options.retention),
+                                 {"--new", true, new_limit}},
+                                extra_argument,
+                                true});
 }
 
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options) {
@@ -112,7 +76,9 @@ bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& opt
     options.json = true;
     return "";
   };
-  return parse_options(args, {direction_option(options.direction),
-                              retention_option(options.retention),
-                              {"--json", false, json}});
+  return parse_arguments(args, {{direction_option(options.direction),
+                                 retention_option(options.retention),
+                                 {"--json", false, json}},
+                                extra_argument,
+                                true});
 }

@@ -1,0 +1,26 @@
+// The exit statuses of the commands, in one place.
+#include "cli/outcome_status.h"
+
+#include <cstdio>
+
+#include "console/console.h"
+
+int status_of(const Outcome& outcome) {
+  if (!outcome.err.empty()) print_err(outcome.err);
+  switch (outcome.end) {
+    case Outcome::End::kDone:
+      return 0;
+    case Outcome::End::kFailed:
+      return 1;
+    case Outcome::End::kBadInput:
+      return 2;
+  }
+  return 1;
+}
+
+bool finish_output() {
+  flush_output();
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  print_err("无法输出结果（标准输出写入失败）\n");
+  return false;
+}

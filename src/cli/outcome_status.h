@@ -1,0 +1,13 @@
+// Turning what a command's work came to into words and an exit status.
+#pragma once
+
+#include "console/outcome.h"
+
+// Puts the outcome's lines on standard error and returns its exit status:
+// 0 done, 1 failed, 2 for input that could not be read.
+int status_of(const Outcome& outcome);
+
+// Sends out what the command printed. False, after a line on standard error,
+// when standard output did not take it all (a full disk, a closed pipe): a
+// command whose output was lost has not done its job.
+bool finish_output();

@@ -1,0 +1,62 @@
+// The spaced-repetition commands: their options and the time read, the deck
+// loaded, and what the work came to told.
+#include "cli/review_commands.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "cli/outcome_status.h"
+#include "cli/review_options.h"
+#include "cli/usage_error.h"
+#include "review/clock.h"
+#include "review/deck_loading.h"
+#include "review/review_session.h"
+#include "review/stats_report.h"
+
+namespace {
+
+int bad_now_error() {
+  return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
+}
+
+}  // namespace
+
+int review_command(const std::vector<std::string>& args) {
+  ReviewOptions options;
+  if (!parse_review_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status = status_of(
+          load_deck(real_disk(), options.direction, options.retention, *now, deck, summary))) {
+    return status;
+  }
+  // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
+  const Seconds start = *now;
+  const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
+  const int status = status_of(
+      run_review(real_disk(), table_view(), *deck, options, *now, clock, summary.new_today));
+  return finish_output() ? status : 1;
+}
+
+int stats_command(const std::vector<std::string>& args) {
+  StatsOptions options;
+  if (!parse_stats_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status = status_of(
+          load_deck(real_disk(), options.direction, options.retention, *now, deck, summary))) {
+    return status;
+  }
+  const StatsFigures figures = compute_stats(*deck, summary, *now);
+  if (options.json) {
+    show_stats_json(figures);
+  } else {
+    show_stats_text(table_view(), figures, options.direction);
+  }
+  return finish_output() ? 0 : 1;
+}

@@ -1,0 +1,60 @@
+// The stats as one JSON object, for other programs.
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "console/console.h"
+#include "review/stats_report.h"
+
+namespace {
+
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string json_number(double value) {
+  char digits[32];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
+}  // namespace
+
+void show_stats_json(const StatsFigures& figures) {
+  std::string out = "{\"words\":" + std::to_string(figures.words);
+  out += ",\"new\":" + std::to_string(figures.fresh);
+  out += ",\"due_now\":" + std::to_string(figures.due_now);
+  out += ",\"due_next_7_days\":[";
+  for (std::size_t day = 0; day < figures.due_next_7_days.size(); ++day) {
+    if (day > 0) out += ',';
+    out += std::to_string(figures.due_next_7_days[day]);
+  }
+  out += "],\"reviews_30d\":" + std::to_string(figures.reviews_30d);
+  out += ",\"retention_30d\":";
+  out += figures.retention_30d ? json_number(*figures.retention_30d) : "null";
+  out += ",\"hardest\":[";
+  for (std::size_t i = 0; i < figures.hardest.size(); ++i) {
+    const HardWord& word = figures.hardest[i];
+    if (i > 0) out += ',';
+    out += "{\"english\":" + json_string(word.english);
+    out += ",\"chinese\":" + json_string(word.chinese);
+    out += ",\"again\":" + std::to_string(word.again) + "}";
+  }
+  out += "]}";
+  say(out);
+  line_end();
+}

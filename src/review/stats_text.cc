@@ -1,0 +1,81 @@
+// The stats as a short text for the learner: counts, a bar chart of the
+// next 7 days, the last 30 days' retention and the words most often forgotten.
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+#include "review/stats_report.h"
+
+namespace {
+
+constexpr int kBarWidth = 40;
+
+std::string padded(int number, std::size_t width) {
+  std::string text = std::to_string(number);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+void show_stats_text(const TableView& table, const StatsFigures& figures, Direction direction) {
+  say(direction == Direction::kChineseToEnglish ? "统计（看中文写英文）" : "统计（看英文想中文）");
+  line_end();
+  say("单词");
+  say_number(figures.words);
+  say("个，新词");
+  say_number(figures.fresh);
+  say("个，现在到期");
+  say_number(figures.due_now);
+  say("个");
+  line_end();
+
+  say("未来7天到期：");
+  line_end();
+  int most = 0;
+  for (const int count : figures.due_next_7_days) most = std::max(most, count);
+  for (std::size_t day = 0; day < figures.due_next_7_days.size(); ++day) {
+    const int count = figures.due_next_7_days[day];
+    // Bars are drawn to scale only when the longest would not fit.
+    const int bar = most <= kBarWidth ? count : (count * kBarWidth + most - 1) / most;
+    say("  第");
+    say_number(static_cast<int>(day + 1));
+    say("天 ");
+    say(padded(count, 5));
+    if (bar > 0) {
+      say(" ");
+      say(std::string(static_cast<std::size_t>(bar), '#'));
+    }
+    line_end();
+  }
+
+  if (figures.retention_30d) {
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.1f%%", *figures.retention_30d * 100);
+    say("近30天复习");
+    say(std::to_string(figures.reviews_30d));
+    say("次，记住率");
+    say(percent);
+  } else {
+    say("近30天没有复习");
+  }
+  line_end();
+
+  if (figures.hardest.empty()) {
+    say("最常忘的单词：暂无");
+    line_end();
+    return;
+  }
+  say("最常忘的单词：");
+  line_end();
+  for (const HardWord& word : figures.hardest) {
+    say("  ");
+    say(table[word.slot].english);
+    say(" ");
+    say(table[word.slot].chinese);
+    say("  忘了");
+    say_number(word.again);
+    say("次");
+    line_end();
+  }
+}

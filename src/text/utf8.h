@@ -1,0 +1,35 @@
+// The program's one UTF-8 decoder: byte by byte for text that arrives in
+// pieces, and a code point at a time for text in memory.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+class Utf8Decoder {
+ public:
+  enum class Step {
+    kMore,     // the character goes on
+    kDone,     // code() is a whole code point
+    kInvalid,  // the bytes since the last character are no UTF-8; the next starts afresh
+  };
+
+  // Overlong forms, surrogates and code points past U+10FFFF are invalid.
+  Step take(unsigned char byte);
+  char32_t code() const { return code_; }
+  // False in the middle of a character.
+  bool between_characters() const { return missing_ == 0; }
+
+ private:
+  char32_t code_ = 0;
+  int length_ = 0;
+  int missing_ = 0;  // continuation bytes still to come
+};
+
+struct CodePoint {
+  char32_t code;
+  std::size_t length;  // in bytes
+  bool valid;          // false: bytes that start no character, taken as one of length 1
+};
+
+// The code point text (not empty) starts with.
+CodePoint decode_utf8(std::string_view text);

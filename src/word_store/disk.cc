@@ -1,0 +1,70 @@
+// The real disk: the platform's file operations behind the Disk interface.
+#include "word_store/disk.h"
+
+#include <climits>
+#include <cstdio>
+
+namespace {
+
+class StdioFile : public ReadFile {
+ public:
+  explicit StdioFile(std::FILE* file) : file_(file) {}
+  ~StdioFile() override { std::fclose(file_); }
+
+  long long read(char* buffer, std::size_t count) override {
+    const std::size_t got = std::fread(buffer, 1, count, file_);
+    if (got == 0 && std::ferror(file_)) return -1;
+    return static_cast<long long>(got);
+  }
+
+  bool seek(long long offset) override {
+    return offset >= 0 && offset <= LONG_MAX &&
+           std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+class LockedAppendFile : public AppendFile {
+ public:
+  LockedFile::Status open(const char* path, bool create) { return file_.open(path, create); }
+  long long size() override { return file_.size(); }
+  long long read_at(long long offset, char* buffer, std::size_t count) override {
+    return file_.read_at(offset, buffer, count);
+  }
+  bool append_synced(std::string_view bytes) override { return file_.append_synced(bytes); }
+  bool still_at(const char* path) override { return file_.still_at(path); }
+
+ private:
+  LockedFile file_;
+};
+
+class RealDisk : public Disk {
+ public:
+  std::unique_ptr<ReadFile> open_for_reading(const char* path, OpenStatus* status,
+                                             long long* size) override {
+    std::FILE* file = ::open_for_reading(path, status, size);
+    if (file == nullptr) return nullptr;
+    return std::make_unique<StdioFile>(file);
+  }
+
+  bool create_new_file(const char* path, std::string_view contents) override {
+    return ::create_new_file(path, contents);
+  }
+
+  std::unique_ptr<AppendFile> lock(const char* path, bool create,
+                                   LockedFile::Status* status) override {
+    auto file = std::make_unique<LockedAppendFile>();
+    *status = file->open(path, create);
+    if (*status != LockedFile::Status::kLocked) return nullptr;
+    return file;
+  }
+};
+
+}  // namespace
+
+Disk& real_disk() {
+  static RealDisk disk;
+  return disk;
+}

@@ -1,0 +1,112 @@
+// A disk in memory for tests: files are strings a test puts in and reads
+// back, and a file can be made to fail on opening, reading or writing.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "word_store/disk.h"
+
+class MemoryDisk : public Disk {
+ public:
+  std::map<std::string, std::string> files;
+  std::set<std::string> unreadable;     // exist, but cannot be opened
+  std::set<std::string> failing_reads;  // open, then fail on reading
+  bool writes_fail = false;
+
+  // A file open for reading that holds contents, on no disk at all.
+  static std::unique_ptr<ReadFile> file_of(std::string contents);
+
+  std::unique_ptr<ReadFile> open_for_reading(const char* path, OpenStatus* status,
+                                             long long* size) override {
+    const auto file = files.find(path);
+    if (unreadable.count(path) != 0) {
+      *status = OpenStatus::kUnreadable;
+      return nullptr;
+    }
+    if (file == files.end()) {
+      *status = OpenStatus::kMissing;
+      return nullptr;
+    }
+    *status = OpenStatus::kOpened;
+    *size = static_cast<long long>(file->second.size());
+    return std::make_unique<Reading>(file->second, failing_reads.count(path) != 0);
+  }
+
+  bool create_new_file(const char* path, std::string_view contents) override {
+    if (writes_fail || files.count(path) != 0) return false;
+    files[path] = std::string(contents);
+    return true;
+  }
+
+  std::unique_ptr<AppendFile> lock(const char* path, bool create,
+                                   LockedFile::Status* status) override {
+    if (files.count(path) == 0) {
+      if (!create) {
+        *status = LockedFile::Status::kMissing;
+        return nullptr;
+      }
+      if (writes_fail) {
+        *status = LockedFile::Status::kFailed;
+        return nullptr;
+      }
+      files[path];
+    }
+    *status = LockedFile::Status::kLocked;
+    return std::make_unique<Appending>(*this, files[path]);
+  }
+
+ private:
+  class Reading : public ReadFile {
+   public:
+    // A copy, as a file once opened keeps its length here.
+    Reading(std::string contents, bool failing)
+        : contents_(std::move(contents)), failing_(failing) {}
+    long long read(char* buffer, std::size_t count) override {
+      if (failing_) return -1;
+      const std::size_t got = std::min(count, contents_.size() - std::min(at_, contents_.size()));
+      if (got > 0) std::memcpy(buffer, contents_.data() + at_, got);
+      at_ += got;
+      return static_cast<long long>(got);
+    }
+    bool seek(long long offset) override {
+      if (offset < 0) return false;
+      at_ = static_cast<std::size_t>(offset);
+      return true;
+    }
+
+   private:
+    std::string contents_;
+    bool failing_;
+    std::size_t at_ = 0;
+  };
+
+  class Appending : public AppendFile {
+   public:
+    Appending(MemoryDisk& disk, std::string& contents) : disk_(disk), contents_(contents) {}
+    long long size() override { return static_cast<long long>(contents_.size()); }
+    long long read_at(long long offset, char* buffer, std::size_t count) override {
+      const std::size_t at = std::min(static_cast<std::size_t>(offset), contents_.size());
+      const std::size_t got = std::min(count, contents_.size() - at);
+      if (got > 0) std::memcpy(buffer, contents_.data() + at, got);
+      return static_cast<long long>(got);
+    }
+    bool append_synced(std::string_view bytes) override {
+      if (disk_.writes_fail) return false;
+      contents_.append(bytes);
+      return true;
+    }
+    bool still_at(const char*) override { return true; }
+
+   private:
+    MemoryDisk& disk_;
+    std::string& contents_;
+  };
+};
+
+inline std::unique_ptr<ReadFile> MemoryDisk::file_of(std::string contents) {
+  return std::make_unique<Reading>(std::move(contents), false);
+}
