@@ -1,6 +1,7 @@
 // word.history lines both ways, and streaming a file with damaged, overlong
 // and unterminated lines.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -26,6 +27,21 @@ TEST(HistoryTest, LinesRoundTrip) {
   EXPECT_TRUE(parse_history_line("2026-01-01T00:00:00Z\tapple\t苹果\tce\t4\r").has_value());
 }
 
+TEST(HistoryTest, EveryDirectionRoundTripsUnderItsOwnName) {
+  for (const auto& [direction, name] :
+       {std::pair{Direction::kChineseToEnglish, "ce"},
+        std::pair{Direction::kEnglishToChinese, "ec"}, std::pair{Direction::kListen, "listen"}}) {
+    const std::string line = history_line({1767225600, "a", "甲", direction, kGood});
+    EXPECT_EQ(line, "2026-01-01T00:00:00Z\ta\t甲\t" + std::string(name) + "\t3\n");
+    const auto parsed = parse_history_line(line.substr(0, line.size() - 1));
+    ASSERT_TRUE(parsed.has_value()) << line;
+    EXPECT_EQ(parsed->direction, direction);
+    EXPECT_EQ(parsed->english, "a");
+    EXPECT_EQ(parsed->chinese, "甲");
+    EXPECT_EQ(parsed->grade, kGood);
+  }
+}
+
 TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
   for (const std::string line :
        {"", "2026-01-01T00:00:00Z\tapple\t苹果\tce", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t",
@@ -34,7 +50,12 @@ TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
         "2026-01-01T00:00:00Z\t\t苹果\tce\t3", "2026-01-01T00:00:00Z\tapple\t\tce\t3",
         "2026-01-01T00:00:00Z\tap ple\t苹果\tce\t3",
         "2026-01-01T00:00:00Z\tapple\t\xb9\xfb\tce\t3",  // GBK, not UTF-8
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r"}) {
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tLISTEN\t3",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tlistens\t3",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tlisten", "2026-01-01T00:00:00Z\tapple\t苹果\tlis\t3",
+        "2026-01-01T00:00:00Z\tapple苹果\tlisten\t3", "2026-01-01T00:00:00Z\ta\t\tlisten\t3",
+        "2026-01-01T00:00:00Z\t\tlisten\t3"}) {
     EXPECT_FALSE(parse_history_line(line).has_value()) << line;
   }
 }

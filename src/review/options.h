@@ -8,6 +8,7 @@ struct ReviewOptions {
   Direction direction = Direction::kChineseToEnglish;
   double retention = 0.9;  // desired retention, in (0, 1)
   int new_limit = 20;      // new words a UTC day
+  bool speak = false;      // ce: the right word heard after each answer; ec: when shown
 };
 
 struct StatsOptions {

@@ -1,7 +1,8 @@
 // `quillbee review`: one session of spaced repetition. Due words come first,
 // most overdue first, then new words in list order; a word answered wrong
 // comes back after the others until it is answered right. Every answer is in
-// word.history before the next question is asked.
+// word.history before the next question is asked. In listen the English is
+// heard, never shown before it is answered.
 #include "review/review_session.h"
 
 #include <algorithm>
@@ -32,8 +33,8 @@ const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
-          const std::function<Seconds()>& clock, Seconds now, int new_today)
-      : disk_(disk), table_(table), deck_(deck), options_(options), clock_(clock) {
+          const std::function<Seconds()>& clock, Seconds now, int new_today, const SpeakWord& speak)
+      : disk_(disk), table_(table), deck_(deck), options_(options), clock_(clock), speak_(speak) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room =
@@ -65,16 +66,32 @@ class Session {
       if (!question.again) ++number;
       DeckWord& word = deck_.words()[question.word];
       ask(word, question.again, number);
-      const Answer answer = options_.direction == Direction::kChineseToEnglish
-                                ? typed_answer(word)
-                                : recalled_answer(word);
+      Answer answer;
+      switch (options_.direction) {
+        case Direction::kChineseToEnglish:
+          answer = typed_answer(word);
+          if (!answer.ended && options_.speak) hear(word);
+          break;
+        case Direction::kEnglishToChinese:
+          answer = recalled_answer(word);
+          break;
+        case Direction::kListen:
+          answer = heard_answer(word);
+          break;
+      }
       if (answer.ended) break;
       if (!keep(word, answer, &outcome)) break;
       if (!question.again) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
       }
-      if (options_.direction == Direction::kChineseToEnglish) tell_typed_grade(word, answer.typed);
+      if (answer.gave_up) {
+        say("这个单词是：");
+        say_word_and_meaning(word);
+        say("，");
+      } else if (options_.direction != Direction::kEnglishToChinese) {
+        tell_typed_grade(word, answer.typed);
+      }
       if (answer.grade == kAgain) {
         queue_.push_back({question.word, true});
         say("稍后再问");
@@ -95,15 +112,25 @@ class Session {
   };
 
   struct Answer {
-    bool ended;
-    Grade grade;
-    Seconds time;
-    TypedGrade typed;  // for a typed answer: how it was graded
+    bool ended = true;
+    Grade grade = kAgain;
+    Seconds time = 0;
+    TypedGrade typed = kWrong;  // for a typed answer: how it was graded
+    bool gave_up = false;       // in listen: Enter twice instead of an answer
   };
 
   void introduce() {
-    say(options_.direction == Direction::kChineseToEnglish ? "复习（看中文写英文）："
-                                                           : "复习（看英文想中文）：");
+    switch (options_.direction) {
+      case Direction::kChineseToEnglish:
+        say("复习（看中文写英文）：");
+        break;
+      case Direction::kEnglishToChinese:
+        say("复习（看英文想中文）：");
+        break;
+      case Direction::kListen:
+        say("复习（听读音写英文）：");
+        break;
+    }
     say("到期");
     say_number(due_count_);
     say("个，新词");
@@ -111,9 +138,17 @@ class Session {
     say("个");
     line_end();
     if (queue_.empty()) return;
-    say(options_.direction == Direction::kChineseToEnglish
-            ? "输入英文后回车，不会可以直接回车，输入0结束"
-            : "回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束");
+    switch (options_.direction) {
+      case Direction::kChineseToEnglish:
+        say("输入英文后回车，不会可以直接回车，输入0结束");
+        break;
+      case Direction::kEnglishToChinese:
+        say("回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束");
+        break;
+      case Direction::kListen:
+        say("听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束");
+        break;
+    }
     line_end();
   }
 
@@ -128,12 +163,37 @@ class Session {
       say(") ");
     }
     const ::word& entry = table_[word.slot];
-    say(options_.direction == Direction::kChineseToEnglish ? entry.chinese : entry.english);
+    switch (options_.direction) {
+      case Direction::kChineseToEnglish:
+        say(entry.chinese);
+        break;
+      case Direction::kEnglishToChinese:
+        say(entry.english);
+        if (options_.speak) hear(word);
+        break;
+      case Direction::kListen:
+        say("请听读音");
+        hear(word);
+        break;
+    }
     line_end();
   }
 
+  void hear(const DeckWord& word) {
+    if (speak_) speak_(word.english);
+  }
+
+  // Once answered in listen, the word is shown with its meaning.
+  void say_word_and_meaning(const DeckWord& word) {
+    say(table_[word.slot].english);
+    if (options_.direction == Direction::kListen) {
+      say(" ");
+      say(table_[word.slot].chinese);
+    }
+  }
+
   // 0 or the end of input: the session ends, every earlier answer kept.
-  static Answer session_ended() { return {true, kAgain, 0, kWrong}; }
+  static Answer session_ended() { return {}; }
 
   static bool is_stop(WordStatus status, const std::string& line) {
     return status == WordStatus::kEnded || (status == WordStatus::kWord && line == "0");
@@ -143,22 +203,46 @@ class Session {
     std::string line;
     const WordStatus status = read_line(line);
     if (is_stop(status, line)) return session_ended();
-    // An answer too long to keep is simply wrong.
+    return graded(status, line, word);
+  }
+
+  // An empty line hears the word again; a second one in a row gives up.
+  Answer heard_answer(const DeckWord& word) {
+    bool heard_again = false;
+    while (true) {
+      std::string line;
+      const WordStatus status = read_line(line);
+      if (is_stop(status, line)) return session_ended();
+      if (status != WordStatus::kWord || !line.empty()) return graded(status, line, word);
+      if (heard_again) return {false, kAgain, answer_time(), kWrong, true};
+      heard_again = true;
+      say("再听一遍（再直接回车算不会）");
+      line_end();
+      hear(word);
+    }
+  }
+
+  // A typed answer; one too long to keep is simply wrong.
+  Answer graded(WordStatus status, const std::string& line, const DeckWord& word) {
     const std::optional<std::string> typed =
         status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
     const TypedGrade grade = typed ? grade_typed(*typed, word.english) : kWrong;
     return {false, grade.grade, answer_time(), grade};
   }
 
+  // In listen the word, now answered, is shown even when it was right.
   void tell_typed_grade(const DeckWord& word, const TypedGrade& grade) {
-    const std::string& english = table_[word.slot].english;
     if (grade.grade == kGood) {
       say("正确！");
+      if (options_.direction == Direction::kListen) {
+        say_word_and_meaning(word);
+        say("，");
+      }
       return;
     }
     if (grade.grade == kAgain) {
       say("答错了，正确答案：");
-      say(english);
+      say_word_and_meaning(word);
       say("，");
       return;
     }
@@ -192,7 +276,7 @@ class Session {
         break;
     }
     say("，正确拼写：");
-    say(english);
+    say_word_and_meaning(word);
     say("，");
   }
 
@@ -208,7 +292,7 @@ class Session {
       if (is_stop(status, line)) return session_ended();
       if (status == WordStatus::kWord && line.size() == 1 && line[0] >= '1' && line[0] <= '4') {
         const Grade grade = static_cast<Grade>(line[0] - '0');
-        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}};
+        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, false};
       }
       say("请输入1到4（0结束）");
       line_end();
@@ -282,6 +366,7 @@ class Session {
   Deck& deck_;
   const ReviewOptions& options_;
   const std::function<Seconds()>& clock_;
+  const SpeakWord& speak_;
   std::deque<Question> queue_;
   int due_count_ = 0;
   int new_count_ = 0;
@@ -293,6 +378,7 @@ class Session {
 }  // namespace
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, const ReviewOptions& options,
-                   Seconds now, const std::function<Seconds()>& clock, int new_today) {
-  return Session(disk, table, deck, options, clock, now, new_today).run();
+                   Seconds now, const std::function<Seconds()>& clock, int new_today,
+                   const SpeakWord& speak) {
+  return Session(disk, table, deck, options, clock, now, new_today, speak).run();
 }
