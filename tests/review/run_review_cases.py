@@ -37,6 +37,17 @@ Conditions ("-- when: ..."):
                            (chattr +i; needs root, as in CI)
   stdout is full           standard output is /dev/full, so nothing written
                            to it is kept (the screen section stays empty)
+  espeak-ng speaks         the stand-in espeak-ng of tests/speech/bin is first
+                           on PATH (Linux only)
+  espeak-ng fails          the same, exiting with an error after each word
+  espeak-ng hangs          the same, sleeping a minute after each word
+  espeak-ng has no English voice   the same, listing only a German voice
+  no espeak-ng             PATH leads to no espeak-ng (Linux only)
+A case naming several espeak-ng conditions runs once with each. With a
+stand-in espeak-ng:
+  -- spoken                the words it was asked to say, in order (no
+                           section: none); each must have come as the one
+                           argument after "-v en-us -s 150 -b 1 --"
 """
 
 import os
@@ -51,6 +62,10 @@ import dialogue_format  # noqa: E402
 import run_cases  # noqa: E402
 
 TIMEOUT_SECONDS = 20
+FAKE_ESPEAK = HERE.parent / "speech" / "bin"
+ESPEAK_ARGUMENTS = ["-v", "en-us", "-s", "150", "-b", "1", "--"]
+FAKE_ESPEAK_MODES = {"espeak-ng speaks": "", "espeak-ng fails": "fail", "espeak-ng hangs": "sleep",
+                     "espeak-ng has no English voice": "no-voice"}
 # Lines "@name" in a section stand for the block of that name in blocks.t.
 BLOCKS = dialogue_format.load_blocks(HERE / "blocks.t")
 LONG_ANSWER = b"a" * (2 << 20)
@@ -69,6 +84,14 @@ def command_args(command_line):
 
 
 def run_case(platform, case):
+    engines = [condition for condition in case["when"] if condition in FAKE_ESPEAK_MODES]
+    if len(engines) > 1:
+        for engine in engines:
+            others = [condition for condition in case["when"] if condition not in engines]
+            outcome, detail = run_case(platform, dict(case, when=others + [engine]))
+            if outcome != "pass":
+                return outcome, f"  with {engine}:\n{detail}"
+        return "pass", ""
     sections = case["sections"]
     if "each command" not in sections:
         return run_one(platform, case, sections["command"][0])
@@ -81,9 +104,25 @@ def run_case(platform, case):
     return "pass", ""
 
 
+def spoken_words(log):
+    """What the stand-in espeak-ng was asked to say, in order; a run given
+    other arguments shows as all of them."""
+    pids_file = log / "pids"
+    words = []
+    for pid in pids_file.read_text().split() if pids_file.exists() else []:
+        arguments = (log / f"{pid}.args").read_bytes().split(b"\0")[:-1]
+        arguments = [argument.decode() for argument in arguments]
+        if arguments[:-1] == ESPEAK_ARGUMENTS:
+            words.append(arguments[-1])
+        else:
+            words.append(" ".join(arguments))
+    return words
+
+
 def run_one(platform, case, command_line):
     sections = case["sections"]
-    with tempfile.TemporaryDirectory(prefix="quillbee-review-") as folder:
+    with tempfile.TemporaryDirectory(prefix="quillbee-review-") as folder, \
+            tempfile.TemporaryDirectory(prefix="quillbee-spoken-") as log:
         listfile = os.path.join(folder, "word.list")
         historyfile = os.path.join(folder, "word.history")
         start_list = None
@@ -96,6 +135,8 @@ def run_one(platform, case, command_line):
             pathlib.Path(historyfile).write_bytes(start_history)
         undo = []
         screen_to = subprocess.PIPE
+        env = dict(platform.env)
+        speech = False
         for condition in case["when"]:
             if condition == "history is a folder":
                 os.mkdir(historyfile)
@@ -106,11 +147,20 @@ def run_one(platform, case, command_line):
                 undo.append(["chattr", "-i", historyfile])
             elif condition == "stdout is full":
                 screen_to = open("/dev/full", "wb")
+            elif condition in FAKE_ESPEAK_MODES or condition == "no espeak-ng":
+                if platform.command[0] == "wine":
+                    return "skip", "espeak-ng is Linux's engine"
+                speech = True
+                # Only absolute folders are searched: the log folder holds no engine.
+                env["PATH"] = log
+                if condition in FAKE_ESPEAK_MODES:
+                    env["PATH"] = f"{FAKE_ESPEAK}:{os.environ['PATH']}"
+                    env["FAKE_SPEECH"] = FAKE_ESPEAK_MODES[condition]
+                    env["FAKE_SPEECH_LOG"] = log
             else:
                 raise ValueError(f"unknown condition {condition!r}")
 
         typed = platform.bytes_of(sections.get("input", [])).replace(b"<2MiB>", LONG_ANSWER)
-        env = dict(platform.env)
         env.pop("QUILLBEE_NOW", None)
         if "now" in sections:
             env["QUILLBEE_NOW"] = sections["now"][0]
@@ -139,6 +189,10 @@ def run_one(platform, case, command_line):
             encoding = "utf-8" if "screen utf-8" in sections else platform.encoding
             problems.append(
                 run_cases.show_difference("screen", screen, actual_screen, encoding))
+        if speech:
+            spoken = spoken_words(pathlib.Path(log))
+            if spoken != sections.get("spoken", []):
+                problems.append(f"  spoken: expected {sections.get('spoken', [])}, got {spoken}")
         errors = platform.bytes_of(sections.get("stderr", []))
         if result.stderr != errors:
             problems.append(
