@@ -181,6 +181,46 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(lines[0:2], ["序号   中文    英文", "1   苹果   apple"])
         self.assertEqual(session.list.read_bytes(), "0.0.1\n\napple 苹果".encode())
 
+    def test_a_dictation_typed_at_the_keyboard(self):
+        log = tempfile.TemporaryDirectory(prefix="quillbee-spoken-")
+        self.addCleanup(log.cleanup)
+        fake_engine = pathlib.Path(__file__).resolve().parent.parent / "speech" / "bin"
+        session = TerminalSession(
+            self, "0.0.1\napple 苹果\ncat 猫\n".encode(),
+            command=f"{BINARY} review --direction listen",
+            env={"PATH": f"{fake_engine}:{os.environ['PATH']}", "FAKE_SPEECH_LOG": log.name,
+                 "QUILLBEE_NOW": "2026-01-01T08:00:00Z"})
+
+        def spoken():
+            pids = pathlib.Path(log.name, "pids")
+            return [pathlib.Path(log.name, f"{pid}.args").read_bytes().split(b"\0")[-2].decode()
+                    for pid in (pids.read_text().split() if pids.exists() else [])]
+
+        def wait_for_spoken(count):
+            session.wait_for(lambda lines: len(spoken()) >= count, f"{count} words spoken")
+
+        lines = session.wait_for(lambda lines: "(1/2) 请听读音" in lines, "the first word")
+        wait_for_spoken(1)
+        self.assertNotIn("apple", "\n".join(lines))
+        session.type_line("")
+        session.wait_for(lambda lines: "再听一遍（再直接回车算不会）" in lines, "the word again")
+        wait_for_spoken(2)
+        session.type_line("aple")
+        lines = session.wait_for(lambda lines: "(2/2) 请听读音" in lines, "the second word")
+        self.assertIn("差一点：漏了第3个字母“p”，正确拼写：apple 苹果，2天后再复习", lines)
+        self.assertNotIn("cat", "\n".join(lines))
+        session.type_line("")
+        session.type_line("")
+        lines = session.wait_for(lambda lines: "(再问) 请听读音" in lines, "the word asked again")
+        self.assertIn("这个单词是：cat 猫，稍后再问", lines)
+        session.type_line("cat")
+        lines = session.wait_for_exit()
+        self.assertIn("正确！cat 猫，3天后再复习", lines)
+        self.assertEqual(spoken(), ["apple", "apple", "cat", "cat", "cat"])
+        history = pathlib.Path(session.folder.name, "word.history").read_text()
+        self.assertEqual(history, "".join(f"2026-01-01T08:00:00Z\t{line}\n" for line in [
+            "apple\t苹果\tlisten\t2", "cat\t猫\tlisten\t1", "cat\t猫\tlisten\t3"]))
+
 
 if __name__ == "__main__":
     BINARY = os.path.abspath(sys.argv.pop(1))
