@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Cross-builds quillbee.exe and its unit tests with MinGW-w64 and runs them
 # under Wine: the unit tests, then, against the quillbee.exe unpacked from the
-# Windows .zip, the dialogue cases, the review and command-line cases and the
-# fault tests (GBK texts, CR LF line breaks) and the program in a real console
-# under tmux; last, the README's
-# Windows build command in a fresh clone.
+# Windows .zip, every case and the fault tests (GBK texts, CR LF line breaks)
+# and the program in a real console under tmux; and, beside all that, the
+# README's Windows build command in a fresh clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The README's command builds in a clone of its own and needs nothing from
+# here, so it runs beside the rest, on every core (its command names no -j).
+mkdir -p build
+readme_log=build/readme-windows-build.log
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) python3 tests/package/readme_windows_build_test.py \
+  >"$readme_log" 2>&1 &
+readme_pid=$!
+trap 'kill "$readme_pid" 2>/dev/null || true' EXIT
 
 # A folder of its own: the README's build/windows may use another generator.
 cmake -S . -B build/test-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
@@ -34,12 +42,13 @@ rm -rf "$prefix"
 (cd build/test-windows && cpack)
 rm -rf build/test-windows/unpacked
 python3 -m zipfile -e build/test-windows/quillbee-0.0.1-win64.zip build/test-windows/unpacked
-python3 tests/dialogue/run_cases.py --windows build/test-windows/unpacked/quillbee.exe \
-  tests/dialogue/cases
-python3 tests/review/run_review_cases.py --windows build/test-windows/unpacked/quillbee.exe \
-  tests/review/cases
-python3 tests/commands/run_commands.py --windows build/test-windows/unpacked/quillbee.exe \
-  tests/commands/cases
+python3 tests/cases/run_cases.py --windows build/test-windows/unpacked/quillbee.exe \
+  tests/cases/dialogue tests/cases/review tests/cases/commands
 python3 tests/faults/fault_injection_test.py --windows build/test-windows/unpacked/quillbee.exe
 python3 tests/terminal/wine_console_test.py build/test-windows/unpacked/quillbee.exe
-python3 tests/package/readme_windows_build_test.py
+if ! wait "$readme_pid"; then
+  cat "$readme_log"
+  exit 1
+fi
+trap - EXIT
+cat "$readme_log"

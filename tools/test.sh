@@ -1,25 +1,93 @@
 #!/usr/bin/env bash
-# Builds Quillbee and runs every test: unit tests, dialogue cases and fault
-# injection on a plain build, the same again on an AddressSanitizer and
-# UndefinedBehaviorSanitizer build, then a bounded fuzzing run, and last the
-# Windows build under Wine.
+# Builds Quillbee and runs its tests.
+#
+#   bash tools/test.sh          every test, as CI runs it: unit tests, the cases,
+#                               fault injection, terminal and package tests on a
+#                               plain build; the same on an AddressSanitizer and
+#                               UndefinedBehaviorSanitizer build, then a bounded
+#                               fuzzing run; the Windows build under Wine.
+#   bash tools/test.sh --quick  the edit-test loop: builds the plain build and
+#                               runs its unit tests and cases (ctest -L quick).
+#
+# The full run works in lanes side by side, each writing build/logs/LANE.log,
+# which is shown when the lane fails; the run fails when any lane does. The
+# sanitize lane fuzzes beside its tests (build/logs/fuzz.log, copied into its
+# own log).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+cores=$(nproc)
+
+configure_plain() {
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+if [[ ${1:-} == --quick ]]; then
+  [[ -f build/test/build.ninja ]] || configure_plain
+  cmake --build build/test
+  exec ctest --test-dir build/test -L quick -j"$cores" --output-on-failure
+fi
+if (($#)); then
+  echo "usage: bash tools/test.sh [--quick]" >&2
+  exit 2
+fi
 
 bash tools/install-deps.sh
 
 # The sources stay in the checked-in clang-format style.
 clang-format --dry-run --Werror $(git ls-files '*.cc' '*.h')
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure
+plain() {
+  configure_plain
+  cmake --build build/test
+  ctest --test-dir build/test -j"$cores" --output-on-failure
+}
 
-CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja \
-  -DQUILLBEE_SANITIZE=ON -DQUILLBEE_FUZZ=ON
-cmake --build build/sanitize
-ctest --test-dir build/sanitize --output-on-failure
+sanitize() {
+  CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja \
+    -DQUILLBEE_SANITIZE=ON -DQUILLBEE_FUZZ=ON
+  cmake --build build/sanitize
+  # Fuzzing needs only the build, so it runs beside the tests.
+  bash tools/fuzz.sh "${FUZZ_SECONDS:-60}" >"$logs/fuzz.log" 2>&1 &
+  local fuzzing=$! status=0
+  ctest --test-dir build/sanitize -j"$cores" --output-on-failure || status=$?
+  if ! wait "$fuzzing"; then
+    status=1
+    echo "fuzzing failed:"
+  fi
+  cat "$logs/fuzz.log"
+  return "$status"
+}
 
-bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
+windows() {
+  bash tools/test-windows.sh
+}
 
-bash tools/test-windows.sh
+logs=build/logs
+mkdir -p "$logs"
+
+declare -A lane_of
+for lane in plain sanitize windows; do
+  "$lane" >"$logs/$lane.log" 2>&1 &
+  lane_of[$!]=$lane
+  echo "started $lane (log: $logs/$lane.log)"
+done
+
+failed=()
+while ((${#lane_of[@]})); do
+  status=0
+  wait -n -p pid "${!lane_of[@]}" || status=$?
+  lane=${lane_of[$pid]}
+  unset "lane_of[$pid]"
+  if ((status == 0)); then
+    echo "passed $lane after ${SECONDS}s"
+  else
+    failed+=("$lane")
+    echo "FAILED $lane after ${SECONDS}s; the end of $logs/$lane.log:"
+    tail -n 150 "$logs/$lane.log"
+  fi
+done
+if ((${#failed[@]})); then
+  echo "failed: ${failed[*]}"
+  exit 1
+fi
+echo "all passed in ${SECONDS}s"

@@ -2,6 +2,8 @@
 #include "review/clock.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include "gtest/gtest.h"
 
@@ -65,8 +67,14 @@ TEST(ClockTest, NowCanBeFixed) {
   EXPECT_EQ(current_time(), 1767225600);
   setenv("QUILLBEE_NOW", "tomorrow", 1);
   EXPECT_FALSE(current_time().has_value());
+  // Unset, it is the system clock's calendar time in whole seconds.
   unsetenv("QUILLBEE_NOW");
-  EXPECT_TRUE(current_time().has_value());
+  const std::time_t before = std::time(nullptr);
+  const std::optional<Seconds> now = current_time();
+  const std::time_t after = std::time(nullptr);
+  ASSERT_TRUE(now.has_value());
+  EXPECT_GE(*now, before);
+  EXPECT_LE(*now, after);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ TEST(DrawTest, OneSecondGivesOneSlotAndEverySlotIsInRange) {
   const std::time_t second = 1765700000;
   EXPECT_EQ(slot_for_time(second, 37), slot_for_time(second, 37));
   for (std::time_t now = second; now < second + 200; ++now) {
-    EXPECT_EQ(slot_for_time(now, 1), 1);
+    // The slot is one drawn value modulo the count, plus 1, so a count that
+    // divides another picks the slot the larger count's slot reduces to.
+    EXPECT_EQ((slot_for_time(now, 6) - 1) % 3, slot_for_time(now, 3) - 1);
     const int slot = slot_for_time(now, 3);
     EXPECT_GE(slot, 1);
     EXPECT_LE(slot, 3);

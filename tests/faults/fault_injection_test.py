@@ -23,11 +23,14 @@ import threading
 import time
 import unittest
 
-sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "dialogue"))
+sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "cases"))
 import run_cases  # noqa: E402
 
 PLATFORM = None
-TIMEOUT = 30
+# Only a guard against hangs: with the full test run's lanes and other builds
+# sharing two cores, reading a list of megabyte words under a memory limit has
+# taken over 30 s.
+TIMEOUT = 120
 
 
 def text(string):
@@ -101,6 +104,21 @@ class Session:
         self.process.stdin.close()
         self.seen += self.process.stdout.read()
         return self.process.wait(timeout=TIMEOUT)
+
+    def wait_for_lock(self, path):
+        """Waits until the program is blocked waiting for the flock on the file
+        now at path, as Linux's /proc/locks shows its waiters (elsewhere, it
+        is given half a second)."""
+        if not os.path.exists("/proc/locks"):
+            time.sleep(0.5)
+            return
+        waiter = re.compile(
+            rf"-> FLOCK +ADVISORY +WRITE +{self.process.pid} +\S+:{os.stat(path).st_ino} ")
+        deadline = time.monotonic() + TIMEOUT
+        while not waiter.search(pathlib.Path("/proc/locks").read_text()):
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                raise AssertionError(f"never waited for the lock; screen: {self.seen[-500:]!r}")
+            time.sleep(0.01)
 
     def close(self):
         if self.process.poll() is None:
@@ -267,7 +285,7 @@ class CopiesTest(unittest.TestCase):
         with open(scratch.list, "rb") as held:
             fcntl.flock(held, fcntl.LOCK_EX)
             copy.type("书 book")
-            time.sleep(0.5)
+            copy.wait_for_lock(scratch.list)
             os.set_blocking(copy.process.stdout.fileno(), False)
             early = copy.process.stdout.read() or b""
             os.set_blocking(copy.process.stdout.fileno(), True)
@@ -404,9 +422,7 @@ class BoundedTest(unittest.TestCase):
                     scratch.list.mkdir()
                 result = scratch.run(text("1\n"))
                 self.assertEqual(result.returncode, 0)
-                blocks = run_cases.dialogue_format.load_blocks(
-                    pathlib.Path(run_cases.__file__).parent / "blocks.t")
-                self.assertEqual(result.stdout, PLATFORM.bytes_of(["@start", UNREADABLE], blocks))
+                self.assertEqual(result.stdout, PLATFORM.bytes_of(["@start", UNREADABLE]))
 
 
 class WriteFailureTest(unittest.TestCase):
@@ -495,7 +511,7 @@ class SwappedListTest(unittest.TestCase):
         with open(scratch.list, "rb") as held:
             fcntl.flock(held, fcntl.LOCK_EX)
             copy.type("书 book")
-            time.sleep(0.3)  # the add opens the old list and waits for its lock
+            copy.wait_for_lock(scratch.list)  # the add opened the old list
             replacement = scratch.list.with_name("replacement")
             replacement.write_bytes(text("0.0.1\n\ncat 猫"))
             os.replace(replacement, scratch.list)

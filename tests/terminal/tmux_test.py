@@ -99,7 +99,6 @@ class TerminalSession:
         return self.wait_for(lambda lines: MENU_LAST_LINE in lines, "the menu")
 
 
-@unittest.skipIf(shutil.which("tmux") is None, "tmux is not installed")
 class TerminalTest(unittest.TestCase):
     def assert_terminal_as_found(self, session, then):
         """The learner's lines and title are back, followed by the lines then;
@@ -222,6 +221,12 @@ class TerminalTest(unittest.TestCase):
             "apple\t苹果\tlisten\t2", "cat\t猫\tlisten\t1", "cat\t猫\tlisten\t3"]))
 
 
+# What ctest takes for a skipped test.
+SKIPPED = 77
+
 if __name__ == "__main__":
+    if shutil.which("tmux") is None:
+        print("skipped: tmux is not installed")
+        sys.exit(SKIPPED)
     BINARY = os.path.abspath(sys.argv.pop(1))
     unittest.main()

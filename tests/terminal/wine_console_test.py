@@ -15,7 +15,7 @@ import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "dialogue"))
+sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "cases"))
 import run_cases  # noqa: E402
 import tmux_test  # noqa: E402
 

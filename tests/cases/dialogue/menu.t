@@ -1,7 +1,7 @@
 # The main menu: any entry but 1 to 4 clears the screen and leaves.
 
 == any entry but 1 to 4 leaves
--- word.list
+-- file word.list
 0.0.1
 -- each input
 5
@@ -9,32 +9,32 @@
 -1
 q
 4294967297
--- screen
+-- stdout
 @start
 @loaded
 @menu
 <clear> (no-eol)
 
 == blank lines are skipped and the end of input leaves
--- word.list
+-- file word.list
 0.0.1
 -- input
 <blank>
 <blank>
--- screen
+-- stdout
 @start
 @loaded
 @menu
 <clear> (no-eol)
 
 == both quizzes report an empty table above the menu
--- word.list
+-- file word.list
 0.0.1
 -- input
 1
 2
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu

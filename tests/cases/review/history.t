@@ -3,15 +3,15 @@
 # CR LF line breaks, a last line without its line break.
 
 == damaged lines are skipped and counted in one warning
--- command
-review
--- now
-2026-01-05T12:00:00Z
--- word.list
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-05T12:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T08:00:00Z	apple	苹果	ce	3
 2026-01-01T08:00:00Z	banana	香蕉	ce	3
 2026-01-02T08:00:00Z	banana	香蕉	ce	3	extra
@@ -26,7 +26,7 @@ garbage
 2026-01-02T08:00:00Z	banana	香蕉	ce	3<cr>
 -- input
 apple
--- screen
+-- stdout
 复习（看中文写英文）：到期1个，新词0个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/1) 苹果
@@ -35,45 +35,45 @@ apple
 下次复习：2026-01-09 08:00 UTC（3天后）
 -- stderr
 警告：word.history中有8行无法识别或时间在将来，已跳过
--- word.history appended
+-- file word.history appended utf-8
 2026-01-05T12:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 
 == a word is both its texts: same English with another meaning is another word, a repeat is asked once, a removed word is not asked
--- command
-review
--- now
-2026-01-02T08:00:00Z
--- word.list
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-02T08:00:00Z
+-- file word.list
 0.0.1
 bank 银行
 bank 河岸
 bank 银行
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T08:00:00Z	bank	银行	ce	4
 2026-01-01T08:00:00Z	bank	河岸	ec	1
 2026-01-01T08:00:00Z	grape	葡萄	ce	1
 -- input
 bank
--- screen
+-- stdout
 复习（看中文写英文）：到期0个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/1) 河岸
 正确！3天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
 下次复习：2026-01-05 08:00 UTC（3天后）
--- word.history appended
+-- file word.history appended utf-8
 2026-01-02T08:00:00Z<tab>bank<tab>河岸<tab>ce<tab>3
 
 == the other direction has its own schedule
--- command
-review --direction ec
--- now
-2026-01-02T08:00:00Z
--- word.list
+-- run
+quillbee review --direction ec
+-- env
+QUILLBEE_NOW=2026-01-02T08:00:00Z
+-- file word.list
 0.0.1
 bank 银行
 bank 河岸
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T08:00:00Z	bank	银行	ce	4
 2026-01-01T08:00:00Z	bank	河岸	ec	1
 -- input
@@ -81,7 +81,7 @@ bank 河岸
 3
 <blank>
 2
--- screen
+-- stdout
 复习（看英文想中文）：到期1个，新词1个
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/2) bank
@@ -92,23 +92,23 @@ bank 河岸
 2天后再复习
 本次复习：回答2次，2个单词中1个第一次就答对
 下次复习：2026-01-04 08:00 UTC（2天后）
--- word.history appended
+-- file word.history appended utf-8
 2026-01-02T08:00:00Z<tab>bank<tab>河岸<tab>ec<tab>3
 2026-01-02T08:00:00Z<tab>bank<tab>银行<tab>ec<tab>2
 
 == an answer after a last line without its line break starts on a line of its own
--- command
-review
--- now
-2026-01-10T00:00:00Z
--- word.list
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-10T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T00:00:00Z	apple	苹果	ce	3 (no-eol)
 -- input
 x
--- screen
+-- stdout
 复习（看中文写英文）：到期1个，新词0个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/1) 苹果
@@ -116,24 +116,24 @@ x
 (再问) 苹果
 本次复习：回答1次，1个单词中0个第一次就答对
 下次复习：2026-01-11 00:00 UTC（1天后）
--- word.history appended
+-- file word.history appended utf-8
 <blank>
 2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>1
 
 == an answer dated after now neither hides its word nor counts against today's new words
--- command
-review --new 1
--- now
-2026-01-10T00:00:00Z
--- word.list
+-- run
+quillbee review --new 1
+-- env
+QUILLBEE_NOW=2026-01-10T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
--- word.history
+-- file word.history utf-8 lf
 2036-01-10T00:00:00Z	apple	苹果	ce	4
 -- input
 apple
--- screen
+-- stdout
 复习（看中文写英文）：到期0个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/1) 苹果
@@ -142,5 +142,5 @@ apple
 下次复习：2026-01-13 00:00 UTC（3天后）
 -- stderr
 警告：word.history中有1行无法识别或时间在将来，已跳过
--- word.history appended
+-- file word.history appended utf-8
 2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3

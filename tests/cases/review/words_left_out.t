@@ -3,17 +3,17 @@
 # on standard error and the command goes on.
 
 == review leaves out a word without a meaning
--- command
-review
--- now
-2026-01-10T00:00:00Z
--- word.list
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-10T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana
 -- input
 apple
--- screen
+-- stdout
 复习（看中文写英文）：到期0个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/1) 苹果
@@ -22,19 +22,19 @@ apple
 下次复习：2026-01-13 00:00 UTC（3天后）
 -- stderr
 单词“banana”没有中文意思，不参加复习和统计
--- word.history appended
+-- file word.history appended utf-8
 2026-01-10T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 
 == stats leave out a word without a meaning
--- command
-stats --json --direction ec
--- now
-2026-01-10T00:00:00Z
--- word.list
+-- run
+quillbee stats --json --direction ec
+-- env
+QUILLBEE_NOW=2026-01-10T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana
--- screen utf-8
+-- stdout utf-8
 {"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[]}
 -- stderr
 单词“banana”没有中文意思，不参加复习和统计

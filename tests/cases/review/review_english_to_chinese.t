@@ -2,11 +2,11 @@
 # meaning, and the learner grades: 1 Again, 2 Hard, 3 Good, 4 Easy.
 
 == every grade, a grade asked again until it is one, Again back at the end
--- command
-review --direction ec
--- now
-2026-02-01T12:00:00Z
--- word.list
+-- run
+quillbee review --direction ec
+-- env
+QUILLBEE_NOW=2026-02-01T12:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
@@ -26,7 +26,7 @@ dog 狗
 1
 <blank>
 2
--- screen
+-- stdout
 复习（看英文想中文）：到期0个，新词4个
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/4) apple
@@ -49,7 +49,7 @@ dog 狗
 2天后再复习
 本次复习：回答5次，4个单词中2个第一次就答对
 下次复习：2026-02-03 12:00 UTC（2天后）
--- word.history appended
+-- file word.history appended utf-8
 2026-02-01T12:00:00Z<tab>apple<tab>苹果<tab>ec<tab>4
 2026-02-01T12:00:00Z<tab>banana<tab>香蕉<tab>ec<tab>2
 2026-02-01T12:00:00Z<tab>cat<tab>猫<tab>ec<tab>3
@@ -57,11 +57,11 @@ dog 狗
 2026-02-01T12:00:00Z<tab>dog<tab>狗<tab>ec<tab>2
 
 == 0 at the prompt for the meaning ends the session
--- command
-review --direction=ec
--- now
-2026-02-01T12:00:00Z
--- word.list
+-- run
+quillbee review --direction=ec
+-- env
+QUILLBEE_NOW=2026-02-01T12:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
@@ -69,7 +69,7 @@ banana 香蕉
 <blank>
 3
 0
--- screen
+-- stdout
 复习（看英文想中文）：到期0个，新词2个
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/2) apple
@@ -78,22 +78,22 @@ banana 香蕉
 (2/2) banana
 本次复习：回答1次，1个单词中1个第一次就答对
 下次复习：2026-02-04 12:00 UTC（3天后）
--- word.history appended
+-- file word.history appended utf-8
 2026-02-01T12:00:00Z<tab>apple<tab>苹果<tab>ec<tab>3
 
 == 0 at the grade ends the session without grading
--- command
-review --direction ec
--- now
-2026-02-01T12:00:00Z
--- word.list
+-- run
+quillbee review --direction ec
+-- env
+QUILLBEE_NOW=2026-02-01T12:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- input
 <blank>
 7
 0
--- screen
+-- stdout
 复习（看英文想中文）：到期0个，新词1个
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/1) apple
@@ -103,16 +103,16 @@ apple 苹果
 还没有复习过的单词
 
 == the end of input at the grade ends the session without grading
--- command
-review --direction ec
--- now
-2026-02-01T12:00:00Z
--- word.list
+-- run
+quillbee review --direction ec
+-- env
+QUILLBEE_NOW=2026-02-01T12:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- input
 <blank>
--- screen
+-- stdout
 复习（看英文想中文）：到期0个，新词1个
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/1) apple

@@ -1,7 +1,7 @@
 # Menu choice 4: words are appended to word.list as they are typed.
 
 == words typed on one line or two are added, listed at once, and 0 3 opens the list
--- word.list
+-- file word.list
 0.0.1
 -- input
 4
@@ -12,7 +12,7 @@ book
 0 3
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -29,14 +29,14 @@ book
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 book 书 (no-eol)
 
 == three words on a line start the next entry; 0 as the English word is a word
--- word.list
+-- file word.list
 0.0.1
 apple 苹果 (no-eol)
 -- input
@@ -45,7 +45,7 @@ apple 苹果 (no-eol)
 dog
 零 0
 0 x
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -57,7 +57,7 @@ dog
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 apple 苹果
 cat 猫
@@ -73,7 +73,7 @@ dog 狗
 2
 apple
 0
--- screen
+-- stdout
 @start
 找不到word.list文件（单词表）
 是否新建word.list文件？(按1确认，其他字符退出)
@@ -94,19 +94,19 @@ apple
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果 (no-eol)
 
 == the end of input in the middle of an entry keeps the words already added
--- word.list
+-- file word.list
 0.0.1
 -- input
 4
 苹果 apple
 香蕉
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -116,14 +116,14 @@ apple 苹果 (no-eol)
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果 (no-eol)
 
 == a list that cannot be appended to: no word is reported added or taken
--- when: list is immutable
--- word.list
+-- when: word.list is immutable
+-- file word.list
 0.0.1
 -- input
 4
@@ -131,7 +131,7 @@ apple 苹果 (no-eol)
 0
 3
 0
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -148,7 +148,7 @@ apple 苹果 (no-eol)
 
 == a write cut short by a full disk is undone and reported; smaller words still fit
 -- when: file size limit 25
--- word.list
+-- file word.list
 0.0.1
 apple 苹果 (no-eol)
 -- input
@@ -158,7 +158,7 @@ b a
 0
 3
 0
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -175,13 +175,13 @@ b a
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 apple 苹果
 a b (no-eol)
 
 == a list ending in a word without its meaning takes no new word until it is mended
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 book (no-eol)
@@ -192,7 +192,7 @@ book (no-eol)
 3
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -210,17 +210,16 @@ word.list的最后一个单词“book”没有中文意思，请先修正word.li
 <clear> (no-eol)
 
 == a word longer than a list can hold is refused, the rest of the entry too
--- word.list
+-- file word.list
 0.0.1
--- when: typed word of 1048577 bytes
 -- input
 4
-<long word> apple
-长 <long word>
+<1048577×x> apple
+长 <1048577×x>
 书 book
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -232,7 +231,7 @@ word.list的最后一个单词“book”没有中文意思，请先修正word.li
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 book 书 (no-eol)

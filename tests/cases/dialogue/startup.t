@@ -4,7 +4,7 @@
 -- input
 1
 5
--- screen
+-- stdout
 <title>欢迎使用Quillbee！
 !!!!!!!!!
 当前版本为：0.0.1
@@ -18,20 +18,20 @@
 退出程序请直接输入任意其他字符
 软件版本为：0.0.1
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 
 == declining creation ends at once and creates nothing
 -- each input
 2
 n
--- screen
+-- stdout
 @start
 找不到word.list文件（单词表）
 是否新建word.list文件？(按1确认，其他字符退出)
 
 == no input at all at the creation question
--- screen
+-- stdout
 @start
 找不到word.list文件（单词表）
 是否新建word.list文件？(按1确认，其他字符退出)
@@ -40,25 +40,25 @@ n
 -- when: folder refuses new files
 -- input
 1
--- screen
+-- stdout
 @start
 找不到word.list文件（单词表）
 是否新建word.list文件？(按1确认，其他字符退出)
 创建文件失败！
 
 == a list that exists but cannot be read is never offered for re-creation
--- when: list is unreadable
--- word.list
+-- when: word.list is unreadable
+-- file word.list
 0.0.1
 apple 苹果 (no-eol)
 -- input
 1
--- screen
+-- stdout
 @start
 word.list文件存在但无法读取，已停止程序
 
 == another version stops the program after one more word
--- word.list
+-- file word.list
 0.0.2
 apple 苹果
 -- input
@@ -66,63 +66,63 @@ apple 苹果
 
 ok
 5
--- screen
+-- stdout
 @start
 word.list版本不匹配
 为防止出现兼容性问题已停止程序
 单词表版本：0.0.2 (no-eol)
 
 == an empty list is a mismatch with an empty version
--- word.list
+-- file word.list
  (no-eol)
 -- input
 x
--- screen
+-- stdout
 @start
 word.list版本不匹配
 为防止出现兼容性问题已停止程序
 单词表版本： (no-eol)
 
 == a blank list is a mismatch with an empty version, also at end of input
--- word.list
+-- file word.list
 <blank>
    <tab>
--- screen
+-- stdout
 @start
 word.list版本不匹配
 为防止出现兼容性问题已停止程序
 单词表版本： (no-eol)
 
 == the version must be the first token, whole
--- word.list
+-- file word.list
 apple 0.0.1 苹果 (no-eol)
 -- input
 x
--- screen
+-- stdout
 @start
 word.list版本不匹配
 为防止出现兼容性问题已停止程序
 单词表版本：apple (no-eol)
 
 == a byte order mark makes the version differ
--- word.list
+-- file word.list
 <bom>0.0.1
 -- input
 x
--- screen
+-- stdout
 @start
 word.list版本不匹配
 为防止出现兼容性问题已停止程序
 单词表版本：<bom>0.0.1 (no-eol)
 
 == a list with a version and no records loads nothing
--- word.list
+-- file word.list
 0.0.1
 -- input
 3
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -133,7 +133,7 @@ word.list版本不匹配
 <clear> (no-eol)
 
 == records in any layout load in file order, a cut-off last one with no meaning
--- word.list
+-- file word.list
 0.0.1 apple
 苹果
 
@@ -143,7 +143,7 @@ book	书 cat (no-eol)
 3
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -157,7 +157,7 @@ book	书 cat (no-eol)
 <clear> (no-eol)
 
 == a list from Windows with CRLF line breaks loads the same
--- word.list
+-- file word.list
 0.0.1<cr>
 <cr>
 apple 苹果<cr>
@@ -165,7 +165,7 @@ book 书<cr>
 -- input
 3
 0
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -178,8 +178,7 @@ book 书<cr>
 <clear> (no-eol)
 
 == a list with LF line breaks loads the same on every platform
--- when: list has LF line breaks
--- word.list
+-- file word.list lf
 0.0.1
 <blank>
 apple 苹果
@@ -187,7 +186,7 @@ book 书 (no-eol)
 -- input
 3
 0
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -200,7 +199,7 @@ book 书 (no-eol)
 <clear> (no-eol)
 
 == a Ctrl+Z byte is part of a word, not the end of the list, on every platform
--- word.list
+-- file word.list
 0.0.1
 apple 苹果<ctrl-z>
 book 书 (no-eol)
@@ -211,7 +210,7 @@ book 书 (no-eol)
 3
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -228,7 +227,7 @@ book 书 (no-eol)
 <clear> (no-eol)
 @menu
 <clear> (no-eol)
--- word.list after
+-- file word.list after
 0.0.1
 apple 苹果<ctrl-z>
 book 书

@@ -3,13 +3,13 @@
 # line, status 1), a word.history that cannot be read, output that is lost.
 
 == an unknown option
--- each command
-review --verbose
-review --verbose=1
-stats --verbose
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --verbose
+quillbee review --verbose=1
+quillbee stats --verbose
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- stderr
@@ -18,12 +18,12 @@ quillbee: 未知选项“--verbose”；运行“quillbee --help”查看用法
 2
 
 == options of the other command are unknown
--- each command
-stats --new 5
-review --json
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee stats --new 5
+quillbee review --json
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- each stderr
@@ -33,13 +33,13 @@ quillbee: 未知选项“--json”；运行“quillbee --help”查看用法
 2
 
 == a stray argument
--- each command
-review extra
-review --new 3 extra
-stats --json extra
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review extra
+quillbee review --new 3 extra
+quillbee stats --json extra
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- stderr
@@ -48,12 +48,12 @@ quillbee: 多余的参数“extra”；运行“quillbee --help”查看用法
 2
 
 == a missing value
--- each command
-review --direction
-stats --json --direction
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --direction
+quillbee stats --json --direction
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- stderr
@@ -62,13 +62,13 @@ quillbee: 选项“--direction”缺少值；运行“quillbee --help”查看�
 2
 
 == a bad direction
--- each command
-review --direction xx
-review --direction=EC
-stats --direction both
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --direction xx
+quillbee review --direction=EC
+quillbee stats --direction both
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- each stderr
@@ -79,18 +79,18 @@ quillbee: 选项“--direction”的值只能是ce（看中文写英文）、ec�
 2
 
 == a retention outside (0, 1)
--- each command
-review --retention 1
-review --retention=0
-review --retention nan
-review --retention 1e-1
-review --retention=0.5.1
-stats --retention=.
-stats --retention 1.5
-stats --retention=-0.5
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --retention 1
+quillbee review --retention=0
+quillbee review --retention nan
+quillbee review --retention 1e-1
+quillbee review --retention=0.5.1
+quillbee stats --retention=.
+quillbee stats --retention 1.5
+quillbee stats --retention=-0.5
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- each stderr
@@ -106,12 +106,12 @@ quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：
 2
 
 == a retention written below 1 or above 0 but too close to tell apart
--- each command
-review --retention 0.99999999999999999999
-stats --retention=.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --retention 0.99999999999999999999
+quillbee stats --retention=.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- each stderr
@@ -121,12 +121,12 @@ quillbee: 选项“--retention”的值应大于0（这个值太接近0，计算
 2
 
 == control characters in a value are shown as "?"
--- each command
-review --direction=c<tab>e
-stats --retention 0.<ctrl-z>
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --direction=c<tab>e
+quillbee stats --retention 0.<ctrl-z>
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- each stderr
@@ -136,13 +136,13 @@ quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：
 2
 
 == a bad number of new words
--- each command
-review --new -1
-review --new=3x
-review --new 99999999999
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --new -1
+quillbee review --new=3x
+quillbee review --new 99999999999
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- each stderr
@@ -153,11 +153,11 @@ quillbee: 选项“--new”的值应是不小于0的整数：99999999999；运�
 2
 
 == a flag given a value
--- command
-stats --json=yes
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- run
+quillbee stats --json=yes
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- stderr
@@ -166,12 +166,12 @@ quillbee: 选项“--json”不带值；运行“quillbee --help”查看用法
 2
 
 == an invalid QUILLBEE_NOW
--- each command
-review
-stats --json
--- now
-2026-02-30T00:00:00Z
--- word.list
+-- each run
+quillbee review
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-02-30T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- stderr
@@ -180,23 +180,23 @@ quillbee: 环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01
 2
 
 == no word list
--- each command
-review
-stats
--- now
-2026-01-01T00:00:00Z
+-- each run
+quillbee review
+quillbee stats
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
 -- stderr
 找不到word.list文件（单词表）
 -- status
 1
 
 == a word list of another version
--- each command
-review --direction ec
-stats --json
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee review --direction ec
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.2
 apple 苹果
 -- stderr
@@ -205,13 +205,13 @@ word.list版本不匹配，单词表版本：0.0.2
 1
 
 == a word.history that cannot be read
--- when: history is a folder
--- each command
-review
-stats
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- when: word.history is a folder
+-- each run
+quillbee review
+quillbee stats
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- stderr
@@ -220,21 +220,21 @@ word.history文件存在但无法读取
 1
 
 == an answer that cannot be written ends the session, nothing of it kept
--- when: history is immutable
--- command
-review
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- when: word.history is immutable
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
--- word.history
+-- file word.history utf-8 lf
 2025-12-01T00:00:00Z	apple	苹果	ce	3
 -- input
 apple
 banana
--- screen
+-- stdout
 复习（看中文写英文）：到期1个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/2) 苹果
@@ -246,13 +246,12 @@ banana
 1
 
 == stats whose output is lost fail
--- when: stdout is full
--- each command
-stats
-stats --json
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- each run
+quillbee stats > /dev/full
+quillbee stats --json > /dev/full
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- stderr
@@ -261,12 +260,11 @@ apple 苹果
 1
 
 == a review whose output is lost fails, its answers kept
--- when: stdout is full
--- command
-review
--- now
-2026-01-01T00:00:00Z
--- word.list
+-- run
+quillbee review > /dev/full
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- input
@@ -275,5 +273,5 @@ apple
 无法输出结果（标准输出写入失败）
 -- status
 1
--- word.history appended
+-- file word.history appended utf-8
 2026-01-01T00:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3

@@ -1,7 +1,7 @@
 # Menu choice 3: every entry with its number.
 
 == blank lines do not end the prompt; any number goes back
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 apple 苹果
@@ -11,7 +11,7 @@ apple 苹果
 <blank>
 7
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -24,14 +24,14 @@ apple 苹果
 <clear> (no-eol)
 
 == what follows a number stays for the menu: 2x goes back and then leaves
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
 3
 2x
 3
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -43,7 +43,7 @@ apple 苹果
 <clear> (no-eol)
 
 == an entry that is no number goes back and the menu waits for a fresh entry
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
@@ -51,7 +51,7 @@ apple 苹果
 好的 好的
 3
 0
--- screen
+-- stdout
 @start
 @loaded
 @menu

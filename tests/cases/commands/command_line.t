@@ -17,7 +17,7 @@ quillbee -h
 0
 
 == --help after import or export is the usage too, and touches nothing
--- word.list
+-- file word.list
 0.0.1
 -- run
 quillbee import --help
@@ -69,7 +69,7 @@ quillbee: “--version”后不接受参数“export”；运行“quillbee --he
 2
 
 == import without a file
--- word.list
+-- file word.list
 0.0.1
 -- run
 quillbee import --dry-run
@@ -87,7 +87,7 @@ quillbee: import只接受一个文件，多余的参数“b.csv”；运行“qu
 2
 
 == an unknown option of import, before or after the file
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 -- run
 quillbee import words.csv --force
@@ -97,7 +97,7 @@ quillbee: 未知选项“--force”；运行“quillbee --help”查看用法
 2
 
 == --dry-run takes no value
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 -- run
 quillbee import --dry-run=yes words.csv
@@ -107,7 +107,7 @@ quillbee: 选项“--dry-run”不带值；运行“quillbee --help”查看用�
 2
 
 == after -- a file name may start with a dash
--- file -words.csv
+-- file -words.csv utf-8 lf
 apple,苹果
 -- run
 quillbee import --dry-run -- -words.csv
@@ -118,7 +118,7 @@ quillbee import --dry-run -- -words.csv
 0
 
 == export takes no file
--- word.list
+-- file word.list
 0.0.1
 -- run
 quillbee export words.tsv
@@ -128,7 +128,7 @@ quillbee: export不接受参数“words.tsv”；运行“quillbee --help”查�
 2
 
 == --csv takes no value
--- word.list
+-- file word.list
 0.0.1
 -- run
 quillbee export --csv=yes
@@ -138,7 +138,7 @@ quillbee: 选项“--csv”不带值；运行“quillbee --help”查看用法
 2
 
 == an unknown option of export
--- word.list
+-- file word.list
 0.0.1
 -- run
 quillbee export --tsv
@@ -180,20 +180,20 @@ quillbee import -- --help
 2
 
 == -- ends the options of export
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)
 -- run
 quillbee export --csv --
--- stdout bytes
+-- stdout utf-8 lf
 English,Chinese<cr>
 apple,苹果<cr>
 -- status
 0
 
 == after -- export takes no argument, not even one that looks like an option
--- word.list
+-- file word.list
 0.0.1
 -- run
 quillbee export -- --csv

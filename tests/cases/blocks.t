@@ -1,5 +1,55 @@
-# Text several command cases show, written once. An output line "@name"
-# stands for the lines of the block of that name.
+# Lines many cases show, written once: a line "@name" in a case stands for the
+# lines of the block of that name. The dialogue's greeting, list and menu; a
+# list and history several stats cases read; the command line's help.
+
+== start
+-- lines
+<title>欢迎使用Quillbee！
+!!!!!!!!!
+当前版本为：0.0.1
+
+== loaded
+-- lines
+检测到匹配的word.list文件
+单词表读取大成功！
+
+== menu
+-- lines
+请选择您要进行的操作
+1.报英文听写中文   2.报中文听写英文
+3.查看单词表       4.添加单词
+请直接输入操作的序号
+退出程序请直接输入任意其他字符
+软件版本为：0.0.1
+
+
+== stats list
+-- lines
+0.0.1
+apple 苹果
+banana 香蕉
+cat 猫
+dog 狗
+egg 蛋
+q"uote 引号
+back\slash 反斜杠
+fish 鱼
+
+== stats history
+-- lines
+2026-01-01T00:00:00Z	apple	苹果	ce	1
+2026-01-01T00:00:00Z	apple	苹果	ce	1
+2026-02-14T12:00:00Z	apple	苹果	ce	3
+2026-02-10T00:00:00Z	banana	香蕉	ce	1
+2026-02-10T00:00:00Z	banana	香蕉	ce	3
+2026-02-15T12:00:00Z	cat	猫	ce	4
+2026-02-15T12:00:00Z	dog	狗	ce	3
+2026-02-01T00:00:00Z	q"uote	引号	ce	1
+2026-02-01T00:00:00Z	back\slash	反斜杠	ce	1
+2026-02-01T00:00:00Z	back\slash	反斜杠	ce	1
+2026-02-01T00:00:00Z	egg	蛋	ec	1
+2026-02-01T00:00:00Z	gone	没了	ce	1
+
 
 == help
 -- lines

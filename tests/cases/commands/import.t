@@ -2,9 +2,9 @@
 # other system's word list write them.
 
 == a CSV with quotes, commas and line breaks inside quoted fields; the meaning is found by its script
--- word.list
+-- file word.list
 0.0.1
--- file words.csv crlf
+-- file words.csv utf-8 crlf
 "apple",苹果
 苹果树,"apple-tree"
 "wait, what",等等
@@ -23,7 +23,7 @@ quillbee import words.csv
 已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝3行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -32,9 +32,9 @@ o'clock 点钟
 dog 狗 (no-eol)
 
 == a byte order mark, header lines starting with # and a header row are skipped
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 <bom># Vocabulary, unit 1
 # exported 2026-01-01
 English,Chinese
@@ -47,16 +47,16 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 book 书 (no-eol)
 
 == a header row names the columns, so a meaning without Chinese characters is taken as it stands
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 中文,英文
 苹果,apple
 CPU,CPU
@@ -70,14 +70,14 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 CPU CPU (no-eol)
 
 == a GBK file with CR LF
--- word.list
+-- file word.list
 0.0.1
 -- file words.csv gbk crlf
 苹果,apple
@@ -89,7 +89,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -97,9 +97,9 @@ banana 香蕉
 pear 梨 (no-eol)
 
 == a TSV file is told by its tabs; quotes work there too
--- word.list
+-- file word.list
 0.0.1
--- file words.tsv
+-- file words.tsv utf-8 lf
 apple<tab>苹果
 "ice<tab>cream"<tab>冰淇淋
 book<tab>书<tab>
@@ -111,7 +111,7 @@ quillbee import words.tsv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -119,9 +119,9 @@ book 书
 cat 猫 (no-eol)
 
 == the headers flashcard programs write: #separator and #columns
--- word.list
+-- file word.list
 0.0.1
--- file deck.txt
+-- file deck.txt utf-8 lf
 #separator:Semicolon
 #html:false
 #columns:Meaning;Word;Tags
@@ -133,16 +133,16 @@ quillbee import deck.txt
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 book 书 (no-eol)
 
 == rows that give no pair are refused with their line numbers and reasons; an unclosed quote spoils its own row alone
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple
 苹果
 苹果,香蕉
@@ -166,16 +166,16 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 close 关闭 (no-eol)
 
 == a no-break or ideographic space in the English is a space too
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 ice cream,冰淇淋
 ice　cream,冰淇淋
 icecream,冰淇淋
@@ -187,17 +187,17 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 icecream 冰淇淋 (no-eol)
 
 == pairs already in the list and pairs repeated in the file are skipped; another meaning is another pair
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 book,书
 书,book
@@ -208,7 +208,7 @@ quillbee import words.csv
 已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -216,7 +216,7 @@ book 书
 apple 苹果树 (no-eol)
 
 == a word list written on Windows: GBK with CR LF
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)
@@ -232,7 +232,7 @@ quillbee import windows.list
 已添加2个单词，跳过1个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -240,9 +240,9 @@ book 书
 desk 书桌 (no-eol)
 
 == a word list written on Linux, its last word without a meaning; its records keep their order
--- word.list
+-- file word.list
 0.0.1
--- file linux.list
+-- file linux.list utf-8 lf
 0.0.1 苹果 apple
 <blank>
 book 书
@@ -254,18 +254,18 @@ quillbee import linux.list
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 苹果 apple
 book 书 (no-eol)
 
 == --dry-run reports the same and leaves word.list as it was
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 book,书
 pen
@@ -278,7 +278,7 @@ quillbee import --dry-run words.csv
 1
 
 == without word.list the import creates it
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 -- run
 quillbee import words.csv
@@ -287,13 +287,13 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果 (no-eol)
 
 == --dry-run without word.list creates nothing
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 -- run
 quillbee import words.csv --dry-run
@@ -304,11 +304,11 @@ quillbee import words.csv --dry-run
 0
 
 == the list holds at most 10000 words: what does not fit is counted from its first line
--- word.list
+-- file word.list
 0.0.1
 <blank>
 <records 1-9998> (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 w1,词1
 cat,猫
 dog,狗
@@ -324,7 +324,7 @@ quillbee import words.csv
 已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝3行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 <records 1-9998>
@@ -332,9 +332,9 @@ cat 猫
 dog 狗 (no-eol)
 
 == a byte that is no GBK text refuses its row
--- word.list
+-- file word.list
 0.0.1
--- file words.csv gbk
+-- file words.csv gbk lf
 苹果,apple
 梨,pe<xff>ar
 -- run
@@ -344,15 +344,15 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果 (no-eol)
 
 == after a byte order mark the file is UTF-8, and a row that is not is refused
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 <bom>book,书
 pen,<xff>笔
 -- run
@@ -362,7 +362,7 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 book 书 (no-eol)
@@ -376,7 +376,7 @@ quillbee import missing.csv
 2
 
 == a folder is no file to import
--- word.list
+-- file word.list
 0.0.1
 -- run
 mkdir words.csv
@@ -387,9 +387,9 @@ quillbee import words.csv
 2
 
 == a UTF-16 file is not guessed at
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 <xff><xfe>a<x00>
 -- run
 quillbee import words.csv
@@ -399,11 +399,11 @@ quillbee import words.csv
 2
 
 == a word list of another version stops the import
--- word.list
+-- file word.list
 0.0.9
 <blank>
 apple 苹果 (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 -- run
 quillbee import words.csv
@@ -413,11 +413,11 @@ word.list版本不匹配，单词表版本：0.0.9
 1
 
 == a list whose last word has no meaning takes nothing more
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 pen,笔
 -- run
@@ -430,9 +430,9 @@ word.list的最后一个单词“apple”没有中文意思，请先修正word.l
 1
 
 == the encoding is what most rows are valid in: a Latin-1 comment does not make a UTF-8 file GBK
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 # Liste von M<xfc>ller
 apple,苹果
 banana,香蕉
@@ -442,16 +442,16 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 banana 香蕉 (no-eol)
 
 == a Latin-1 row in a UTF-8 file is refused alone
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 caf<xe9>,咖啡
 banana,香蕉
@@ -462,14 +462,14 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 banana 香蕉 (no-eol)
 
 == a UTF-8 row in a GBK file is refused alone
--- word.list
+-- file word.list
 0.0.1
 -- file words.csv gbk crlf
 苹果,apple
@@ -482,16 +482,16 @@ quillbee import words.csv
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
 pear 梨 (no-eol)
 
 == a short GBK file that is valid UTF-8 too is GBK: only that reading holds Chinese
--- word.list
+-- file word.list
 0.0.1
--- file words.csv gbk
+-- file words.csv gbk lf
 cat,猫
 thanks,谢谢
 small,小
@@ -501,7 +501,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 cat 猫
@@ -509,9 +509,9 @@ thanks 谢谢
 small 小 (no-eol)
 
 == in TSV a quote that does not close its field is text, and the rows after it are read
--- word.list
+-- file word.list
 0.0.1
--- file words.tsv
+-- file words.tsv utf-8 lf
 apple<tab>苹果
 "quote<tab>引号
 banana<tab>香蕉
@@ -526,9 +526,9 @@ quillbee import --dry-run words.tsv
 1
 
 == a CSV quote that never closes refuses its row, and reading goes on from the next line
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 apple,苹果
 "quote,引号
 banana,香蕉
@@ -540,7 +540,7 @@ quillbee import words.csv
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -548,9 +548,9 @@ banana 香蕉
 cat 猫 (no-eol)
 
 == a row too long to keep is refused as too long, though it is cut inside a character
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 b,<800000×苹>
 ok,好
 -- run
@@ -560,17 +560,17 @@ quillbee import words.csv
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 ok 好 (no-eol)
 
 == --dry-run foresees that a list whose last word has no meaning takes nothing more
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple (no-eol)
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 -- run
 quillbee import --dry-run words.csv
@@ -582,9 +582,9 @@ word.list的最后一个单词“apple”没有中文意思，请先修正word.l
 1
 
 == a report that cannot be written fails the import, though the words are added
--- word.list
+-- file word.list
 0.0.1
--- file words.csv
+-- file words.csv utf-8 lf
 book,书
 -- run
 quillbee import words.csv > /dev/full
@@ -592,7 +592,7 @@ quillbee import words.csv > /dev/full
 无法写入标准输出
 -- status
 1
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 book 书 (no-eol)

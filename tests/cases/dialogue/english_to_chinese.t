@@ -2,7 +2,7 @@
 # A one-word list makes every draw the same word.
 
 == grades 1 and 0 go on, a Chinese answer at the go-ahead still shows the meaning
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
@@ -14,7 +14,7 @@ apple 苹果
 x
 2
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -35,7 +35,7 @@ x
 <clear> (no-eol)
 
 == a grade that is no number goes back and the menu waits for a fresh entry
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
@@ -47,7 +47,7 @@ apple 苹果
 1
 -1
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -75,7 +75,7 @@ apple 苹果
 <clear> (no-eol)
 
 == a grade past the 32-bit range goes back and the menu waits for a fresh entry
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
@@ -85,7 +85,7 @@ apple 苹果
 3
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -105,12 +105,12 @@ apple 苹果
 <clear> (no-eol)
 
 == the end of input at the go-ahead shows the meaning, goes back and leaves
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
 1
--- screen
+-- stdout
 @start
 @loaded
 @menu

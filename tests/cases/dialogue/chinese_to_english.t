@@ -2,7 +2,7 @@
 # A one-word list makes every draw the same word.
 
 == right, wrong by letter case, and 0 to go back
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
@@ -11,7 +11,7 @@ apple
 Apple
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -30,14 +30,14 @@ Apple
 <clear> (no-eol)
 
 == a line of several words answers several questions, and 0 always goes back
--- word.list
+-- file word.list
 0.0.1
 0 零
 -- input
 2
 零 0 3
 0
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -59,13 +59,13 @@ Apple
 <clear> (no-eol)
 
 == the end of input goes back and then leaves
--- word.list
+-- file word.list
 0.0.1
 apple 苹果
 -- input
 2
 apple
--- screen
+-- stdout
 @start
 @loaded
 @menu
@@ -81,16 +81,15 @@ apple
 <clear> (no-eol)
 
 == an answer longer than any word is simply wrong
--- word.list
+-- file word.list
 0.0.1
 apple 苹果 (no-eol)
--- when: typed word of 1048577 bytes
 -- input
 2
-<long word>
+<1048577×x>
 0
 5
--- screen
+-- stdout
 @start
 @loaded
 @menu

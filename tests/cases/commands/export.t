@@ -1,14 +1,14 @@
 # quillbee export: the list as UTF-8 TSV or CSV, and back again with import.
 
 == TSV with the header lines flashcard programs read
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果
 book 书 (no-eol)
 -- run
 quillbee export
--- stdout bytes
+-- stdout utf-8 lf
 #separator:tab
 #columns:English<tab>Chinese
 apple<tab>苹果
@@ -17,14 +17,14 @@ book<tab>书
 0
 
 == CSV has a header row and CR LF line breaks
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果
 book 书 (no-eol)
 -- run
 quillbee export --csv
--- stdout bytes
+-- stdout utf-8 lf
 English,Chinese<cr>
 apple,苹果<cr>
 book,书<cr>
@@ -32,7 +32,7 @@ book,书<cr>
 0
 
 == fields with quotes, commas or a leading # are quoted, so they read back whole
--- word.list
+-- file word.list
 0.0.1
 <blank>
 "hi" 你好
@@ -41,7 +41,7 @@ a,b 甲，乙,丙
 x#y 井号 (no-eol)
 -- run
 quillbee export --csv
--- stdout bytes
+-- stdout utf-8 lf
 English,Chinese<cr>
 """hi""",你好<cr>
 "a,b","甲，乙,丙"<cr>
@@ -51,7 +51,7 @@ x#y,井号<cr>
 0
 
 == TSV quotes the same way, commas aside
--- word.list
+-- file word.list
 0.0.1
 <blank>
 "hi" 你好
@@ -59,7 +59,7 @@ a,b 甲，乙,丙
 #tag 标签 (no-eol)
 -- run
 quillbee export
--- stdout bytes
+-- stdout utf-8 lf
 #separator:tab
 #columns:English<tab>Chinese
 """hi"""<tab>你好
@@ -69,11 +69,11 @@ a,b<tab>甲，乙,丙
 0
 
 == an empty list gives the headers alone
--- word.list
+-- file word.list
 0.0.1
 -- run
 quillbee export
--- stdout bytes
+-- stdout utf-8 lf
 #separator:tab
 #columns:English<tab>Chinese
 -- status
@@ -88,7 +88,7 @@ quillbee export
 1
 
 == a damaged list is not exported
--- word.list
+-- file word.list
 0.0.2
 -- run
 quillbee export --csv
@@ -98,7 +98,7 @@ word.list版本不匹配，单词表版本：0.0.2
 1
 
 == exported as TSV and imported into no list, the list comes back byte for byte
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果
@@ -117,7 +117,7 @@ quillbee import words.tsv
 已添加7个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -129,7 +129,7 @@ CPU CPU
 book 书 (no-eol)
 
 == exported as CSV and imported into no list, the list comes back byte for byte
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果
@@ -148,7 +148,7 @@ quillbee import words.csv
 已添加7个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
--- word.list after
+-- file word.list after
 0.0.1
 <blank>
 apple 苹果
@@ -160,14 +160,14 @@ CPU CPU
 book 书 (no-eol)
 
 == a last word without its meaning is left out, and said so
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果
 pen (no-eol)
 -- run
 quillbee export
--- stdout bytes
+-- stdout utf-8 lf
 #separator:tab
 #columns:English<tab>Chinese
 apple<tab>苹果
@@ -177,7 +177,7 @@ apple<tab>苹果
 0
 
 == a list that cannot be written out fails the export
--- word.list
+-- file word.list
 0.0.1
 <blank>
 apple 苹果 (no-eol)

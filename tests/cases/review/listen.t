@@ -2,12 +2,12 @@
 # a stand-in espeak-ng that writes down each word it is asked to say.
 
 == a first dictation: the word heard, never shown before it is answered; Enter hears it again, Enter twice gives up
--- command
-review --direction listen
+-- run
+quillbee review --direction listen
 -- when: espeak-ng speaks
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
@@ -20,7 +20,7 @@ cot
 <blank>
 cat
 orange
--- screen
+-- stdout
 复习（听读音写英文）：到期0个，新词3个
 听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
 (1/3) 请听读音
@@ -45,7 +45,7 @@ orange
 orange
 cat
 orange
--- word.history appended
+-- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>listen<tab>3
 2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>listen<tab>1
 2026-01-01T08:00:00Z<tab>orange<tab>橙子<tab>listen<tab>1
@@ -53,18 +53,18 @@ orange
 2026-01-01T08:00:00Z<tab>orange<tab>橙子<tab>listen<tab>3
 
 == listen has its own schedule: answers in ce and ec do not count; near misses as in ce; 0 ends
--- command
-review --direction listen --new 2
+-- run
+quillbee review --direction listen --new 2
 -- when: espeak-ng speaks
--- now
-2026-01-10T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-10T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
 dog 狗
 egg 蛋
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T08:00:00Z	apple	苹果	ce	3
 2026-01-01T08:00:00Z	cat	猫	listen	3
 2026-01-01T08:00:00Z	dog	狗	ec	1
@@ -73,7 +73,7 @@ Cat
 aple
 0
 egg
--- screen
+-- stdout
 复习（听读音写英文）：到期1个，新词2个
 听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
 (1/3) 请听读音
@@ -87,24 +87,24 @@ egg
 cat
 apple
 dog
--- word.history appended
+-- file word.history appended utf-8
 2026-01-10T08:00:00Z<tab>cat<tab>猫<tab>listen<tab>2
 2026-01-10T08:00:00Z<tab>apple<tab>苹果<tab>listen<tab>2
 
 == the end of input ends a dictation, even between the two presses of Enter, every answer kept
--- command
-review --direction listen
+-- run
+quillbee review --direction listen
 -- when: espeak-ng speaks
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
 -- input
 apple
 <blank>
--- screen
+-- stdout
 复习（听读音写英文）：到期0个，新词2个
 听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
 (1/2) 请听读音
@@ -117,27 +117,27 @@ apple
 apple
 cat
 cat
--- word.history appended
+-- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>listen<tab>3
 
 == stats --direction listen counts only the dictation answers
--- command
-stats --direction listen
--- now
-2026-01-10T08:00:00Z
--- word.list
+-- run
+quillbee stats --direction listen
+-- env
+QUILLBEE_NOW=2026-01-10T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
 dog 狗
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T08:00:00Z	apple	苹果	ce	1
 2026-01-01T08:00:00Z	apple	苹果	ce	1
 2026-01-08T08:00:00Z	cat	猫	listen	1
 2026-01-08T08:00:00Z	cat	猫	listen	3
 2026-01-09T08:00:00Z	dog	狗	listen	4
 2026-01-09T08:00:00Z	dog	狗	ec	1
--- screen
+-- stdout
 统计（听读音写英文）
 单词3个，新词1个，现在到期0个
 未来7天到期：
@@ -153,15 +153,15 @@ dog 狗
   cat 猫  忘了1次
 
 == no espeak-ng: dictation refuses to start with one line saying what to install, nothing written
--- command
-review --direction listen
+-- run
+quillbee review --direction listen
 -- when: no espeak-ng
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T07:00:00Z	apple	苹果	ce	3
 -- input
 apple
@@ -171,12 +171,12 @@ apple
 1
 
 == no English voice is no voice either
--- command
-review --direction listen
+-- run
+quillbee review --direction listen
 -- when: espeak-ng has no English voice
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 -- input
@@ -187,19 +187,19 @@ apple
 1
 
 == no espeak-ng: --speak warns once and the session goes on silently, every answer kept
--- command
-review --speak
+-- run
+quillbee review --speak
 -- when: no espeak-ng
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
 -- input
 apple
 cot
--- screen
+-- stdout
 复习（看中文写英文）：到期0个，新词2个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/2) 苹果
@@ -211,17 +211,17 @@ cot
 下次复习：2026-01-02 08:00 UTC（1天后）
 -- stderr
 没有找到英语语音，单词不会读出来：请安装espeak-ng（如 sudo apt install espeak-ng）
--- word.history appended
+-- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>1
 
 == ce --speak: the right word heard after each answer, right or wrong, and not when the session ends
--- command
-review --speak
+-- run
+quillbee review --speak
 -- when: espeak-ng speaks
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
@@ -229,7 +229,7 @@ cat 猫
 apple
 cot
 0
--- screen
+-- stdout
 复习（看中文写英文）：到期0个，新词2个
 输入英文后回车，不会可以直接回车，输入0结束
 (1/2) 苹果
@@ -242,17 +242,17 @@ cot
 -- spoken
 apple
 cat
--- word.history appended
+-- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ce<tab>1
 
 == ec --speak: the word heard when it is shown, asked again too
--- command
-review --direction ec --speak
+-- run
+quillbee review --direction ec --speak
 -- when: espeak-ng speaks
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
@@ -263,7 +263,7 @@ cat 猫
 1
 <blank>
 3
--- screen
+-- stdout
 复习（看英文想中文）：到期0个，新词2个
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/2) apple
@@ -281,19 +281,19 @@ cat 猫
 apple
 cat
 cat
--- word.history appended
+-- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ec<tab>3
 2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ec<tab>1
 2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>ec<tab>3
 
 == an engine that fails, or one that hangs, never stops the dictation: each answer kept
--- command
-review --direction listen
+-- run
+quillbee review --direction listen
 -- when: espeak-ng fails
 -- when: espeak-ng hangs
--- now
-2026-01-01T08:00:00Z
--- word.list
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 cat 猫
@@ -301,7 +301,7 @@ cat 猫
 <blank>
 apple
 cat
--- screen
+-- stdout
 复习（听读音写英文）：到期0个，新词2个
 听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
 (1/2) 请听读音
@@ -315,6 +315,6 @@ cat
 apple
 apple
 cat
--- word.history appended
+-- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>listen<tab>3
 2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>listen<tab>3

@@ -7,15 +7,15 @@
 # list's order.
 
 == the figures as text
--- command
-stats
--- now
-2026-02-15T12:00:00Z
--- word.list
+-- run
+quillbee stats
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+-- file word.list
 @stats list
--- word.history
+-- file word.history utf-8 lf
 @stats history
--- screen
+-- stdout
 统计（看中文写英文）
 单词8个，新词2个，现在到期3个
 未来7天到期：
@@ -34,38 +34,38 @@ stats
   q"uote 引号  忘了1次
 
 == the same figures as JSON, strings escaped
--- command
-stats --json
--- now
-2026-02-15T12:00:00Z
--- word.list
+-- run
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+-- file word.list
 @stats list
--- word.history
+-- file word.history utf-8 lf
 @stats history
--- screen utf-8
+-- stdout utf-8
 {"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,1,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}]}
 
 == the other direction, where every review was Again
--- command
-stats --json --direction=ec
--- now
-2026-02-15T12:00:00Z
--- word.list
+-- run
+quillbee stats --json --direction=ec
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+-- file word.list
 @stats list
--- word.history
+-- file word.history utf-8 lf
 @stats history
--- screen utf-8
+-- stdout utf-8
 {"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}]}
 
 == no history yet
--- command
-stats
--- now
-2026-02-15T12:00:00Z
--- word.list
+-- run
+quillbee stats
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
--- screen
+-- stdout
 统计（看中文写英文）
 单词1个，新词1个，现在到期0个
 未来7天到期：
@@ -80,62 +80,62 @@ apple 苹果
 最常忘的单词：暂无
 
 == no history yet, as JSON: retention is null
--- command
-stats --json
--- now
-2026-02-15T12:00:00Z
--- word.list
+-- run
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+-- file word.list
 0.0.1
--- screen utf-8
+-- stdout utf-8
 {"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[]}
 
 == due dates follow the desired retention, as review schedules them
--- each command
-stats --json
-stats --json --retention 0.9
--- now
-2026-01-02T00:00:00Z
--- word.list
+-- each run
+quillbee stats --json
+quillbee stats --json --retention 0.9
+-- env
+QUILLBEE_NOW=2026-01-02T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
--- screen utf-8
+-- stdout utf-8
 {"words":2,"new":0,"due_now":0,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[]}
 
 == a lower desired retention puts the same words further off
--- command
-stats --json --retention=0.8
--- now
-2026-01-02T00:00:00Z
--- word.list
+-- run
+quillbee stats --json --retention=0.8
+-- env
+QUILLBEE_NOW=2026-01-02T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
--- word.history
+-- file word.history utf-8 lf
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
--- screen utf-8
+-- stdout utf-8
 {"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[]}
 
 == answers dated after now are skipped with the damaged lines
--- command
-stats --json
--- now
-2026-01-10T00:00:00Z
--- word.list
+-- run
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-01-10T00:00:00Z
+-- file word.list
 0.0.1
 apple 苹果
 banana 香蕉
--- word.history
+-- file word.history utf-8 lf
 2026-01-09T00:00:00Z	apple	苹果	ce	3
 2026-01-10T00:00:01Z	apple	苹果	ce	1
 2027-01-01T00:00:00Z	banana	香蕉	ce	4
 2026-01-11T00:00:00Z	gone	没了	ec	1
 not an answer
--- screen utf-8
+-- stdout utf-8
 {"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[]}
 -- stderr
 警告：word.history中有4行无法识别或时间在将来，已跳过
