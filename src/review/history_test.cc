@@ -33,7 +33,9 @@ TEST(HistoryTest, EveryDirectionRoundTripsUnderItsOwnName) {
         std::pair{Direction::kEnglishToChinese, "ec"}, std::pair{Direction::kListen, "listen"}}) {
     const std::string line = history_line({1767225600, "a", "甲", direction, kGood});
     EXPECT_EQ(line, "2026-01-01T00:00:00Z\ta\t甲\t" + std::string(name) + "\t3\n");
-    const auto parsed = parse_history_line(line.substr(0, line.size() - 1));
+    // The entry's texts point into the line, which must outlive it.
+    const std::string without_break = line.substr(0, line.size() - 1);
+    const auto parsed = parse_history_line(without_break);
     ASSERT_TRUE(parsed.has_value()) << line;
     EXPECT_EQ(parsed->direction, direction);
     EXPECT_EQ(parsed->english, "a");
