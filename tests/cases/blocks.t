@@ -61,18 +61,15 @@ fish 鱼
   review [选项]           按间隔重复（FSRS-6）复习：先复习到期的单词（过期最久的在前），
                           再学新单词（按单词表顺序）；输入0或输入结束即停止，
                           进度记在word.list旁边的word.history中
-    --direction ce|ec|listen
-                          ce：显示中文，输入英文（默认）；
+    --direction 方向      ce：显示中文，输入英文（默认）；
                           ec：显示英文，按回车看中文，自评1忘记 2困难 3记得 4容易；
-                          listen：听写，读出英文（不显示），输入英文；直接回车
-                          再听一遍，连按两次回车算不会
-    --speak               ce：每次回答后读出正确的单词；ec：显示英文时读出
+                          listen：听写，读出英文，输入英文，回车再听一遍
+    --speak               ce回答后、ec显示时读出英文（Linux上需要espeak-ng）
     --retention R         期望的记忆保持率，0 < R < 1（默认0.9）
     --new N               每天最多学习的新单词数，N >= 0（默认20）
   stats [选项]            学习统计：单词数、新单词、现在到期、今后7天每天到期、
                           30天内的复习次数和记住的比例、最难的10个单词
-    --direction ce|ec|listen
-                          统计哪个方向（默认ce）
+    --direction 方向      统计哪个方向：ce、ec或listen（默认ce）
     --retention R         按哪个期望的记忆保持率计算到期，0 < R < 1（默认0.9）
     --json                以JSON格式输出
   import 文件 [--dry-run] 把CSV或TSV文件（UTF-8或GBK）或另一系统的word.list中的
@@ -92,9 +89,6 @@ fish 鱼
 环境变量：
   QUILLBEE_NOW            review和stats使用的当前时间（ISO 8601 UTC，
                           如2026-01-01T00:00:00Z），不设置时使用系统时间
-<blank>
-读单词用系统的英语语音：Linux上是espeak-ng（可选安装），macOS上是say，
-Windows上是系统语音（SAPI）。没有英语语音时listen不能使用，--speak不出声。
 <blank>
 退出状态：0 成功；1 word.list无法使用、无法写入，或import有被拒绝的行；
 2 命令行用法错误，或import的文件无法读取。
