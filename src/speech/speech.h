@@ -1,6 +1,6 @@
 // Speaking an English word aloud through the speech engine the platform
-// offers, for dictation. Speaking never holds up the prompt: a word is handed
-// to the engine and the caller goes on at once.
+// offers, for dictation. Speaking never holds up the prompt for long: a word
+// is handed to the engine and the caller goes on.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 class Speaker {
  public:
   Speaker();  // the platform's engine
+  // Another engine, built by the platform's code (tests give a stand-in).
   class Engine;
   explicit Speaker(std::unique_ptr<Engine> engine);
   // A word still being spoken is given up to a second to finish, then stopped.
