@@ -12,6 +12,10 @@
 #     word.history: within 5x of cat of the two files
 #   - peak memory of `stats`: the same with a 100,000-line history as with a
 #     10,000-line one (the history is streamed; only the words take memory)
+#   - importing 10000 new words from a CSV file: at most 3x importing 100 (one
+#     locked, checked, synced batch either way)
+#   - peak memory of import with a 2 GiB file, a file of one 50 MB line and
+#     64 MiB of random bytes: under 64 MiB each
 # Run on demand: bash tools/benchmark.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +35,7 @@ bin=$root/build/bench/quillbee
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/full" "$work/empty" "$work/add" "$work/sparse" "$work/answer" "$work/review" \
-  "$work/short"
+  "$work/short" "$work/import"
 python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
@@ -64,8 +68,20 @@ for _ in range(100000):
 open(f"{work}/review/word.history", "w", encoding="utf-8").write("".join(lines))
 open(f"{work}/short/word.history", "w", encoding="utf-8").write("".join(lines[:10000]))
 open(f"{work}/stop.in", "w").write("0\n")
+
+import os
+for count in (100, 10000):
+    open(f"{work}/import/{count}.csv", "w", encoding="utf-8").write(
+        "".join(f"new{i},新词{i}\n" for i in range(count)))
+with open(f"{work}/import/line.txt", "wb") as line:
+    line.write(b"apple " + "苹果".encode() * (50 * 1000 * 1000 // 6) + b"\n")
+with open(f"{work}/import/random.bin", "wb") as noise:
+    for _ in range(64):
+        noise.write(os.urandom(1 << 20))
 PY
 truncate -s 200G "$work/sparse/word.list"
+# Holes read as zeros: 2 GiB of one endless row.
+truncate -s 2G "$work/import/huge.csv"
 
 # Each command execs the program, so the shell that hyperfine starts costs every
 # command the same and is subtracted.
@@ -75,6 +91,11 @@ run list "cd $work/full && exec $bin < $work/list.in" "exec cat $work/full/word.
 export QUILLBEE_NOW=2026-01-01T00:00:00Z
 run review "cd $work/review && exec $bin stats" "cd $work/review && exec $bin review < $work/stop.in" \
   "cd $work/review && exec cat word.list word.history"
+for count in 100 10000; do
+  hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/import$count.json" \
+    --prepare "cp $work/empty/word.list $work/import/word.list" \
+    "cd $work/import && exec $bin import $count.csv" >/dev/null
+done
 hyperfine --warmup 1 --runs 3 --style none --export-json "$work/add.json" \
   --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in" \
   >/dev/null
@@ -90,17 +111,26 @@ stats_kb() { (cd "$work/$1" && /usr/bin/time -v "$bin" stats 2>&1 >/dev/null) |
   awk -F': ' '/Maximum resident set size/ {print $2}'; }
 long_kb=$(stats_kb review)
 short_kb=$(stats_kb short)
+# These files are refused in part, so the import's exit status is 1.
+import_kb() { (cd "$work/import" && cp "$work/empty/word.list" . &&
+  { /usr/bin/time -v "$bin" import "$1" 2>&1 >/dev/null || true; }) |
+  awk -F': ' '/Maximum resident set size/ {print $2}'; }
+huge_kb=$(import_kb huge.csv)
+line_kb=$(import_kb line.txt)
+random_kb=$(import_kb random.bin)
 
 python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" "$sparse_kb" "$answer_kb" "$long_kb" \
-  "$short_kb" <<'PY'
+  "$short_kb" "$huge_kb" "$line_kb" "$random_kb" <<'PY'
 import json, sys
-work, full_kb, empty_kb, file_kb, sparse_kb, answer_kb, long_kb, short_kb = (
-    sys.argv[1], *map(int, sys.argv[2:]))
+(work, full_kb, empty_kb, file_kb, sparse_kb, answer_kb, long_kb, short_kb, huge_kb, line_kb,
+ random_kb) = (sys.argv[1], *map(int, sys.argv[2:]))
 def means(name):
     return [r["mean"] * 1000 for r in json.load(open(f"{work}/{name}.json"))["results"]]
 full, empty = means("startup")
 listing, cat = means("list")
 (adding,) = means("add")
+(import100,) = means("import100")
+(import10000,) = means("import10000")
 stats, review, cat2 = means("review")
 rows = [
     ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
@@ -121,6 +151,11 @@ rows = [
      f"{review / cat2:.2f}x", "<= 5x", review <= 5 * cat2),
     ("peak memory of stats, 100,000 vs 10,000 answers", f"{long_kb} KiB vs {short_kb} KiB",
      f"{long_kb / short_kb:.2f}x", "<= 1.1x", long_kb <= 1.1 * short_kb),
+    ("import of 10000 new words vs 100, one synced batch", f"{import10000:.2f} ms vs {import100:.2f} ms",
+     f"{import10000 / import100:.2f}x", "<= 3x", import10000 <= 3 * import100),
+    ("peak memory of import: 2 GiB file, one 50 MB line, 64 MiB random bytes",
+     f"{huge_kb} / {line_kb} / {random_kb} KiB", "-", "< 64 MiB",
+     max(huge_kb, line_kb, random_kb) < 64 * 1024),
 ]
 print("| measure | figures | ratio | target | met |")
 print("|---|---|---|---|---|")

@@ -49,7 +49,8 @@ sanitize() {
   # Fuzzing needs only the build, so it runs beside the tests.
   bash tools/fuzz.sh "${FUZZ_SECONDS:-60}" >"$logs/fuzz.log" 2>&1 &
   local fuzzing=$! status=0
-  ctest --test-dir build/sanitize -j"$cores" --output-on-failure || status=$?
+  # The package is built from the plain build alone: what ships is not sanitized.
+  ctest --test-dir build/sanitize -j"$cores" --output-on-failure -E '^deb_package$' || status=$?
   if ! wait "$fuzzing"; then
     status=1
     echo "fuzzing failed:"
@@ -90,4 +91,6 @@ if ((${#failed[@]})); then
   echo "failed: ${failed[*]}"
   exit 1
 fi
+# Each lane's ctest summary, so the log's end says what ran.
+grep -h "tests passed, .* tests failed out of" "$logs"/*.log || true
 echo "all passed in ${SECONDS}s"

@@ -63,5 +63,9 @@ WordStatus read_line(std::string& holder);
 bool print_out(std::string_view text);
 void print_err(std::string_view text);
 
+// Whether standard error is a terminal a person watches, for a progress line
+// that would only clutter a file or a pipe.
+bool err_is_terminal();
+
 // Points the dialogue at other streams (tests and the fuzzer drive it in process).
 void use_console_streams(std::FILE* in, std::FILE* out);

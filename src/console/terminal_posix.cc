@@ -97,3 +97,5 @@ void close_terminal() {
 }
 
 void hold_window_before_exit() {}
+
+bool err_is_terminal() { return isatty(STDERR_FILENO) != 0; }

@@ -79,3 +79,5 @@ void hold_window_before_exit() {
          typed[count - 1] != L'\n') {
   }
 }
+
+bool err_is_terminal() { return native_console_err() != nullptr; }

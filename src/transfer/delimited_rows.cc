@@ -139,7 +139,8 @@ bool read_delimited_row(FileBytes& in, char delimiter, Row& row) {
       const int next = byte < 0 ? -1 : in.peek();
       const bool ends_field = byte == '"' && (next < 0 || next == delimiter || is_line_break(next));
       if (tsv && !ends_field) {
-        if (!in.go_back(after_quote)) return true;
+        // A row is only ever returned whole.
+        if (!in.go_back(after_quote)) return false;
         builder.restore(before_quote);
         builder.add('"');
         quote_is_text = true;

@@ -1,5 +1,6 @@
 // Splitting CSV and TSV rows the way spreadsheets and flashcard programs write
 // them, and reading word-list records with the line each starts on.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,38 @@ TEST(DelimitedRowsTest, ARowPastItsLimitsIsFlaggedAndTheNextRowIsWhole) {
   EXPECT_EQ(wide[0].problem, RowProblem::kTooManyFields);
   EXPECT_EQ(wide[0].fields.size(), kMaxFields);
   EXPECT_EQ(wide[1], (Read{2, {"next", "z"}, kOk}));
+}
+
+// A file that reads like a pipe: it cannot go back.
+class OneWayFile : public ReadFile {
+ public:
+  explicit OneWayFile(std::string contents) : contents_(std::move(contents)) {}
+  long long read(char* buffer, std::size_t count) override {
+    const std::size_t got = std::min(count, contents_.size() - at_);
+    std::copy_n(contents_.data() + at_, got, buffer);
+    at_ += got;
+    return static_cast<long long>(got);
+  }
+  bool seek(long long) override { return false; }
+
+ private:
+  std::string contents_;
+  std::size_t at_ = 0;
+};
+
+TEST(DelimitedRowsTest, ARowThatCannotBeReadAgainIsNeverReturnedHalfRead) {
+  // A TSV quote found to be text past the bytes still held sends the reader
+  // back; when it cannot go, the row is not returned at all and the reader
+  // says so.
+  const std::string contents =
+      "apple\t苹果\n\"" + std::string(200000, 'x') + "\" tail\t尾\nnext\t下\n";
+  OneWayFile in(contents);
+  FileBytes bytes(in, 0, static_cast<long long>(contents.size()));
+  std::vector<Read> rows;
+  Row row;
+  while (read_delimited_row(bytes, '\t', row)) rows.push_back({row.line, row.fields, row.problem});
+  EXPECT_TRUE(bytes.failed());
+  EXPECT_EQ(rows, (std::vector<Read>{{1, {"apple", "苹果"}, kOk}}));
 }
 
 TEST(WordListRowsTest, PairsWordsAcrossAnyWhitespaceWithTheLineOfTheEnglish) {

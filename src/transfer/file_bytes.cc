@@ -13,6 +13,7 @@ bool FileBytes::fill() {
   len_ = got < 0 ? 0 : static_cast<size_t>(got);
   left_ -= static_cast<long long>(len_);
   read_ += static_cast<long long>(len_);
+  if (progress_ != nullptr) progress_->update(start_ + read_, line_ - 1);
   if (len_ == 0) {
     failed_ = got < 0;
     left_ = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "text/tokenizer.h"
+#include "transfer/import_progress.h"
 #include "word_store/disk.h"
 
 class FileBytes : public ByteSource {
@@ -32,6 +33,10 @@ class FileBytes : public ByteSource {
   long long line() const { return line_; }
   bool failed() const { return failed_; }
 
+  // Tells progress, at each piece read, how far into the file reading is and
+  // how many lines it has passed: a single endless row shows too.
+  void report_to(ImportProgress* progress) { progress_ = progress; }
+
  private:
   bool fill();
 
@@ -50,4 +55,5 @@ class FileBytes : public ByteSource {
   long long line_before_ = 1;
   int previous_before_ = -1;
   int ungotten_ = -1;
+  ImportProgress* progress_ = nullptr;
 };

@@ -30,8 +30,14 @@ constexpr std::size_t kMaxRowBytes = 2 * kMaxWordBytes;
 // flags its row, and the next row starts on the line after the quote's. With a
 // tab as delimiter a field is quoted only when it ends with the closing quote;
 // else its quotes are text. Blank lines and lines starting with '#' are passed
-// over. False at the end of the file.
+// over. False at the end of the file, or when the file could not be read
+// again after a quote that proved to be text.
 bool read_delimited_row(FileBytes& in, char delimiter, Row& row);
+
+// The next line of a plain-text list, whole, as the one field of its row;
+// lines starting with '#' are passed over. A blank line is a row too, so it
+// can be counted. False at the end of the file.
+bool read_text_line(FileBytes& in, Row& row);
 
 // The next record of a word list, past its version: an English word and its
 // meaning, any whitespace between. The last word alone is a row of one field.

@@ -2,7 +2,6 @@
 // a file of any length can be surveyed.
 #include "transfer/import_survey.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "text/tokenizer.h"
@@ -10,18 +9,11 @@
 
 namespace {
 
+// The survey reads at most this much of a file.
+constexpr long long kSurveyBytes = 16LL << 20;
+
 // Header lines longer than this are not one of the headers read here.
 constexpr std::size_t kMaxHeaderBytes = 4096;
-
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
 
 // Follows the lines of a table up to its first row, reading the headers.
 class HeaderScan {
@@ -50,7 +42,7 @@ class HeaderScan {
 
   void finish() {
     if (!done_) end_line();
-    if (!separator_set_ && first_row_has_tab_) survey_.delimiter = '\t';
+    if (!survey_.headers.separator_set && first_row_has_tab_) survey_.headers.delimiter = '\t';
   }
 
  private:
@@ -64,20 +56,7 @@ class HeaderScan {
 
   void read_header(std::string_view line) {
     line.remove_prefix(1);
-    if (starts_with_ignoring_case(line, "separator:")) {
-      const std::string_view value = trimmed(line.substr(std::strlen("separator:")));
-      const std::pair<std::string_view, char> names[] = {
-          {"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"pipe", '|'}};
-      for (const auto& [name, delimiter] : names) {
-        if (value.size() == name.size() && starts_with_ignoring_case(value, name)) {
-          survey_.delimiter = delimiter;
-          separator_set_ = true;
-        }
-      }
-    } else if (starts_with_ignoring_case(line, "columns:")) {
-      survey_.columns = line.substr(std::strlen("columns:"));
-      survey_.has_columns = true;
-    }
+    read_header_line(line, survey_.headers);
   }
 
   ImportSurvey& survey_;
@@ -88,7 +67,62 @@ class HeaderScan {
   bool overlong_ = false;
   bool done_ = false;
   bool first_row_has_tab_ = false;
-  bool separator_set_ = false;
+};
+
+// Counts the first lines shaped as plain-text entries, against those shaped
+// as rows.
+class LineShapes {
+ public:
+  void add(char byte) {
+    if (lines_ == kLines) return;
+    const unsigned char c = static_cast<unsigned char>(byte);
+    if (c == '\n' || c == '\r') {
+      end_line();
+      return;
+    }
+    if (start_) {
+      start_ = false;
+      comment_ = c == '#';
+      latin_start_ = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+    if (comment_) return;
+    if (c >= 0x80) {
+      beyond_ascii_ = true;
+    } else if (c == ',') {
+      comma_ = true;
+      comma_first_ = comma_first_ || !beyond_ascii_;
+    }
+  }
+
+  bool plain_text() {
+    end_line();
+    return entries_ > rows_;
+  }
+
+ private:
+  void end_line() {
+    if (beyond_ascii_) {
+      ++lines_;
+      if (!comma_ || (latin_start_ && !comma_first_)) {
+        ++entries_;
+      } else {
+        ++rows_;
+      }
+    }
+    start_ = true;
+    comment_ = beyond_ascii_ = comma_ = comma_first_ = latin_start_ = false;
+  }
+
+  static constexpr int kLines = 256;
+  int lines_ = 0;
+  int entries_ = 0;
+  int rows_ = 0;
+  bool start_ = true;
+  bool comment_ = false;
+  bool latin_start_ = false;
+  bool beyond_ascii_ = false;
+  bool comma_ = false;
+  bool comma_first_ = false;  // a comma before anything beyond ASCII
 };
 
 // Catches the first whitespace-delimited word, up to a length past the version's.
@@ -120,8 +154,12 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
   EncodingVote vote;
   HeaderScan headers(survey);
   FirstWord first_word;
+  LineShapes shapes;
   char buffer[1 << 16];
   long long offset = 0;
+  // What decides is at the start; the encoding vote only breaks ties between
+  // readings of rows valid in both, so a sample of the file serves.
+  if (size > kSurveyBytes) size = kSurveyBytes;
   while (offset < size) {
     const std::size_t want = static_cast<std::size_t>(
         size - offset < static_cast<long long>(sizeof buffer) ? size - offset : sizeof buffer);
@@ -147,11 +185,17 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
     for (char byte : piece) {
       headers.add(byte);
       first_word.add(byte);
+      shapes.add(byte);
     }
   }
   headers.finish();
   // A byte order mark says UTF-8 outright; rows that are not are refused one by one.
   survey.encoding = survey.skip_bytes > 0 ? TextEncoding::kUtf8 : vote.result();
-  if (first_word.is_version()) survey.kind = ImportKind::kWordList;
+  if (first_word.is_version()) {
+    survey.kind = ImportKind::kWordList;
+  } else if (!survey.headers.separator_set && survey.headers.delimiter == ',' &&
+             shapes.plain_text()) {
+    survey.kind = ImportKind::kLines;
+  }
   return survey;
 }

@@ -68,6 +68,32 @@ TEST(ImportSurveyTest, AWordListStartsWithTheVersion) {
   EXPECT_EQ(survey("0.0.1,apple").kind, ImportKind::kTable);
 }
 
+TEST(ImportSurveyTest, APlainTextListIsToldFromATable) {
+  const struct {
+    const char* contents;
+    ImportKind kind;
+  } cases[] = {
+      {"Unit 1\nabandon [əˈbændən] v. 放弃，抛弃\n1. ability n. 能力\n", ImportKind::kLines},
+      {"apple 苹果\nbook 书\n", ImportKind::kLines},
+      {"abandon v. 放弃, 抛弃\nable adj. 能够的, 有能力的\n", ImportKind::kLines},
+      {"苹果 apple\n", ImportKind::kLines},
+      {"apple,苹果\nbook,书\n", ImportKind::kTable},
+      {"苹果,apple\n书,book\n", ImportKind::kTable},
+      {"\"book\",\"书\"\n", ImportKind::kTable},
+      // Most lines decide.
+      {"apple,苹果\nbook,书\npen 笔\n", ImportKind::kTable},
+      {"apple 苹果\nbook 书\npen,笔\n", ImportKind::kLines},
+      // A tab or a named separator makes a table.
+      {"apple\t苹果 水果\n", ImportKind::kTable},
+      {"#separator:comma\napple 苹果\n", ImportKind::kTable},
+      {"", ImportKind::kTable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    EXPECT_EQ(survey(c.contents).kind, c.kind);
+  }
+}
+
 TEST(ImportSurveyTest, DelimiterFromTheHeaderOrTheFirstRow) {
   const struct {
     const char* contents;
@@ -86,15 +112,15 @@ TEST(ImportSurveyTest, DelimiterFromTheHeaderOrTheFirstRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contents);
-    EXPECT_EQ(survey(c.contents).delimiter, c.delimiter);
+    EXPECT_EQ(survey(c.contents).headers.delimiter, c.delimiter);
   }
 }
 
 TEST(ImportSurveyTest, ColumnsHeaderIsKeptRaw) {
   const ImportSurvey result = survey("#separator:tab\n#columns:English\tChinese\napple\t苹果\n");
-  EXPECT_TRUE(result.has_columns);
-  EXPECT_EQ(result.columns, "English\tChinese");
-  EXPECT_FALSE(survey("apple,苹果\n#columns:English,Chinese\n").has_columns);
+  EXPECT_TRUE(result.headers.has_columns);
+  EXPECT_EQ(result.headers.columns, "English\tChinese");
+  EXPECT_FALSE(survey("apple,苹果\n#columns:English,Chinese\n").headers.has_columns);
 }
 
 }  // namespace

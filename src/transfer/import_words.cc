@@ -1,21 +1,31 @@
-// `quillbee import`: adding the word pairs of a CSV or TSV file, or of a word
-// list from another system, to word.list. Each pair is appended on its own, as
-// the add screen appends, so an import cut short leaves whole records only.
+// `quillbee import`: adding the word pairs of a CSV or TSV file, a plain-text
+// vocabulary list, or a word list from another system, to word.list. The
+// pairs are appended as one batch at the end, so an import adds all it
+// reports or nothing.
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "console/console.h"
 #include "text/encoding.h"
 #include "text/printable.h"
+#include "transfer/column_sense.h"
+#include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
+#include "transfer/import_progress.h"
 #include "transfer/import_rows.h"
 #include "transfer/import_survey.h"
 #include "transfer/pair_rules.h"
+#include "transfer/refusal_tally.h"
+#include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
+#include "transfer/vocabulary_line.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
@@ -34,10 +44,10 @@ std::string reason_text(Refusal refusal) {
       return "有不止一列含汉字，分不清哪一列是中文意思";
     case Refusal::kSeveralEnglish:
       return "有不止一列不含汉字，分不清哪一列是英文单词";
-    case Refusal::kSpaceInEnglish:
-      return "英文单词中有空格";
-    case Refusal::kBlankInMeaning:
-      return "中文意思中有空格或换行，word.list无法保存";
+    case Refusal::kPhrase:
+      return "短语（含空格）";
+    case Refusal::kControlCharacter:
+      return "含有控制字符";
     case Refusal::kTooLong:
       return "单词过长（最多" + std::to_string(kMaxWordBytes) + "字节）";
     case Refusal::kTooManyFields:
@@ -45,9 +55,9 @@ std::string reason_text(Refusal refusal) {
     case Refusal::kUnclosedQuote:
       return "引号没有闭合";
     case Refusal::kNotUtf8:
-      return "不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）";
-    case Refusal::kNotGbk:
-      return "不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）";
+      return "不是有效的UTF-8文本（文件开头有UTF-8的字节顺序标记）";
+    case Refusal::kNotText:
+      return "既不是有效的UTF-8文本，也不是有效的GBK文本";
     case Refusal::kNotInListEncoding:
       return "含有word.list的编码无法保存的字符";
   }
@@ -68,102 +78,213 @@ Refusal refusal_for(RowProblem problem) {
   return Refusal::kNone;
 }
 
+// "第3、5、9行：" or, past the lines shown, "第3、5、9、10、11行等共40行：".
+std::string group_line(const RefusalGroup& group) {
+  std::string text = "第";
+  for (std::size_t i = 0; i < group.first_lines.size(); ++i) {
+    if (i > 0) text += "、";
+    text += std::to_string(group.first_lines[i]);
+  }
+  text += "行";
+  if (group.rows > static_cast<long long>(group.first_lines.size()))
+    text += "等共" + std::to_string(group.rows) + "行";
+  return text + "：" + reason_text(group.reason) + "\n";
+}
+
+// Pairs longer than this are known by a digest of 128 bits, so the set of
+// pairs seen stays small whatever the words' lengths.
+constexpr std::size_t kLongPair = 256;
+
+std::uint64_t fnv1a(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ULL;
+  return hash;
+}
+
 std::string pair_key(std::string_view english, std::string_view meaning) {
-  // No word holds a tab, so the key is the pair's alone.
+  // No word holds a tab, so the key is the pair's alone, and a key that
+  // starts with one is a digest.
   std::string key(english);
   key += '\t';
   key += meaning;
-  return key;
+  if (key.size() <= kLongPair) return key;
+  return "\t" + std::to_string(fnv1a(key)) + ":" + std::to_string(std::hash<std::string>()(key));
 }
+
+// A row made UTF-8 and plain text, or why it cannot be.
+struct Prepared {
+  long long line = 0;
+  Refusal refusal = Refusal::kNone;
+  std::vector<std::string> fields;
+};
 
 class Import {
  public:
   Import(Disk& disk, const ImportSurvey& survey, bool dry_run, Outcome& outcome)
-      : survey_(survey), dry_run_(dry_run), outcome_(outcome), appender_(disk) {
+      : survey_(survey), dry_run_(dry_run), outcome_(outcome), batch_(disk) {
+    // The list and what is added to it never hold more pairs than this.
+    in_list_.reserve(kTableCapacity);
     for (int slot = 1; slot <= k; ++slot)
       in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
     // Only the last word loaded can lack its meaning: the list ends in it.
     if (k > 0 && wlist[k].chinese.empty()) dangling_word_ = wlist[k].english;
+    if (survey.headers.has_columns) name_columns(survey.headers.columns);
+    columns_.left_out |= survey.headers.left_out;
+    // A header names the columns, or a word list has them in place; else the
+    // first rows tell which to leave out.
+    sampling_ = survey.kind == ImportKind::kTable && !columns_.by_position;
   }
 
-  // Returns false when word.list stopped taking records.
-  bool take(const Row& row) {
-    const bool first_row = survey_.kind == ImportKind::kTable && !seen_row_;
-    seen_row_ = true;
-    // A row cut short may end inside a character: what cut it is the reason.
-    if (row.problem != RowProblem::kNone) {
-      refuse(row.line, refusal_for(row.problem));
+  // False when word.list stopped taking records: the rest need not be read.
+  // The row's fields are taken, not copied.
+  bool take(Row& row) {
+    ++rows_;
+    if (survey_.kind == ImportKind::kLines) return take_line(row);
+    Prepared prepared = prepare(row);
+    if (survey_.kind == ImportKind::kTable && rows_ == 1 && prepared.refusal == Refusal::kNone &&
+        read_column_names(prepared.fields, false, columns_)) {
+      columns_.left_out |= survey_.headers.left_out;
+      sampling_ = false;
       return true;
     }
-    std::vector<std::string> fields;
-    fields.reserve(row.fields.size());
-    for (const std::string& field : row.fields) {
-      std::optional<std::string> text = to_utf8(field);
-      if (!text) {
-        refuse(row.line,
-               survey_.encoding == TextEncoding::kGbk ? Refusal::kNotGbk : Refusal::kNotUtf8);
-        return true;
-      }
-      fields.push_back(std::move(*text));
-    }
-    if (first_row && read_column_names(fields, false, columns_)) return true;
-    const Pair pair = pick_pair(fields, columns_);
-    if (pair.blank) return true;
-    if (pair.refusal != Refusal::kNone) {
-      refuse(row.line, pair.refusal);
-      return true;
-    }
-    const std::optional<std::string> english = utf8_to_list_text(pair.english);
-    const std::optional<std::string> meaning = utf8_to_list_text(pair.meaning);
-    if (!english || !meaning) {
-      refuse(row.line, Refusal::kNotInListEncoding);
-      return true;
-    }
-    return add(row.line, *english, *meaning);
+    if (!sampling_) return take_prepared(prepared);
+    if (prepared.refusal == Refusal::kNone) sense_.add(prepared.fields);
+    for (const std::string& field : prepared.fields) sample_bytes_ += field.size();
+    sample_.push_back(std::move(prepared));
+    if (sample_.size() < ColumnSense::kRows && sample_bytes_ < kSampleBytes) return true;
+    return end_sample();
   }
 
-  void name_columns(const std::string& header) {
-    std::vector<std::string> names(1);
-    for (char byte : header) {
-      if (byte == survey_.delimiter) {
-        names.emplace_back();
-      } else {
-        names.back().push_back(byte);
-      }
-    }
-    for (std::string& name : names) {
-      std::optional<std::string> text = to_utf8(name);
-      if (!text) return;
-      name = std::move(*text);
-    }
-    read_column_names(names, true, columns_);
+  // Takes the rows held back while the first ones were looked at.
+  bool end_sample() {
+    if (!sampling_) return true;
+    sampling_ = false;
+    columns_.left_out |= sense_.left_out();
+    std::vector<Prepared> sample = std::move(sample_);
+    for (const Prepared& prepared : sample)
+      if (!take_prepared(prepared)) return false;
+    return true;
   }
 
-  // The closing lines; fails the outcome when rows were refused.
+  // Writes the batch and prints the summary; fails the outcome when rows were
+  // refused or the list could not take them.
   void finish() {
+    bool stopped = stopped_;
+    if (!dry_run_ && !stopped) {
+      const AppendOutcome outcome = batch_.finish();
+      if (outcome == AppendOutcome::kAdded) {
+        const long long written = batch_.written();
+        for (std::size_t i = static_cast<std::size_t>(written); i < batch_lines_.size(); ++i)
+          full(batch_lines_[i]);
+        added_ = written;
+      } else {
+        if (outcome == AppendOutcome::kDangling) dangling_word_ = batch_.dangling_word();
+        stop(batch_lines_.empty() ? 0 : batch_lines_.front(), outcome);
+        added_ = 0;
+        stopped = true;
+      }
+    }
+    for (const RefusalGroup& group : refusals_.groups()) print_out(group_line(group));
     if (full_rows_ > 0) {
       print_out("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
                 std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
                 "行未添加\n");
     }
+    if (skipped_lines_ > 0) {
+      print_out("略过" + std::to_string(skipped_lines_) + "行空行或不含汉字的行（如标题）\n");
+    }
+    if (phonetics_ > 0) print_out("已略去" + std::to_string(phonetics_) + "行中的音标\n");
+    const long long refused = refusals_.rows() + full_rows_;
     const std::string counts = std::to_string(added_) + "个单词，跳过" + std::to_string(skipped_) +
-                               "个（单词表中已有或文件中重复），拒绝" +
-                               std::to_string(refused_ + full_rows_) + "行\n";
+                               "个（单词表中已有或文件中重复），拒绝" + std::to_string(refused) +
+                               "行\n";
     print_out(dry_run_ ? "试运行，word.list未改动：将添加" + counts : "已添加" + counts);
-    if (refused_ + full_rows_ > 0) outcome_.end = Outcome::End::kFailed;
+    if (!stopped && refused > 0) outcome_.end = Outcome::End::kFailed;
   }
 
  private:
-  std::optional<std::string> to_utf8(const std::string& field) const {
-    if (survey_.encoding == TextEncoding::kGbk) return gbk_to_utf8(field);
-    if (!is_valid_utf8(field)) return std::nullopt;
-    return field;
+  // Rows kept back to look at the columns: at most ColumnSense::kRows, and no
+  // more bytes than this, so one long row does not hold a sample of them.
+  static constexpr std::size_t kSampleBytes = std::size_t{1} << 20;
+
+  void name_columns(const std::string& header) {
+    std::vector<std::string> names(1);
+    for (char byte : header) {
+      if (byte == survey_.headers.delimiter) {
+        names.emplace_back();
+      } else {
+        names.back().push_back(byte);
+      }
+    }
+    if (decode_row(names, survey_.skip_bytes > 0, survey_.encoding) != Refusal::kNone) return;
+    read_column_names(names, true, columns_);
   }
 
-  void refuse(long long line, Refusal refusal) {
-    ++refused_;
-    print_out("第" + std::to_string(line) + "行：" + reason_text(refusal) + "\n");
+  Prepared prepare(Row& row) {
+    Prepared prepared;
+    prepared.line = row.line;
+    // A row cut short may end inside a character: what cut it is the reason.
+    if (row.problem != RowProblem::kNone) {
+      prepared.refusal = refusal_for(row.problem);
+      return prepared;
+    }
+    prepared.fields = std::move(row.fields);
+    prepared.refusal = decode_row(prepared.fields, survey_.skip_bytes > 0, survey_.encoding);
+    if (prepared.refusal != Refusal::kNone) return prepared;
+    for (std::string& field : prepared.fields)
+      if (survey_.headers.html || looks_like_html(field)) field = html_to_text(field);
+    return prepared;
+  }
+
+  bool take_prepared(const Prepared& prepared) {
+    if (prepared.refusal != Refusal::kNone) {
+      refusals_.add(prepared.refusal, prepared.line);
+      return true;
+    }
+    return take_pair(prepared.line, pick_pair(prepared.fields, columns_));
+  }
+
+  bool take_line(Row& row) {
+    Prepared prepared = prepare(row);
+    if (prepared.refusal != Refusal::kNone) return take_prepared(prepared);
+    const VocabularyLine line = read_vocabulary_line(prepared.fields.front());
+    switch (line.shape) {
+      case LineShape::kBlank:
+      case LineShape::kNoChinese:
+        ++skipped_lines_;
+        return true;
+      case LineShape::kPhrase:
+        refusals_.add(Refusal::kPhrase, row.line);
+        return true;
+      case LineShape::kNoEnglish:
+        refusals_.add(Refusal::kNoEnglish, row.line);
+        return true;
+      case LineShape::kPair:
+        break;
+    }
+    // The pair rules check and fold it as they would two columns.
+    Columns in_place;
+    in_place.by_position = true;
+    Pair pair = pick_pair({line.english, line.meaning}, in_place);
+    pair.phonetics = line.phonetics;
+    return take_pair(row.line, pair);
+  }
+
+  bool take_pair(long long line, const Pair& pair) {
+    if (pair.blank) return true;
+    if (pair.phonetics) ++phonetics_;
+    if (pair.refusal != Refusal::kNone) {
+      refusals_.add(pair.refusal, line);
+      return true;
+    }
+    const std::optional<std::string> english = utf8_to_list_text(pair.english);
+    const std::optional<std::string> meaning = utf8_to_list_text(pair.meaning);
+    if (!english || !meaning) {
+      refusals_.add(Refusal::kNotInListEncoding, line);
+      return true;
+    }
+    return add(line, *english, *meaning);
   }
 
   bool add(long long line, const std::string& english, const std::string& meaning) {
@@ -172,40 +293,33 @@ class Import {
       ++skipped_;
       return true;
     }
-    if (table_full()) {
+    if (k + taken_ >= kTableCapacity) {
       full(line);
       return true;
     }
-    const AppendOutcome outcome = append(english, meaning);
-    if (outcome == AppendOutcome::kFull) {
-      full(line);
-      return true;
-    }
-    if (outcome != AppendOutcome::kAdded) {
-      stop(line, outcome);
+    if (dangling_word_) {
+      stop(line, AppendOutcome::kDangling);
       return false;
     }
-    store_entry(english, meaning);
     in_list_.insert(std::move(key));
-    ++added_;
-    return true;
-  }
-
-  // A dry run foresees what the list as loaded lets the real run do.
-  AppendOutcome append(const std::string& english, const std::string& meaning) {
-    if (!dry_run_) {
-      const AppendOutcome outcome = appender_.append(english, meaning);
-      if (outcome == AppendOutcome::kDangling) dangling_word_ = appender_.dangling_word();
-      return outcome;
+    ++taken_;
+    if (dry_run_) {
+      // Exactly as the record would stand in word.list.
+      print_out(english + " " + meaning + "\n");
+      ++added_;
+      return true;
     }
-    return dangling_word_ ? AppendOutcome::kDangling : AppendOutcome::kAdded;
+    batch_lines_.push_back(line);
+    if (batch_.add(english, meaning)) return true;
+    return false;
   }
 
   void full(long long line) {
-    if (full_rows_++ == 0) first_full_line_ = line;
+    if (full_rows_++ == 0 || line < first_full_line_) first_full_line_ = line;
   }
 
   void stop(long long line, AppendOutcome outcome) {
+    stopped_ = true;
     const std::string rest = "，第" + std::to_string(line) + "行起未导入";
     if (outcome == AppendOutcome::kDangling) {
       outcome_.fail(Outcome::End::kFailed, "word.list的最后一个单词“" + *dangling_word_ +
@@ -222,13 +336,22 @@ class Import {
   const bool dry_run_;
   Outcome& outcome_;
   Columns columns_;
-  bool seen_row_ = false;
+  bool sampling_ = false;
+  ColumnSense sense_;
+  std::vector<Prepared> sample_;
+  std::size_t sample_bytes_ = 0;
   std::unordered_set<std::string> in_list_;
-  WordListAppender appender_;
+  WordListBatch batch_;
+  std::vector<long long> batch_lines_;  // the line of each record in the batch
   std::optional<std::string> dangling_word_;
+  bool stopped_ = false;
+  RefusalTally refusals_;
+  long long rows_ = 0;
+  long long taken_ = 0;
   long long added_ = 0;
   long long skipped_ = 0;
-  long long refused_ = 0;
+  long long skipped_lines_ = 0;
+  long long phonetics_ = 0;
   long long full_rows_ = 0;
   long long first_full_line_ = 0;
 };
@@ -277,18 +400,35 @@ Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
   if (!prepare_list(disk, dry_run, outcome)) return outcome;
 
   Import import(disk, survey, dry_run, outcome);
-  if (survey.has_columns) import.name_columns(survey.columns);
+  ImportProgress progress(size);
   FileBytes bytes(*file, survey.skip_bytes, size - survey.skip_bytes);
+  bytes.report_to(&progress);
   Row row;
   bool going = true;
+  const auto next_row = [&]() {
+    switch (survey.kind) {
+      case ImportKind::kWordList:
+        return read_word_list_row(bytes, row);
+      case ImportKind::kLines:
+        return read_text_line(bytes, row);
+      case ImportKind::kTable:
+        break;
+    }
+    return read_delimited_row(bytes, survey.headers.delimiter, row);
+  };
   if (survey.kind == ImportKind::kWordList) {
     std::string version;
     read_word_from(bytes, version);
-    while (going && read_word_list_row(bytes, row)) going = import.take(row);
-  } else {
-    while (going && read_delimited_row(bytes, survey.delimiter, row)) going = import.take(row);
   }
+  // A row is taken only when it was read whole.
+  while (going && next_row() && !bytes.failed()) going = import.take(row);
+  if (going) import.end_sample();
+  progress.clear();
+  const bool read_whole = !bytes.failed();
   import.finish();
-  if (bytes.failed()) outcome.fail(Outcome::End::kBadInput, "无法读取" + named);
+  if (!read_whole) {
+    outcome.fail(Outcome::End::kBadInput,
+                 "无法读取" + named + "，第" + std::to_string(row.line) + "行起未导入");
+  }
   return outcome;
 }

@@ -5,63 +5,69 @@
 
 #include "text/tokenizer.h"
 #include "text/utf8.h"
+#include "transfer/field_text.h"
+#include "transfer/vocabulary_line.h"
 
 namespace {
 
-// Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
-bool is_space(char32_t code) {
-  return code < 0x80 ? is_blank(static_cast<int>(code))
-                     : code == 0xa0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200a) ||
-                           code == 0x202f || code == 0x205f || code == 0x3000;
+bool is_left_out(const Columns& columns, std::size_t column) {
+  return column < 32 && ((columns.left_out | columns.phonetics) >> column & 1) != 0;
 }
 
-bool holds_space(std::string_view text) {
-  while (!text.empty()) {
-    const CodePoint point = decode_utf8(text);
-    if (is_space(point.code)) return true;
-    text.remove_prefix(point.length);
-  }
-  return false;
-}
-
-bool holds_blank(std::string_view text) {
-  for (char byte : text)
-    if (is_blank(static_cast<unsigned char>(byte))) return true;
-  return false;
-}
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-Pair checked(std::string_view english, std::string_view meaning) {
+Pair checked(std::string_view english, std::string_view part_of_speech, std::string_view meaning) {
   Pair pair;
   if (english.empty()) {
     pair.refusal = Refusal::kNoEnglish;
-  } else if (meaning.empty()) {
+    return pair;
+  }
+  if (meaning.empty()) {
     pair.refusal = Refusal::kNoMeaning;
+    return pair;
+  }
+  std::string whole(part_of_speech);
+  if (!whole.empty()) whole += ' ';
+  whole += meaning;
+  if (holds_control_character(english) || holds_control_character(whole)) {
+    pair.refusal = Refusal::kControlCharacter;
   } else if (holds_space(english)) {
-    pair.refusal = Refusal::kSpaceInEnglish;
-  } else if (holds_blank(meaning)) {
-    pair.refusal = Refusal::kBlankInMeaning;
-  } else if (english.size() > kMaxWordBytes || meaning.size() > kMaxWordBytes) {
+    pair.refusal = Refusal::kPhrase;
+  } else if (english.size() > kMaxWordBytes || whole.size() > kMaxWordBytes) {
     pair.refusal = Refusal::kTooLong;
   } else {
     pair.english = english;
-    pair.meaning = meaning;
+    pair.meaning = fold_meaning_spaces(whole);
   }
   return pair;
 }
 
 }  // namespace
 
+bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
+  if (at >= text.size()) return false;
+  const CodePoint point = decode_utf8(text.substr(at));
+  code = point.code;
+  at += point.length;
+  return true;
+}
+
+bool is_space(char32_t code) {
+  return code < 0x80 ? is_blank(static_cast<int>(code))
+                     : code == 0xa0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200a) ||
+                           code == 0x202f || code == 0x205f || code == 0x3000;
+}
+
 bool is_han(char32_t code) {
   return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||
          (code >= 0xf900 && code <= 0xfaff) || (code >= 0x20000 && code <= 0x323af) ||
          code == 0x3007;
+}
+
+bool holds_space(std::string_view text) {
+  std::size_t at = 0;
+  char32_t code;
+  while (next_code_point(text, at, code))
+    if (is_space(code)) return true;
+  return false;
 }
 
 bool holds_chinese(std::string_view text) {
@@ -75,7 +81,8 @@ bool holds_chinese(std::string_view text) {
 
 Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
   bool any = false;
-  for (const std::string& field : fields) any = any || !trimmed(field).empty();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    any = any || (!is_left_out(columns, i) && !trim_spaces(fields[i]).empty());
   if (!any) {
     Pair pair;
     pair.blank = true;
@@ -83,20 +90,29 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
   }
   if (columns.by_position) {
     const auto at = [&fields](std::size_t column) {
-      return column < fields.size() ? trimmed(fields[column]) : std::string_view();
+      return column < fields.size() ? trim_spaces(fields[column]) : std::string_view();
     };
-    return checked(at(columns.english), at(columns.meaning));
+    Pair pair = checked(at(columns.english), at(columns.part_of_speech), at(columns.meaning));
+    for (std::size_t i = 0; i < fields.size() && i < 32; ++i)
+      pair.phonetics = pair.phonetics || ((columns.phonetics >> i & 1) != 0 && !at(i).empty());
+    return pair;
   }
   std::string_view english;
   std::string_view meaning;
+  std::string_view part_of_speech;
+  bool phonetics = false;
   int english_fields = 0;
   int meaning_fields = 0;
-  for (const std::string& field : fields) {
-    const std::string_view text = trimmed(field);
-    if (text.empty()) continue;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string_view text = trim_spaces(fields[i]);
+    if (text.empty() || is_left_out(columns, i) || is_entry_number(text)) continue;
     if (holds_chinese(text)) {
       meaning = text;
       ++meaning_fields;
+    } else if (is_phonetics(text)) {
+      phonetics = true;
+    } else if (part_of_speech.empty() && is_part_of_speech(text)) {
+      part_of_speech = text;
     } else {
       english = text;
       ++english_fields;
@@ -108,35 +124,57 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
   } else if (english_fields > 1) {
     pair.refusal = Refusal::kSeveralEnglish;
   } else {
-    return checked(english, meaning);
+    pair = checked(english, part_of_speech, meaning);
   }
+  pair.phonetics = phonetics;
   return pair;
 }
 
 bool read_column_names(const std::vector<std::string>& fields, bool others_allowed,
                        Columns& columns) {
   // u8: the names are compared with UTF-8 fields even where texts are compiled to GBK.
-  static const char* const kEnglishNames[] = {"english", "word", u8"英文", u8"单词", u8"英语"};
-  static const char* const kMeaningNames[] = {"chinese", "meaning", u8"中文",
-                                              u8"释义",  u8"意思",  u8"中文意思"};
-  const auto named = [](const std::string& name, const auto& names) {
+  static const char* const kEnglishNames[] = {
+      "english", "word",   "words",  "term",   "front",  "vocabulary", "vocab", "headword",
+      u8"英文",  u8"单词", u8"英语", u8"词汇", u8"生词", u8"英文单词", u8"正面"};
+  static const char* const kMeaningNames[] = {
+      "chinese",     "meaning", "meanings", "definition", "definitions", "back",
+      "translation", u8"中文",  u8"释义",   u8"意思",     u8"中文意思",  u8"中文释义",
+      u8"词义",      u8"解释",  u8"翻译",   u8"汉语",     u8"背面"};
+  static const char* const kPhoneticNames[] = {"phonetic", "phonetics",  "pronunciation",
+                                               "ipa",      u8"音标",     u8"发音",
+                                               u8"读音",   u8"英式音标", u8"美式音标"};
+  static const char* const kPartOfSpeechNames[] = {"pos", "part of speech", u8"词性"};
+  static const char* const kLeftOutNames[] = {
+      "tags",   "tag",     "deck",   "notetype", "note type", "guid",      "number",    "no",
+      "no.",    "#",       "id",     "example",  "examples",  "sentence",  "sentences", "notes",
+      "note",   "remarks", "audio",  "sound",    "level",     u8"标签",    u8"牌组",    u8"序号",
+      u8"编号", u8"例句",  u8"备注", u8"笔记",   u8"级别",    u8"发音文件"};
+  const auto named = [](std::string_view name, const auto& names) {
     for (const char* candidate : names)
-      if (name == candidate) return true;
+      if (equals_ignoring_case(name, candidate)) return true;
     return false;
   };
   Columns found;
   bool english = false;
   bool meaning = false;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string name = lowered(trimmed(fields[i]));
-    if (name.empty()) continue;
-    if (!english && named(name, kEnglishNames)) {
+    const std::string_view name = trim_spaces(fields[i]);
+    const std::uint32_t bit = i < 32 ? std::uint32_t{1} << i : 0;
+    if (name.empty()) {
+      found.left_out |= bit;
+    } else if (!english && named(name, kEnglishNames)) {
       found.english = i;
       english = true;
     } else if (!meaning && named(name, kMeaningNames)) {
       found.meaning = i;
       meaning = true;
-    } else if (!others_allowed) {
+    } else if (named(name, kPhoneticNames)) {
+      found.phonetics |= bit;
+    } else if (found.part_of_speech == kNoColumn && named(name, kPartOfSpeechNames)) {
+      found.part_of_speech = i;
+    } else if (others_allowed || named(name, kLeftOutNames)) {
+      found.left_out |= bit;
+    } else {
       return false;
     }
   }

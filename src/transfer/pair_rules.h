@@ -2,51 +2,75 @@
 // a row gives none.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 enum class Refusal {
   kNone,
-  kNoMeaning,        // no field holds Chinese characters, or the meaning column is empty
-  kNoEnglish,        // every field holds Chinese characters, or the English column is empty
-  kSeveralMeanings,  // more than one field holds Chinese characters
-  kSeveralEnglish,   // more than one field without Chinese characters
-  kSpaceInEnglish,   // the learner could never type it as one word
-  kBlankInMeaning,   // word.list splits at whitespace
-  kTooLong,          // a word past the longest word.list keeps
+  kNoMeaning,         // no field holds Chinese characters, or the meaning column is empty
+  kNoEnglish,         // every field holds Chinese characters, or the English column is empty
+  kSeveralMeanings,   // more than one field holds Chinese characters
+  kSeveralEnglish,    // more than one field without Chinese characters
+  kPhrase,            // English with a space: the learner could never type it as one word
+  kControlCharacter,  // it would reach the terminal when the word is shown
+  kTooLong,           // a word past the longest word.list keeps
   kTooManyFields,
   kUnclosedQuote,
-  kNotUtf8,           // not valid in the file's encoding, UTF-8
-  kNotGbk,            // not valid in the file's encoding, GBK
+  kNotUtf8,           // not valid UTF-8 in a file that starts with the UTF-8 byte order mark
+  kNotText,           // neither valid UTF-8 nor valid GBK
   kNotInListEncoding  // a character the word list's encoding lacks
 };
 
-// Which field is which: told by the script of each field, or by position when
-// the file names its columns (a word list is English, then meaning).
+inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+
+// Which field is which: told by the sense of each field, or by position when
+// the file names its columns (a word list is English, then meaning). Left-out
+// columns (tags, deck, numbers, examples, phonetics) are never either; a
+// column of parts of speech is joined to the front of the meaning.
 struct Columns {
   bool by_position = false;
   std::size_t english = 0;
   std::size_t meaning = 1;
+  std::size_t part_of_speech = kNoColumn;
+  std::uint32_t left_out = 0;   // a bit for each column, from column 0
+  std::uint32_t phonetics = 0;  // named columns of phonetics, left out and counted
 };
 
 struct Pair {
   Refusal refusal = Refusal::kNone;
-  bool blank = false;  // a row of empty fields: no row at all
+  bool blank = false;      // a row of empty fields: no row at all
+  bool phonetics = false;  // the row held phonetics, left out
   std::string english;
-  std::string meaning;
+  std::string meaning;  // spaces folded as fold_meaning_spaces does
 };
 
-// Fields are UTF-8; blanks around each are dropped.
+// Fields are UTF-8, HTML already made text. Spaces around each are dropped.
+// Without named columns the field with Chinese characters is the meaning and
+// the one without the English word; fields of phonetics or an entry number
+// alone are left out, and one of part-of-speech marks alone is joined to the
+// meaning.
 Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns);
 
 // Whether the UTF-8 text holds a Chinese (Han) character.
 bool holds_chinese(std::string_view text);
 bool is_han(char32_t code);
 
-// Reads a header naming the columns: true, with the positions set, when its
-// fields name an English column and a meaning column ("English", "Chinese",
-// "英文", "中文" and the like), and other names only when others_allowed (a
-// "#columns:" header may name more; a header row that did could be a word).
+// Walks UTF-8 text a code point at a time (decoded by text/utf8.h): the one
+// at at, and at moved past it; false at the end.
+bool next_code_point(std::string_view text, std::size_t& at, char32_t& code);
+// Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
+bool is_space(char32_t code);
+// Whether the UTF-8 text holds a space of any kind.
+bool holds_space(std::string_view text);
+
+// Reads a header naming the columns: true, with columns set, when its fields
+// name an English column and a meaning column ("English", "单词", "Front",
+// "释义", "Back" and the like). Names of columns left out (phonetics, tags,
+// deck, number, example, notes) and of a part-of-speech column may come with
+// them; other names only when others_allowed (a "#columns:" header may name
+// more; a header row that did could be a word).
 bool read_column_names(const std::vector<std::string>& fields, bool others_allowed,
                        Columns& columns);

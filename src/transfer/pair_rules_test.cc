@@ -28,12 +28,23 @@ TEST(PairRulesTest, ByScriptTheFieldWithChineseIsTheMeaning) {
       {{"apple", "ringo"}, Refusal::kSeveralEnglish, "", ""},
       {{"苹果"}, Refusal::kNoEnglish, "", ""},
       {{"苹果", "香蕉"}, Refusal::kSeveralMeanings, "", ""},
-      {{"ice cream", "冰淇淋"}, Refusal::kSpaceInEnglish, "", ""},
-      {{"ice\u00a0cream", "冰淇淋"}, Refusal::kSpaceInEnglish, "", ""},
-      {{"wait", "等 一下"}, Refusal::kBlankInMeaning, "", ""},
-      {{"wait", "等\n一下"}, Refusal::kBlankInMeaning, "", ""},
-      // An ideographic space is text to word.list.
-      {{"wait", "等\u3000一下"}, Refusal::kNone, "wait", "等\u3000一下"},
+      {{"ice cream", "冰淇淋"}, Refusal::kPhrase, "", ""},
+      {{"ice\u00a0cream", "冰淇淋"}, Refusal::kPhrase, "", ""},
+      // Spaces in a meaning are folded, not refused.
+      {{"wait", "等 一下"}, Refusal::kNone, "wait", "等一下"},
+      {{"wait", "等\n一下"}, Refusal::kNone, "wait", "等；一下"},
+      {{"wait", "等\u3000一下"}, Refusal::kNone, "wait", "等一下"},
+      {{"abandon", "v. 放弃, 抛弃"}, Refusal::kNone, "abandon", "v.放弃,抛弃"},
+      // Phonetics, entry numbers and part-of-speech marks are told by their sense.
+      {{"12", "abandon", "[əˈbændən]", "放弃"}, Refusal::kNone, "abandon", "放弃"},
+      {{"abandon", "v.", "放弃"}, Refusal::kNone, "abandon", "v.放弃"},
+      {{"[əˈbændən]", "放弃"}, Refusal::kNoEnglish, "", ""},
+      // Nothing that could reach a terminal as a command.
+      {{"app\x1b[2Jle", "苹果"}, Refusal::kControlCharacter, "", ""},
+      {{"apple", "苹\x7f果"}, Refusal::kControlCharacter, "", ""},
+      {{"apple", "苹果\xc2\x9d"}, Refusal::kControlCharacter, "", ""},
+      {{"apple\v", "苹果"}, Refusal::kControlCharacter, "", ""},
+      {{"apple", "苹\v果"}, Refusal::kControlCharacter, "", ""},
       {{"apple", std::string(kMaxWordBytes, 'x') + "苹果"}, Refusal::kTooLong, "", ""},
   };
   for (const auto& c : cases) {
@@ -70,10 +81,16 @@ TEST(PairRulesTest, ColumnNamesNeedBothColumns) {
     bool others_allowed;
     bool named;
   } cases[] = {
-      {{"英文", "中文"}, false, true},           {{"Word", "Meaning", ""}, false, true},
-      {{"Meaning", "Word", "Tags"}, true, true}, {{"Meaning", "Word", "Tags"}, false, false},
-      {{"English", "English"}, false, false},    {{"apple", "苹果"}, true, false},
-      {{"Front", "Back"}, true, false},
+      {{"英文", "中文"}, false, true},
+      {{"Word", "Meaning", ""}, false, true},
+      {{"Meaning", "Word", "Colour"}, true, true},
+      {{"Meaning", "Word", "Colour"}, false, false},
+      {{"Meaning", "Word", "Tags"}, false, true},
+      {{"单词", "音标", "释义"}, false, true},
+      {{"English", "English"}, false, false},
+      {{"apple", "苹果"}, true, false},
+      {{"Front", "Back"}, false, true},
+      {{"Front", "Front"}, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.names[0] + "," + c.names[1]);
@@ -81,6 +98,28 @@ TEST(PairRulesTest, ColumnNamesNeedBothColumns) {
     EXPECT_EQ(read_column_names(c.names, c.others_allowed, columns), c.named);
     EXPECT_EQ(columns.by_position, c.named);
   }
+}
+
+TEST(PairRulesTest, NamedColumnsLeaveOutPhoneticsAndTagsAndJoinPartsOfSpeech) {
+  Columns columns;
+  ASSERT_TRUE(read_column_names({"单词", "音标", "词性", "释义", "Tags"}, false, columns));
+  const Pair pair = pick_pair({"abandon", "[əˈbændən]", "v.", "放弃, 抛弃", "CET4 verb"}, columns);
+  EXPECT_EQ(pair.refusal, Refusal::kNone);
+  EXPECT_EQ(pair.english, "abandon");
+  EXPECT_EQ(pair.meaning, "v.放弃,抛弃");
+  EXPECT_TRUE(pair.phonetics);
+  EXPECT_FALSE(pick_pair({"apple", "", "", "苹果", ""}, columns).phonetics);
+  // A row of left-out columns alone is no row.
+  EXPECT_TRUE(pick_pair({"", "[ˈæpl]", "", "", "fruit"}, columns).blank);
+}
+
+TEST(PairRulesTest, LeftOutColumnsAreNeitherWordNorMeaning) {
+  Columns columns;
+  columns.left_out = 1u << 2;
+  const Pair pair = pick_pair({"apple", "苹果", "fruit food"}, columns);
+  EXPECT_EQ(pair.refusal, Refusal::kNone);
+  EXPECT_EQ(pair.english, "apple");
+  EXPECT_EQ(pick_pair({"apple", "苹果", "fruit"}, Columns{}).refusal, Refusal::kSeveralEnglish);
 }
 
 TEST(PairRulesTest, ChineseIsAnyHanCharacter) {

@@ -9,9 +9,11 @@
 #include "word_store/disk.h"
 
 // Adds the pairs in the file at path to word.list (creating the list when
-// there is none), or with dry_run only tells what it would add, reporting on
-// standard output. Fails when a row was refused or word.list could not be
-// used; kBadInput when the file could not be read.
+// there is none) as one batch, or with dry_run prints each pair it would add
+// as it would be stored, reporting on standard output (refusals grouped by
+// reason). Fails when a row was refused or word.list could not be used or
+// written, adding nothing then; kBadInput when the file could not be read, or
+// could not be read on (the rows read whole before are added).
 Outcome import_words(Disk& disk, const std::string& path, bool dry_run);
 
 enum class ExportFormat { kTsv, kCsv };

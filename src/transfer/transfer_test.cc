@@ -75,6 +75,19 @@ TEST_F(TransferTest, ImportEndsByWhatWentWrong) {
   EXPECT_EQ(stopped.err, local("无法写入word.list文件，第1行起未导入\n"));
 }
 
+TEST_F(TransferTest, ABatchThatCannotBeSyncedIsCutBackAndAddsNothing) {
+  disk.files["word.list"] = local("0.0.1\napple 苹果");
+  disk.syncs_fail = true;
+  const Outcome outcome = import("1. pen n. 笔\n2. book n. 书\n");
+  EXPECT_EQ(outcome.end, Outcome::End::kFailed);
+  EXPECT_EQ(outcome.err, local("无法写入word.list文件，第1行起未导入\n"));
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果"));
+
+  disk.syncs_fail = false;
+  EXPECT_EQ(import("1. pen n. 笔\n2. book n. 书\n").end, Outcome::End::kDone);
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\npen n.笔\nbook n.书"));
+}
+
 TEST_F(TransferTest, ExportWritesTsvOrCsvWithoutTheWordLackingItsMeaning) {
   disk.files["word.list"] = local("0.0.1\napple 苹果\n\"quoted\" 引号,逗号\npen");
   Outcome outcome;

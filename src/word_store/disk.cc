@@ -1,7 +1,6 @@
 // The real disk: the platform's file operations behind the Disk interface.
 #include "word_store/disk.h"
 
-#include <climits>
 #include <cstdio>
 
 namespace {
@@ -17,10 +16,8 @@ class StdioFile : public ReadFile {
     return static_cast<long long>(got);
   }
 
-  bool seek(long long offset) override {
-    return offset >= 0 && offset <= LONG_MAX &&
-           std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
-  }
+  // 64-bit offsets on every system: files past 2 GiB go back too.
+  bool seek(long long offset) override { return seek_stream(file_, offset); }
 
  private:
   std::FILE* file_;
@@ -34,6 +31,9 @@ class LockedAppendFile : public AppendFile {
     return file_.read_at(offset, buffer, count);
   }
   bool append_synced(std::string_view bytes) override { return file_.append_synced(bytes); }
+  bool append(std::string_view bytes) override { return file_.append(bytes); }
+  bool sync() override { return file_.sync(); }
+  void cut_to(long long size) override { file_.cut_to(size); }
   bool still_at(const char* path) override { return file_.still_at(path); }
 
  private:

@@ -28,6 +28,11 @@ class AppendFile {
   virtual long long size() = 0;
   virtual long long read_at(long long offset, char* buffer, std::size_t count) = 0;
   virtual bool append_synced(std::string_view bytes) = 0;
+  // The steps of append_synced, for a batch written in pieces and synced
+  // once (see LockedFile).
+  virtual bool append(std::string_view bytes) = 0;
+  virtual bool sync() = 0;
+  virtual void cut_to(long long size) = 0;
   virtual bool still_at(const char* path) = 0;
 };
 

@@ -16,6 +16,10 @@ enum class OpenStatus { kOpened, kMissing, kUnreadable };
 // re-creation. *size is the file's length when it was opened.
 std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size);
 
+// Moves a stream to a 64-bit offset from its start, so files past 2 GiB are
+// read on every system; false when it cannot.
+bool seek_stream(std::FILE* stream, long long offset);
+
 // Creates the file only if it does not exist yet, with the given contents,
 // synced to the disk. On any failure nothing is left behind.
 bool create_new_file(const char* path, std::string_view contents);
@@ -46,6 +50,15 @@ class LockedFile {
   // Writes bytes at the end in one piece and syncs them to the disk. On any
   // failure the file is cut back to where it ended, so none of them stay.
   bool append_synced(std::string_view bytes);
+  // The steps of it, for a batch written in a few pieces and synced once:
+  // writes bytes at the end in one piece, not synced (false on a short write,
+  // which may leave part of them); syncs what was written to the disk; cuts
+  // the file back to size bytes and syncs that. Every copy of the program
+  // writes only under the lock, so an end taken under it is still this
+  // writer's to cut back to.
+  bool append(std::string_view bytes);
+  bool sync();
+  void cut_to(long long size);
   // Whether the locked file is still the one at path.
   bool still_at(const char* path);
 

@@ -67,6 +67,10 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
   return file;
 }
 
+bool seek_stream(std::FILE* stream, long long offset) {
+  return offset >= 0 && ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
 bool create_new_file(const char* path, std::string_view contents) {
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -142,22 +146,19 @@ long long LockedFile::read_at(long long offset, char* buffer, std::size_t count)
   return got;
 }
 
-bool LockedFile::append_synced(std::string_view bytes) {
+bool LockedFile::append(std::string_view bytes) {
   if (!file_) return false;
-  const long long before = size();
-  if (before < 0) return false;
-  const int fd = file_->fd;
   ssize_t written;
   do {
-    written = ::write(fd, bytes.data(), bytes.size());
+    written = ::write(file_->fd, bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
-  if (written == static_cast<ssize_t>(bytes.size()) && sync_to_disk(fd)) return true;
-  // A short write (disk full, file size limit) or a failed sync. Every copy
-  // writes only under the lock, so the file's end before this call is still
-  // where this record began: cutting back to it touches nothing of anyone else's.
-  if (size() > before) {
-    (void)::ftruncate(fd, static_cast<off_t>(before));
-    (void)sync_to_disk(fd);
-  }
-  return false;
+  return written == static_cast<ssize_t>(bytes.size());
+}
+
+bool LockedFile::sync() { return file_ && sync_to_disk(file_->fd); }
+
+void LockedFile::cut_to(long long size) {
+  if (!file_ || this->size() <= size) return;
+  (void)::ftruncate(file_->fd, static_cast<off_t>(size));
+  (void)sync_to_disk(file_->fd);
 }

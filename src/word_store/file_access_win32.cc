@@ -8,8 +8,10 @@
 #include <io.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "text/wide_text_win32.h"
 #include "word_store/file_access.h"
 
 namespace {
@@ -45,7 +47,7 @@ long long size_of(HANDLE file) {
   return GetFileSizeEx(file, &size) ? size.QuadPart : -1;
 }
 
-bool cut_to(HANDLE file, long long size) {
+bool cut_to_size(HANDLE file, long long size) {
   FILE_END_OF_FILE_INFO end = {};
   end.EndOfFile.QuadPart = size;
   return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
@@ -80,8 +82,13 @@ struct NativeFile {
 };
 
 std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size) {
-  HANDLE file = CreateFileA(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  // The path is in the program's own encoding, GBK: opened through UTF-16 it
+  // is found whatever the system's code page.
+  const std::optional<std::wstring> wide = gbk_to_wide(path);
+  HANDLE file = wide ? CreateFileW(wide->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr)
+                     : INVALID_HANDLE_VALUE;
+  if (!wide) SetLastError(ERROR_FILE_NOT_FOUND);
   if (file == INVALID_HANDLE_VALUE) {
     *status = is_missing(GetLastError()) ? OpenStatus::kMissing : OpenStatus::kUnreadable;
     return nullptr;
@@ -104,6 +111,10 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
   *status = OpenStatus::kOpened;
   *size = length;
   return stream;
+}
+
+bool seek_stream(std::FILE* stream, long long offset) {
+  return offset >= 0 && _fseeki64(stream, offset, SEEK_SET) == 0;
 }
 
 bool create_new_file(const char* path, std::string_view contents) {
@@ -159,17 +170,16 @@ long long LockedFile::read_at(long long offset, char* buffer, std::size_t count)
   return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
-bool LockedFile::append_synced(std::string_view bytes) {
+bool LockedFile::append(std::string_view bytes) {
   if (!file_) return false;
-  HANDLE file = file_->handle;
-  const long long before = size_of(file);
-  if (before < 0) return false;
-  if (write_at(file, before, with_crlf(bytes)) && FlushFileBuffers(file)) return true;
-  // Every copy writes only under the lock, so the end before this call is
-  // still where this record began: cutting back to it touches no one else's.
-  if (size_of(file) > before) {
-    cut_to(file, before);
-    FlushFileBuffers(file);
-  }
-  return false;
+  const long long end = size_of(file_->handle);
+  return end >= 0 && write_at(file_->handle, end, with_crlf(bytes));
+}
+
+bool LockedFile::sync() { return file_ && FlushFileBuffers(file_->handle); }
+
+void LockedFile::cut_to(long long size) {
+  if (!file_ || size_of(file_->handle) <= size) return;
+  cut_to_size(file_->handle, size);
+  FlushFileBuffers(file_->handle);
 }

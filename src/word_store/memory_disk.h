@@ -16,6 +16,7 @@ class MemoryDisk : public Disk {
   std::set<std::string> unreadable;     // exist, but cannot be opened
   std::set<std::string> failing_reads;  // open, then fail on reading
   bool writes_fail = false;
+  bool syncs_fail = false;
 
   // A file open for reading that holds contents, on no disk at all.
   static std::unique_ptr<ReadFile> file_of(std::string contents);
@@ -95,9 +96,19 @@ class MemoryDisk : public Disk {
       return static_cast<long long>(got);
     }
     bool append_synced(std::string_view bytes) override {
+      if (disk_.writes_fail || disk_.syncs_fail) return false;
+      contents_.append(bytes);
+      return true;
+    }
+    bool append(std::string_view bytes) override {
       if (disk_.writes_fail) return false;
       contents_.append(bytes);
       return true;
+    }
+    bool sync() override { return !disk_.syncs_fail; }
+    void cut_to(long long size) override {
+      if (size >= 0 && static_cast<std::size_t>(size) < contents_.size())
+        contents_.resize(static_cast<std::size_t>(size));
     }
     bool still_at(const char*) override { return true; }
 

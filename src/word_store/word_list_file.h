@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "word_store/disk.h"
 
@@ -67,8 +68,53 @@ enum class AppendOutcome {
   kFailed,    // the file could not be written; nothing of the record left in it
 };
 
-// Appends records to the word list. Each record goes to the file that is at
-// the path now, under the list's lock, and is synced before it counts as added.
+// Appends many records as one batch: the list is locked once, checked once
+// (room left, a meaning for its last word), written in one piece or a few
+// whole ones, and synced once. The records go to the file that is at the path
+// when they are synced; on any failure the list is cut back to where it ended
+// before the batch, and nothing counts as added.
+class WordListBatch {
+ public:
+  explicit WordListBatch(Disk& disk);
+  ~WordListBatch();
+  WordListBatch(const WordListBatch&) = delete;
+  WordListBatch& operator=(const WordListBatch&) = delete;
+
+  // Takes a record. Records wait in memory for finish(); once they pass
+  // kPieceBytes the list is locked and checked, they are written, and the lock
+  // is kept until finish(), so memory stays bounded. False once the list has
+  // failed the batch: finish() tells how.
+  bool add(std::string_view english, std::string_view chinese);
+  // Writes what waits and syncs it. kAdded when the records are in the list,
+  // those that fitted: see written(). Else nothing of the batch is in it.
+  AppendOutcome finish();
+  // After finish() gave kAdded: how many records, from the first taken, are
+  // in the list. Those after them did not fit: it held kTableCapacity.
+  long long written() const { return written_; }
+  // After kDangling: the word that has no meaning.
+  const std::string& dangling_word() const { return dangling_word_; }
+
+  static constexpr std::size_t kPieceBytes = std::size_t{8} << 20;
+
+ private:
+  AppendOutcome lock();
+  AppendOutcome write_waiting();
+  AppendOutcome fail(AppendOutcome outcome);
+
+  Disk& disk_;
+  std::unique_ptr<AppendFile> file_;
+  long long size_before_ = 0;      // where the list ended when the batch locked it
+  long long room_ = 0;             // records the list could still take then
+  std::string waiting_;            // records not written yet
+  std::vector<std::size_t> ends_;  // where each waiting record ends in waiting_
+  long long written_ = 0;
+  bool wrote_early_ = false;  // pieces went out before finish()
+  AppendOutcome failed_ = AppendOutcome::kAdded;
+  std::string dangling_word_;
+};
+
+// Appends records to the word list one at a time, each a batch of its own:
+// under the list's lock, synced before it counts as added.
 class WordListAppender {
  public:
   explicit WordListAppender(Disk& disk) : disk_(disk) {}

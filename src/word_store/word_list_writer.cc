@@ -2,6 +2,7 @@
 // record the file is read through under the lock, so the checks that keep it
 // loadable (capacity, a meaning for every word) hold for what the file holds
 // now, whatever other copies of the program have added meanwhile.
+#include <memory>
 #include <string>
 
 #include "text/tokenizer.h"
@@ -75,36 +76,100 @@ bool create_word_list(Disk& disk) {
   return disk.create_new_file(kWordListName, header);
 }
 
+WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {}
+WordListBatch::~WordListBatch() = default;
+
+AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
+  if (file_ && outcome == AppendOutcome::kFailed) file_->cut_to(size_before_);
+  file_.reset();
+  failed_ = outcome;
+  written_ = 0;
+  return outcome;
+}
+
+AppendOutcome WordListBatch::lock() {
+  // A list that was deleted is never made again here: without its version
+  // line it would not load.
+  LockedFile::Status status;
+  file_ = disk_.lock(kWordListName, false, &status);
+  if (!file_) return fail(AppendOutcome::kFailed);
+  size_before_ = file_->size();
+  const Census census = take_census(*file_);
+  if (census.damaged) return fail(AppendOutcome::kDamaged);
+  if (size_before_ < 0 || !census.readable || !census.versioned) {
+    file_.reset();  // nothing written, nothing to cut back
+    return fail(AppendOutcome::kFailed);
+  }
+  if (census.dangling) {
+    // The next English word would become that word's meaning after a restart.
+    dangling_word_ = census.last_word;
+    return fail(AppendOutcome::kDangling);
+  }
+  room_ = kTableCapacity - census.records;
+  return AppendOutcome::kAdded;
+}
+
+// Writes the waiting records that fit, in one piece.
+AppendOutcome WordListBatch::write_waiting() {
+  std::size_t records = ends_.size();
+  const long long room = room_ - written_;
+  if (static_cast<long long>(records) > room)
+    records = static_cast<std::size_t>(room > 0 ? room : 0);
+  if (records > 0) {
+    if (!file_->append(std::string_view(waiting_).substr(0, ends_[records - 1]))) {
+      return fail(AppendOutcome::kFailed);
+    }
+    written_ += static_cast<long long>(records);
+  }
+  return AppendOutcome::kAdded;
+}
+
+bool WordListBatch::add(std::string_view english, std::string_view chinese) {
+  if (failed_ != AppendOutcome::kAdded) return false;
+  // Each record starts on a line of its own and has no line break after it.
+  waiting_ += '\n';
+  waiting_ += english;
+  waiting_ += ' ';
+  waiting_ += chinese;
+  ends_.push_back(waiting_.size());
+  if (waiting_.size() < kPieceBytes) return true;
+  if (!file_ && lock() != AppendOutcome::kAdded) return false;
+  if (write_waiting() != AppendOutcome::kAdded) return false;
+  wrote_early_ = true;
+  waiting_.clear();
+  ends_.clear();
+  return true;
+}
+
+AppendOutcome WordListBatch::finish() {
+  if (failed_ != AppendOutcome::kAdded) return failed_;
+  if (!file_ && ends_.empty()) return AppendOutcome::kAdded;
+  const long long written_before = written_;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (!file_ && lock() != AppendOutcome::kAdded) return failed_;
+    if (write_waiting() != AppendOutcome::kAdded) return failed_;
+    if (!file_->sync()) return fail(AppendOutcome::kFailed);
+    // An editor or a sync tool may have renamed a copy over the list while it
+    // was read through and written; the records then went to a file nobody
+    // reads any more, so they go to the one at the path now, while they are
+    // all still here to write again.
+    if (file_->still_at(kWordListName)) {
+      file_.reset();
+      return AppendOutcome::kAdded;
+    }
+    if (wrote_early_) return fail(AppendOutcome::kFailed);
+    file_.reset();
+    written_ = written_before;
+  }
+  return fail(AppendOutcome::kFailed);
+}
+
 AppendOutcome WordListAppender::append(const std::string& english, const std::string& chinese) {
   if (table_full()) return AppendOutcome::kFull;
-  // Each record starts on a line of its own and has no line break after it.
-  std::string record;
-  record.reserve(english.size() + chinese.size() + 2);
-  record += '\n';
-  record += english;
-  record += ' ';
-  record += chinese;
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    // A list that was deleted is never made again here: without its version
-    // line it would not load.
-    LockedFile::Status status;
-    const std::unique_ptr<AppendFile> locked = disk_.lock(kWordListName, false, &status);
-    if (!locked) return AppendOutcome::kFailed;
-    AppendFile& file = *locked;
-    const Census census = take_census(file);
-    if (census.damaged) return AppendOutcome::kDamaged;
-    if (!census.readable || !census.versioned) return AppendOutcome::kFailed;
-    if (census.records >= kTableCapacity) return AppendOutcome::kFull;
-    if (census.dangling) {
-      // The new English word would become that word's meaning after a restart.
-      dangling_word_ = census.last_word;
-      return AppendOutcome::kDangling;
-    }
-    if (!file.append_synced(record)) return AppendOutcome::kFailed;
-    // An editor or a sync tool may have renamed a copy over the list while it
-    // was read through and written; the record then went to a file nobody
-    // reads any more, so it goes to the one at the path now.
-    if (file.still_at(kWordListName)) return AppendOutcome::kAdded;
-  }
-  return AppendOutcome::kFailed;
+  WordListBatch batch(disk_);
+  batch.add(english, chinese);
+  const AppendOutcome outcome = batch.finish();
+  if (outcome == AppendOutcome::kDangling) dangling_word_ = batch.dangling_word();
+  if (outcome == AppendOutcome::kAdded && batch.written() == 0) return AppendOutcome::kFull;
+  return outcome;
 }

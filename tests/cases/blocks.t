@@ -71,11 +71,14 @@ fish 鱼
     --direction 方向      统计哪个方向：ce、ec或listen（默认ce）
     --retention R         按哪个期望的记忆保持率计算到期，0 < R < 1（默认0.9）
     --json                以JSON格式输出
-  import 文件 [--dry-run] 把CSV或TSV文件（UTF-8或GBK）或另一系统的word.list中的
-                          单词加入word.list：含汉字的一列是中文意思，另一列是英文；
-                          已有的单词跳过，无法导入的行报告行号和原因；
-                          没有word.list时新建
-    --dry-run             只报告结果，不改动word.list
+  import 文件 [--dry-run] 把文件中的单词加入word.list：CSV或TSV文件（电子表格、
+                          闪卡软件的导出，可含HTML）、每行一个单词的词汇表
+                          （如“1. abandon v. 放弃，抛弃”）或另一系统的word.list，
+                          UTF-8或GBK逐行判断；音标、序号、标签列略去，中文意思中的
+                          空白去掉；已有的单词跳过，英文短语等无法导入的行按原因
+                          汇总行号；没有word.list时新建
+    --dry-run             列出将添加的每一对单词（与存入word.list的一样），
+                          不改动word.list
   export [--csv]          把单词表以UTF-8的TSV格式输出到标准输出
     --csv                 改为CSV格式（RFC 4180）
 <blank>

@@ -559,6 +559,118 @@ class DurabilityTest(unittest.TestCase):
         self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n\nbook 书\ncat 猫"))
 
 
+class ImportBatchTest(unittest.TestCase):
+    """An import is one batch: all it reports added is in the list, or nothing is."""
+
+    def import_file(self, scratch, rows, encoding="utf-8", **options):
+        source = pathlib.Path(scratch.dir.name) / "words.csv"
+        source.write_bytes("".join(f"{e},{c}\n" for e, c in rows).encode(encoding))
+        return subprocess.run([*PLATFORM.command, "import", "words.csv"], cwd=scratch.dir.name,
+                              capture_output=True, timeout=TIMEOUT * 4, env=PLATFORM.env,
+                              **options)
+
+    def start_import(self, scratch, name, rows):
+        (pathlib.Path(scratch.dir.name) / name).write_bytes(
+            "".join(f"{e},{c}\n" for e, c in rows).encode("utf-8"))
+        return subprocess.Popen([*PLATFORM.command, "import", name], cwd=scratch.dir.name,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=PLATFORM.env)
+
+    @unittest.skipIf("--windows" in sys.argv, "file-size limits are POSIX")
+    def test_a_size_limit_mid_import_cuts_the_list_back_to_where_it_was(self):
+        # Small records go out in one write; records past 8 MiB in several,
+        # and the limit strikes after the first has gone out.
+        for words, meaning_bytes in ((3000, 3), (9000, 1000)):
+            with self.subTest(words=words):
+                before = text("0.0.1\n\napple 苹果")
+                scratch = Scratch(self, before)
+                rows = [(f"w{i}", "词" * (meaning_bytes // 3)) for i in range(words)]
+                limit = len(before) + (20000 if words == 3000 else (8 << 20) + (1 << 19))
+
+                def limited():
+                    import resource
+                    resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+                result = self.import_file(scratch, rows, preexec_fn=limited)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(scratch.list.read_bytes(), before)
+                self.assertIn(text("已添加0个单词"), result.stdout)
+                self.assertEqual(result.stderr, text("无法写入word.list文件，第1行起未导入\n"))
+
+    @unittest.skipIf("--windows" in sys.argv or shutil.which("strace") is None, "strace on Linux")
+    def test_a_failed_sync_cuts_the_list_back_and_adds_nothing(self):
+        before = text("0.0.1\n\napple 苹果")
+        scratch = Scratch(self, before)
+        source = pathlib.Path(scratch.dir.name) / "words.csv"
+        source.write_bytes("".join(f"w{i},词{i}\n" for i in range(500)).encode("utf-8"))
+        result = subprocess.run(
+            ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fdatasync,fsync",
+             "-e", "inject=fdatasync,fsync:error=EIO", *PLATFORM.command, "import", "words.csv"],
+            cwd=scratch.dir.name, capture_output=True, timeout=TIMEOUT,
+            env=dict(PLATFORM.env, ASAN_OPTIONS="detect_leaks=0"))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(scratch.list.read_bytes(), before)
+        self.assertIn(text("已添加0个单词"), result.stdout)
+        self.assertEqual(result.stderr, text("无法写入word.list文件，第1行起未导入\n"))
+
+    @unittest.skipIf(os.name != "posix" or "--windows" in sys.argv, "flock is POSIX")
+    def test_a_list_renamed_over_while_the_import_waits_gets_the_words(self):
+        import fcntl
+        scratch = Scratch(self, text("0.0.1\n\napple 苹果"))
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            process = self.start_import(scratch, "words.csv", [("book", "书"), ("pen", "笔")])
+            time.sleep(0.5)  # the import has read its file and waits for the lock
+            self.assertIsNone(process.poll())
+            replacement = scratch.list.with_name("replacement")
+            replacement.write_bytes(text("0.0.1\n\ncat 猫"))
+            os.replace(replacement, scratch.list)
+        out, err = process.communicate(timeout=TIMEOUT)
+        self.assertEqual((process.returncode, err), (0, b""))
+        self.assertIn(text("已添加2个单词"), out)
+        self.assertEqual(scratch.list.read_bytes(), text("0.0.1\n\ncat 猫\nbook 书\npen 笔"))
+
+    @unittest.skipIf(os.name != "posix" or "--windows" in sys.argv, "flock is POSIX")
+    def test_words_another_copy_added_meanwhile_count_against_the_capacity(self):
+        import fcntl
+        records = [(text(f"w{i}"), text(f"词{i}")) for i in range(1, 9997)]
+        scratch = Scratch(self, word_list(records))
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            process = self.start_import(scratch, "words.csv",
+                                        [(f"new{i}", f"新{i}") for i in range(1, 5)])
+            time.sleep(0.5)  # the import has loaded the list and waits for its lock
+            with open(scratch.list, "ab") as other:
+                other.write(text("\nx1 甲\nx2 乙"))
+        out, err = process.communicate(timeout=TIMEOUT)
+        self.assertEqual((process.returncode, err), (1, b""))
+        self.assertEqual(out, text("单词表已满（最多10000个单词），第3行起有2行未添加\n"
+                                   "已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝2行\n"))
+        stored = parse_word_list(scratch.list.read_bytes())
+        self.assertEqual(len(stored), 10000)
+        self.assertEqual(stored[-2:], [(text("new1"), text("新1")), (text("new2"), text("新2"))])
+
+    def test_imports_and_the_add_screen_at_once_lose_and_mix_nothing(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        imports = [self.start_import(scratch, f"part{n}.csv",
+                                     [(f"p{n}w{i}", f"词{n}{i}") for i in range(2000)])
+                   for n in range(2)]
+        adder = scratch.start()
+        typed = text("4\n" + "".join(f"加{i} add{i}\n" for i in range(100)) + "0\n5\n")
+        added_screen = adder.communicate(typed, timeout=TIMEOUT * 4)[0]
+        for process in imports:
+            out, err = process.communicate(timeout=TIMEOUT * 4)
+            self.assertEqual((process.returncode, err), (0, b""))
+            self.assertIn(text("已添加2000个单词"), out)
+        self.assertEqual(added_screen.count(text(ADDED)), 100)
+        stored = parse_word_list(scratch.list.read_bytes())
+        self.assertEqual(len(stored), 4100)
+        self.assertEqual(len(set(stored)), 4100)
+        for n in range(2):
+            mine = [pair for pair in stored if pair[0].startswith(f"p{n}w".encode())]
+            # Each import's records stand together, in the file's order.
+            self.assertEqual(mine, [(text(f"p{n}w{i}"), text(f"词{n}{i}")) for i in range(2000)])
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "--windows":
         sys.argv.pop(1)

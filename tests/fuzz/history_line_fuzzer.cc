@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "review/history.h"
+#include "review/history_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string copy(reinterpret_cast<const char*>(data), size);

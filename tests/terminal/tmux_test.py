@@ -35,9 +35,10 @@ LINES_BEFORE = [f"typed before {i}" for i in range(60)]
 class TerminalSession:
     """The program run in a fresh folder, with word_list (bytes, or None for
     no file); command runs it (default: the BINARY under test), env adds to
-    its environment, and a screen is waited for at most wait_seconds."""
+    its environment, and a screen is waited for at most wait_seconds; the
+    pane has rows lines."""
 
-    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10):
+    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10, rows=40):
         self.folder = tempfile.TemporaryDirectory(prefix="quillbee-tmux-")
         test.addCleanup(self.folder.cleanup)
         self.list = pathlib.Path(self.folder.name) / "word.list"
@@ -54,7 +55,7 @@ class TerminalSession:
         before = (f"printf '\\033]0;{SHELL_TITLE}\\007'; "
                   f"seq -f 'typed before %g' 0 {len(LINES_BEFORE) - 1}")
         program = f"sh -c 'echo $$ > pid; exec {command or BINARY}'"
-        self.tmux("new-session", "-d", "-x", "100", "-y", "40", "-c", self.folder.name,
+        self.tmux("new-session", "-d", "-x", "100", "-y", str(rows), "-c", self.folder.name,
                   f"{before}; {program}; echo EXITED $?; sleep 600")
         test.addCleanup(self.tmux, "kill-server")
 

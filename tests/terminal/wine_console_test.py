@@ -70,8 +70,9 @@ class WineConsoleTest(unittest.TestCase):
                 ("stats", "最常忘的单词："),
                 ("import nothing.csv", "找不到文件“nothing.csv”")]:
             with self.subTest(command):
+                # A pane tall enough for the whole usage text.
                 session = tmux_test.TerminalSession(
-                    self, words, command=f"wine {EXE} {command}", wait_seconds=60,
+                    self, words, command=f"wine {EXE} {command}", wait_seconds=60, rows=60,
                     env=dict(WINE_ENV, QUILLBEE_NOW="2026-01-01T00:00:00Z"))
                 lines = session.wait_for_exit()
                 self.assertTrue(any(expected in line for line in lines), "\n".join(lines))

@@ -113,6 +113,7 @@ apple,苹果
 quillbee import --dry-run -- -words.csv
 -- stdout
 找不到word.list文件，导入时将新建
+apple 苹果
 试运行，word.list未改动：将添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0

@@ -17,10 +17,8 @@
 -- run
 quillbee import words.csv
 -- stdout
-第3行：英文单词中有空格
-第4行：英文单词中有空格
-第6行：中文意思中有空格或换行，word.list无法保存
-已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝3行
+第3、4行：短语（含空格）
+已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
 -- file word.list after
@@ -29,6 +27,7 @@ quillbee import words.csv
 apple 苹果
 apple-tree 苹果树
 o'clock 点钟
+book 书，本子
 dog 狗 (no-eol)
 
 == a byte order mark, header lines starting with # and a header row are skipped
@@ -107,7 +106,7 @@ book<tab>书<tab>
 -- run
 quillbee import words.tsv
 -- stdout
-第2行：英文单词中有空格
+第2行：短语（含空格）
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -160,15 +159,15 @@ quillbee import words.csv
 第2行：缺少英文单词
 第3行：有不止一列含汉字，分不清哪一列是中文意思
 第4行：有不止一列不含汉字，分不清哪一列是英文单词
-第5行：英文单词中有空格
-第6行：中文意思中有空格或换行，word.list无法保存
+第5行：短语（含空格）
 第9行：引号没有闭合
-已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝7行
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝6行
 -- status
 1
 -- file word.list after
 0.0.1
 <blank>
+wait 等一下
 apple 苹果
 close 关闭 (no-eol)
 
@@ -182,8 +181,7 @@ icecream,冰淇淋
 -- run
 quillbee import words.csv
 -- stdout
-第1行：英文单词中有空格
-第2行：英文单词中有空格
+第1、2行：短语（含空格）
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
@@ -272,6 +270,7 @@ pen
 -- run
 quillbee import --dry-run words.csv
 -- stdout
+book 书
 第3行：缺少中文意思
 试运行，word.list未改动：将添加1个单词，跳过1个（单词表中已有或文件中重复），拒绝1行
 -- status
@@ -299,6 +298,7 @@ apple,苹果
 quillbee import words.csv --dry-run
 -- stdout
 找不到word.list文件，导入时将新建
+apple 苹果
 试运行，word.list未改动：将添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
@@ -340,7 +340,7 @@ dog 狗 (no-eol)
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）
+第2行：既不是有效的UTF-8文本，也不是有效的GBK文本
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -358,7 +358,7 @@ pen,<xff>笔
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）
+第2行：不是有效的UTF-8文本（文件开头有UTF-8的字节顺序标记）
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -458,7 +458,7 @@ banana,香蕉
 -- run
 quillbee import words.csv
 -- stdout
-第2行：不是有效的UTF-8文本（按文件中的其他行，本文件是UTF-8编码）
+第2行：既不是有效的UTF-8文本，也不是有效的GBK文本
 已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -468,7 +468,7 @@ quillbee import words.csv
 apple 苹果
 banana 香蕉 (no-eol)
 
-== a UTF-8 row in a GBK file is refused alone
+== a UTF-8 row in a GBK file is read as UTF-8
 -- file word.list
 0.0.1
 -- file words.csv gbk crlf
@@ -478,15 +478,15 @@ banana 香蕉 (no-eol)
 -- run
 quillbee import words.csv
 -- stdout
-第3行：不是有效的GBK文本（按文件中的其他行，本文件是GBK编码）
-已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
-1
+0
 -- file word.list after
 0.0.1
 <blank>
 apple 苹果
-pear 梨 (no-eol)
+pear 梨
+cat 猫 (no-eol)
 
 == a short GBK file that is valid UTF-8 too is GBK: only that reading holds Chinese
 -- file word.list
@@ -520,7 +520,11 @@ cat<tab>猫
 -- run
 quillbee import --dry-run words.tsv
 -- stdout
-第4行：英文单词中有空格
+apple 苹果
+"quote 引号
+banana 香蕉
+cat 猫
+第4行：短语（含空格）
 试运行，word.list未改动：将添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -604,3 +608,268 @@ quillbee import 'no<x7f>file.csv'
 找不到文件“no?file.csv”
 -- status
 2
+
+== a CET-style word list in plain text: phonetics and headings left out, phrases refused
+-- file word.list
+0.0.1
+-- file cet4.txt utf-8 lf
+Unit 1
+<blank>
+A
+abandon [əˈbændən] v. 放弃，抛弃
+ability [əˈbɪləti] n. 能力；才能
+able /ˈeɪbl/ adj. 能够的, 有能力的
+abnormal æbˈnɔːml adj. 反常的
+look forward to 期待
+about prep./adv. 关于；大约
+-- run
+quillbee import cet4.txt
+-- stdout
+第8行：短语（含空格）
+略过3行空行或不含汉字的行（如标题）
+已略去4行中的音标
+已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+abandon v.放弃，抛弃
+ability n.能力；才能
+able adj.能够的,有能力的
+abnormal adj.反常的
+about prep./adv.关于；大约 (no-eol)
+
+== a numbered list, checked with --dry-run: every pair as it would be stored
+-- file word.list
+0.0.1
+-- file list.txt utf-8 crlf
+1. ability n. 能力；才能
+2、absent adj. 缺席的
+3) absorb vt. 吸收
+(4) apple 苹果
+5. 香蕉 banana
+6. take off 起飞
+7. make up 组成 化妆
+-- run
+quillbee import --dry-run list.txt
+-- stdout
+ability n.能力；才能
+absent adj.缺席的
+absorb vt.吸收
+apple 苹果
+banana 香蕉
+第6、7行：短语（含空格）
+试运行，word.list未改动：将添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
+-- status
+1
+
+== a spreadsheet saved as CSV in GBK, with a phonetics column named in its header
+-- file word.list
+0.0.1
+-- file words.csv gbk crlf
+单词,音标,释义
+abandon,[e'bandn],v. 放弃
+ability,[e'biliti],"n. 能力, 才能"
+able,,adj. 能够的
+-- run
+quillbee import words.csv
+-- stdout
+已略去2行中的音标
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+abandon v.放弃
+ability n.能力,才能
+able adj.能够的 (no-eol)
+
+== a flashcard export with HTML and a tags column: tags stripped, entities decoded, line breaks as ；
+-- file word.list
+0.0.1
+-- file deck.txt utf-8 lf
+#separator:tab
+#html:true
+#tags column:3
+<b>apple</b><tab>苹果<tab>fruit
+cherry&nbsp;<tab>樱桃<tab>fruit
+dog<tab>狗<br>犬<tab>animal
+<div>cat</div><tab><div>猫</div><div>猫咪</div><tab>animal pet
+R&amp;D<tab>研发<tab>work
+look after<tab>照顾<tab>phrase
+book<tab>书&#65307;本子<tab>
+red<tab><span style="color:red">红色</span><tab>CET4::Unit1
+-- run
+quillbee import deck.txt
+-- stdout
+第9行：短语（含空格）
+已添加7个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+apple 苹果
+cherry 樱桃
+dog 狗；犬
+cat 猫；猫咪
+R&D 研发
+book 书；本子
+red 红色 (no-eol)
+
+== without a tags header, a column of tags is told by its repeats and left out; tags alone in a field are HTML all the same
+-- file word.list
+0.0.1
+-- file deck.txt utf-8 lf
+apple<tab><i>苹果</i><tab>fruit
+pear<tab>梨<tab>fruit
+dog<tab>狗<tab>animal pet
+-- run
+quillbee import deck.txt
+-- stdout
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+apple 苹果
+pear 梨
+dog 狗 (no-eol)
+
+== a study site's TSV: entry number, word, phonetics and meaning
+-- file word.list
+0.0.1
+-- file site.tsv utf-8 lf
+1<tab>abandon<tab>/əˈbændən/<tab>vt. 放弃；遗弃
+2<tab>ability<tab>/əˈbɪləti/<tab>n. 能力
+3<tab>campus<tab>/ˈkæmpəs/<tab>n. 校园
+-- run
+quillbee import site.tsv
+-- stdout
+已略去3行中的音标
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+abandon vt.放弃；遗弃
+ability n.能力
+campus n.校园 (no-eol)
+
+== a file whose old rows are GBK and new rows UTF-8 comes out right, row by row
+-- file word.list
+0.0.1
+-- file words.csv utf-8 lf
+apple,<xc6><xbb><xb9><xfb>
+cat,<xc3><xa8>
+dog,小狗
+bird,鸟
+pear,<xff>
+-- run
+quillbee import words.csv
+-- stdout
+第5行：既不是有效的UTF-8文本，也不是有效的GBK文本
+已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+apple 苹果
+cat 猫
+dog 小狗
+bird 鸟 (no-eol)
+
+== a control character anywhere in a word or meaning refuses its row, written or as a reference
+-- file word.list
+0.0.1
+-- file words.csv utf-8 lf
+apple,苹果
+evil<x1b>]0;title<x07>,坏
+clear,清<x1b>[2J屏
+del,删<x7f>除
+csi,控<xc2><x9b>制
+ref,<b>&#27;[2J</b>好
+ok,好
+-- run
+quillbee import words.csv
+-- stdout
+第2、3、4、5、6行：含有控制字符
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝5行
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+apple 苹果
+ok 好 (no-eol)
+
+== refusals are grouped by reason: the first five lines of each and how many in all
+-- file word.list
+0.0.1
+-- file words.csv utf-8 lf
+a b,一
+c d,二
+pen
+e f,三
+g h,四
+i j,五
+k l,六
+m n,七
+cup
+ok,好
+-- run
+quillbee import words.csv
+-- stdout
+第1、2、4、5、6行等共7行：短语（含空格）
+第3、9行：缺少中文意思
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝9行
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+ok 好 (no-eol)
+
+== long pairs are told apart and skipped as surely as short ones
+-- file word.list
+0.0.1
+<blank>
+long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词 (no-eol)
+-- file words.csv utf-8 lf
+long,<100×词>
+long,<101×词>
+long,<101×词>
+-- run
+quillbee import words.csv
+-- stdout
+已添加1个单词，跳过2个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词
+long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词 (no-eol)
+
+== a file named in Chinese, in a folder named in Chinese, opens whatever the system's code page
+-- file word.list
+0.0.1
+-- file 单词.csv utf-8 lf
+apple,苹果
+-- run
+mkdir 四级
+mv 单词.csv 四级/单词.csv
+quillbee import 四级/单词.csv
+-- stdout
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+apple 苹果 (no-eol)

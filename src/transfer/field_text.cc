@@ -1,0 +1,262 @@
+// Whitespace, HTML and control characters in imported fields.
+#include "transfer/field_text.h"
+
+#include <cstring>
+
+#include "transfer/pair_rules.h"
+
+namespace {
+
+bool is_line_break(char32_t code) {
+  return code == '\n' || code == '\r' || code == 0x2028 || code == 0x2029;
+}
+
+// Spaces in the sense of the folding rule: the vertical tab and form feed
+// stay behind as control characters.
+bool is_fold_space(char32_t code) { return code != '\v' && code != '\f' && is_space(code); }
+
+bool is_ascii_word_character(char32_t code) {
+  return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+         (code >= '0' && code <= '9');
+}
+
+bool separates(char32_t code) {
+  static const char32_t kSeparators[] = {U'，', ',', U'；', ';', U'。', '.', U'、',
+                                         U'：', ':', U'！', '!', U'？', '?'};
+  for (char32_t separator : kSeparators)
+    if (code == separator) return true;
+  return false;
+}
+
+void append_utf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xc0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xe0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  }
+}
+
+char32_t last_code_point(std::string_view text) {
+  std::size_t start = text.size();
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xc0) == 0x80) --start;
+  if (start > 0) --start;
+  std::size_t at = start;
+  char32_t code = 0;
+  next_code_point(text, at, code);
+  return code;
+}
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The tags flashcard programs write into fields.
+const char* const kTagNames[] = {
+    "a",     "b",     "big", "blockquote", "br",   "center", "code",   "dd",  "div",
+    "dl",    "dt",    "em",  "font",       "h1",   "h2",     "h3",     "h4",  "h5",
+    "h6",    "hr",    "i",   "img",        "li",   "ol",     "p",      "pre", "rp",
+    "rt",    "ruby",  "s",   "small",      "span", "strike", "strong", "sub", "sup",
+    "table", "tbody", "td",  "th",         "tr",   "u",      "ul"};
+// Tags that start or end a line of their own.
+const char* const kBlockNames[] = {"blockquote", "br", "dd",  "div",   "dl", "dt", "h1",
+                                   "h2",         "h3", "h4",  "h5",    "h6", "hr", "li",
+                                   "ol",         "p",  "pre", "table", "tr", "ul"};
+
+template <typename Names>
+bool is_one_of(std::string_view name, const Names& names) {
+  for (const char* candidate : names)
+    if (equals_ignoring_case(name, candidate)) return true;
+  return false;
+}
+
+// At text[at] == '<': the length of the tag there and its name, or 0 when it
+// is no tag of ours.
+std::size_t tag_at(std::string_view text, std::size_t at, std::string_view& name) {
+  std::size_t p = at + 1;
+  if (p < text.size() && text[p] == '/') ++p;
+  const std::size_t name_start = p;
+  while (p < text.size() &&
+         (is_ascii_letter(text[p]) || (p > name_start && text[p] >= '0' && text[p] <= '9')))
+    ++p;
+  name = text.substr(name_start, p - name_start);
+  if (!is_one_of(name, kTagNames)) return 0;
+  if (p < text.size() && text[p] != '>' && text[p] != '/' && text[p] != ' ' && text[p] != '\t' &&
+      text[p] != '\n' && text[p] != '\r')
+    return 0;
+  // Attribute values may hold '>' inside quotes.
+  char quote = 0;
+  for (; p < text.size(); ++p) {
+    if (quote != 0) {
+      if (text[p] == quote) quote = 0;
+    } else if (text[p] == '"' || text[p] == '\'') {
+      quote = text[p];
+    } else if (text[p] == '>') {
+      return p + 1 - at;
+    }
+  }
+  return 0;
+}
+
+// At text[at] == '&': the length of the reference there and what it stands
+// for, or 0 when it is none this knows.
+std::size_t reference_at(std::string_view text, std::size_t at, char32_t& code) {
+  const std::size_t end = text.find(';', at);
+  if (end == std::string_view::npos || end - at > 10) return 0;
+  const std::string_view body = text.substr(at + 1, end - at - 1);
+  static const struct {
+    const char* name;
+    char32_t code;
+  } kNamed[] = {{"nbsp", 0xa0},   {"amp", '&'},     {"lt", '<'},
+                {"gt", '>'},      {"quot", '"'},    {"apos", '\''},
+                {"ensp", 0x2002}, {"emsp", 0x2003}, {"thinsp", 0x2009}};
+  for (const auto& named : kNamed) {
+    if (body == named.name) {
+      code = named.code;
+      return end + 1 - at;
+    }
+  }
+  if (body.size() < 2 || body[0] != '#') return 0;
+  const bool hex = body[1] == 'x' || body[1] == 'X';
+  const std::string_view digits = body.substr(hex ? 2 : 1);
+  if (digits.empty()) return 0;
+  unsigned long value = 0;
+  for (char c : digits) {
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (hex && c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (hex && c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      return 0;
+    }
+    value = value * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+  }
+  if (value == 0 || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) return 0;
+  code = static_cast<char32_t>(value);
+  return end + 1 - at;
+}
+
+}  // namespace
+
+bool equals_ignoring_case(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+std::string_view trim_spaces(std::string_view text) {
+  std::size_t at = 0;
+  char32_t code;
+  std::size_t start = 0;
+  while (next_code_point(text, at, code) && (is_fold_space(code) || is_line_break(code)))
+    start = at;
+  text.remove_prefix(start);
+  while (!text.empty()) {
+    const char32_t last = last_code_point(text);
+    if (!is_fold_space(last) && !is_line_break(last)) break;
+    std::size_t length = 1;
+    while (length < text.size() &&
+           (static_cast<unsigned char>(text[text.size() - length]) & 0xc0) == 0x80)
+      ++length;
+    text.remove_suffix(length);
+  }
+  return text;
+}
+
+std::string fold_meaning_spaces(std::string_view text) {
+  text = trim_spaces(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  char32_t code;
+  bool in_run = false;
+  bool run_breaks = false;
+  while (next_code_point(text, at, code)) {
+    if (is_fold_space(code) || is_line_break(code)) {
+      in_run = true;
+      run_breaks = run_breaks || is_line_break(code);
+      continue;
+    }
+    if (in_run) {
+      const char32_t before = last_code_point(out);
+      if (run_breaks) {
+        if (!separates(before) && !separates(code)) out += u8"；";
+      } else if (is_ascii_word_character(before) && is_ascii_word_character(code)) {
+        out += u8"\u3000";
+      }
+      in_run = run_breaks = false;
+    }
+    append_utf8(out, code);
+  }
+  return out;
+}
+
+bool holds_control_character(std::string_view text) {
+  std::size_t at = 0;
+  char32_t code;
+  while (next_code_point(text, at, code)) {
+    if (code == '\t' || code == '\n' || code == '\r') continue;
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f)) return true;
+  }
+  return false;
+}
+
+bool looks_like_html(std::string_view text) {
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    std::string_view name;
+    if (tag_at(text, at, name) > 0) return true;
+  }
+  return false;
+}
+
+std::string html_to_text(std::string_view html) {
+  std::string out;
+  out.reserve(html.size());
+  std::size_t at = 0;
+  while (at < html.size()) {
+    const char c = html[at];
+    if (c == '<') {
+      if (html.substr(at, 4) == "<!--") {
+        const std::size_t end = html.find("-->", at + 4);
+        at = end == std::string_view::npos ? html.size() : end + 3;
+        continue;
+      }
+      std::string_view name;
+      if (const std::size_t length = tag_at(html, at, name)) {
+        if (is_one_of(name, kBlockNames)) out += '\n';
+        at += length;
+        continue;
+      }
+    } else if (c == '&') {
+      char32_t code;
+      if (const std::size_t length = reference_at(html, at, code)) {
+        append_utf8(out, code);
+        at += length;
+        continue;
+      }
+    } else if (c == '[' && html.substr(at, 7) == "[sound:") {
+      const std::size_t end = html.find(']', at);
+      if (end != std::string_view::npos) {
+        at = end + 1;
+        continue;
+      }
+    }
+    out += c;
+    ++at;
+  }
+  return out;
+}

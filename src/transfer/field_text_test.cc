@@ -1,0 +1,107 @@
+// The spaces rule for meanings, flashcard HTML, and control characters.
+#include "transfer/field_text.h"
+
+#include <string>
+
+#include "gtest/gtest.h"
+
+namespace {
+
+TEST(FieldTextTest, MeaningSpacesFoldByOneRule) {
+  const struct {
+    const char* text;
+    const char* folded;
+  } cases[] = {
+      {"v. 放弃, 抛弃", "v.放弃,抛弃"},
+      {"n. 能力；才能", "n.能力；才能"},
+      {"  苹果 \t", "苹果"},
+      {"\u3000苹果\u00a0", "苹果"},
+      {"等\u3000一下", "等一下"},
+      // Latin words inside a meaning stay apart.
+      {"短语 make  up 组成", "短语make\u3000up组成"},
+      {"n. CPU 中央处理器", "n.CPU中央处理器"},
+      {"2 个", "2个"},
+      // Line breaks separate senses.
+      {"书\n本子", "书；本子"},
+      {"书，\r\n本子", "书，本子"},
+      {"n. 书\n\n v. 预订", "n.书；v.预订"},
+      {"书\n；本子", "书；本子"},
+      {"\n书\n", "书"},
+      {"", ""},
+      {" \n ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(fold_meaning_spaces(c.text), c.folded);
+  }
+}
+
+TEST(FieldTextTest, TrimmingTakesSpacesOfAnyKindFromTheEnds) {
+  EXPECT_EQ(trim_spaces(" \u00a0apple\u3000\r\n"), "apple");
+  EXPECT_EQ(trim_spaces("ice cream"), "ice cream");
+  EXPECT_EQ(trim_spaces("\u3000"), "");
+}
+
+TEST(FieldTextTest, ControlCharactersAreTold) {
+  const struct {
+    const char* text;
+    bool control;
+  } cases[] = {
+      {"apple", false},
+      {"苹\t果\r\n", false},
+      {"\x1b]0;title\x07", true},
+      {"a\x1b[2Jb", true},
+      {"a\x7f", true},
+      {"a\xc2\x9b"
+       "2J",
+       true},                // C1 CSI
+      {"a\xc2\xa0", false},  // a no-break space is no control
+      {"a\v", true},
+      {"a\f", true},
+      {"\x01", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(holds_control_character(c.text), c.control);
+  }
+}
+
+TEST(FieldTextTest, HtmlIsToldByItsTags) {
+  EXPECT_TRUE(looks_like_html("<b>apple</b>"));
+  EXPECT_TRUE(looks_like_html("狗<br>犬"));
+  EXPECT_TRUE(looks_like_html("狗<BR/>犬"));
+  EXPECT_TRUE(looks_like_html("<div class=\"x\">狗</div>"));
+  EXPECT_FALSE(looks_like_html("a<b"));
+  EXPECT_FALSE(looks_like_html("x < y > z"));
+  EXPECT_FALSE(looks_like_html("<apple>"));
+  EXPECT_FALSE(looks_like_html("cherry&nbsp;"));
+}
+
+TEST(FieldTextTest, HtmlBecomesPlainText) {
+  const struct {
+    const char* html;
+    const char* text;
+    const char* folded;  // as a meaning
+  } cases[] = {
+      {"<b>apple</b>", "apple", "apple"},
+      {"cherry&nbsp;", "cherry\u00a0", "cherry"},
+      {"狗<br>犬", "狗\n犬", "狗；犬"},
+      {"<div>狗</div><div>犬</div>", "\n狗\n\n犬\n", "狗；犬"},
+      {"R&amp;D &lt;研发&gt;", "R&D <研发>", "R&D<研发>"},
+      {"&#33487;&#x679c;", "苏果", "苏果"},
+      {"<span style=\"a>b\">词</span>", "词", "词"},
+      {"<!-- note -->猫", "猫", "猫"},
+      {"猫[sound:cat.mp3]", "猫", "猫"},
+      // What is not a known tag or reference stays.
+      {"a<b &copy; &#0; &#xd800; &", "a<b &copy; &#0; &#xd800; &", "a<b&copy;&#0;&#xd800;&"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.html);
+    EXPECT_EQ(html_to_text(c.html), c.text);
+    EXPECT_EQ(fold_meaning_spaces(html_to_text(c.html)), c.folded);
+  }
+  // A decoded escape is still refused.
+  EXPECT_TRUE(holds_control_character(html_to_text("&#27;[2J")));
+}
+
+}  // namespace
