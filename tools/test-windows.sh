@@ -26,7 +26,7 @@ cmake --build build/test-windows
 imports=$(x86_64-w64-mingw32-objdump -p build/test-windows/quillbee.exe | sed -n 's/^\tDLL Name: //p')
 for dll in $imports; do
   case ${dll,,} in
-    kernel32.dll | msvcrt.dll | ole32.dll | oleaut32.dll | user32.dll | advapi32.dll) ;;
+    kernel32.dll | msvcrt.dll | ole32.dll | oleaut32.dll | shell32.dll | user32.dll | advapi32.dll) ;;
     *) echo "quillbee.exe imports $dll, which Windows does not bring" >&2; exit 1 ;;
   esac
 done
