@@ -322,3 +322,92 @@ cat
 -- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>listen<tab>3
 2026-01-01T08:00:00Z<tab>cat<tab>猫<tab>listen<tab>3
+
+== dictation as ce: 0 answers a word that is 0; another word typed, one sharing the meaning too, is named and kept, with no meaning hint
+-- run
+quillbee review --direction listen
+-- when: espeak-ng speaks
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+0 零
+big 大
+large 大
+affect 影响
+effect 效果
+-- input
+0
+large
+large
+affect
+affect
+big
+0
+-- stdout
+复习（听读音写英文）：到期0个，新词5个
+听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
+(1/5) 请听读音
+正确！0 零，3天后再复习
+(2/5) 请听读音
+答错了，你写的是 large（大），正确答案：big 大，稍后再问
+(3/5) 请听读音
+正确！large 大，3天后再复习
+(4/5) 请听读音
+正确！affect 影响，3天后再复习
+(5/5) 请听读音
+答错了，你写的是 affect（影响），正确答案：effect 效果，稍后再问
+(再问) 请听读音
+正确！big 大，3天后再复习
+(再问) 请听读音
+本次复习：回答6次，5个单词中3个第一次就答对
+下次复习：2026-01-02 04:00（1天后）
+-- spoken
+0
+big
+large
+affect
+effect
+big
+effect
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z<tab>0<tab>零<tab>listen<tab>3
+2026-01-01T08:00:00Z<tab>big<tab>大<tab>listen<tab>1<tab>large
+2026-01-01T08:00:00Z<tab>large<tab>大<tab>listen<tab>3
+2026-01-01T08:00:00Z<tab>affect<tab>影响<tab>listen<tab>3
+2026-01-01T08:00:00Z<tab>effect<tab>效果<tab>listen<tab>1<tab>affect
+2026-01-01T08:00:00Z<tab>big<tab>大<tab>listen<tab>3
+
+== dictation on the learner's day and under --max: Beijing's 04:30 offers the words due that day, the most overdue first, and --max is kept
+-- run
+quillbee review --direction listen --max 1
+-- when: espeak-ng speaks
+-- env
+TZ=Asia/Shanghai
+QUILLBEE_NOW=2026-01-04T20:30:00Z
+-- file word.list
+0.0.1
+apple 苹果
+cat 猫
+-- file word.history utf-8 lf
+2026-01-01T08:00:00Z	apple	苹果	listen	3
+2026-01-01T09:00:00Z	cat	猫	listen	3
+2026-01-01T08:00:00Z	cat	猫	ce	3
+-- input
+cat
+-- stdout
+复习（听读音写英文）：到期2个（这次复习其中1个），新词0个
+听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
+(1/1) 请听读音
+答错了，你写的是 cat（猫），正确答案：apple 苹果，稍后再问
+(再问) 请听读音
+本次复习：回答1次，1个单词中0个第一次就答对
+还有1个单词已到期，随时可以继续
+-- spoken
+apple
+apple
+-- file word.history appended utf-8
+2026-01-04T20:30:00Z<tab>apple<tab>苹果<tab>listen<tab>1<tab>cat
+-- file word.settings after
+@settings header
+max=1
