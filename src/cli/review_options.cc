@@ -47,12 +47,13 @@ bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& o
     options.speak = true;
     return "";
   };
-  return parse_arguments(
-      args, {{direction_option(options.direction), retention_option(options.given.retention),
-              count_option("--new", options.given.new_limit),
-              count_option("--max", options.given.max_due), {"--speak", false, speak}},
-             extra_argument,
-             true});
+  return parse_arguments(args, {{direction_option(options.direction),
+                                 retention_option(options.given.retention),
+                                 count_option("--new", options.given.new_limit),
+                                 count_option("--max", options.given.max_due),
+                                 {"--speak", false, speak}},
+                                extra_argument,
+                                true});
 }
 
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options) {

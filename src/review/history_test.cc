@@ -72,10 +72,15 @@ TEST(HistoryTest, EveryDirectionRoundTripsUnderItsOwnName) {
 
 TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
   for (const std::string line :
-       {"", "2026-01-01T00:00:00Z\tapple\t苹果\tce", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t",
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t0", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t33",
-        "2026-01-01T00:00:00Z\tapple\t苹果\tCE\t3", "2026-01-01\tapple\t苹果\tce\t3",
-        "2026-01-01T00:00:00Z\t\t苹果\tce\t3", "2026-01-01T00:00:00Z\tapple\t\tce\t3",
+       {"",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t0",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t33",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tCE\t3",
+        "2026-01-01\tapple\t苹果\tce\t3",
+        "2026-01-01T00:00:00Z\t\t苹果\tce\t3",
+        "2026-01-01T00:00:00Z\tapple\t\tce\t3",
         "2026-01-01T00:00:00Z\tap ple\t苹果\tce\t3",
         "2026-01-01T00:00:00Z\tapple\t\xb9\xfb\tce\t3",  // GBK, not UTF-8
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r",
@@ -85,8 +90,10 @@ TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3x",
         "2026-01-01T00:00:00Z\tapple\t苹果\tLISTEN\t3",
         "2026-01-01T00:00:00Z\tapple\t苹果\tlistens\t3",
-        "2026-01-01T00:00:00Z\tapple\t苹果\tlisten", "2026-01-01T00:00:00Z\tapple\t苹果\tlis\t3",
-        "2026-01-01T00:00:00Z\tapple苹果\tlisten\t3", "2026-01-01T00:00:00Z\ta\t\tlisten\t3",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tlisten",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tlis\t3",
+        "2026-01-01T00:00:00Z\tapple苹果\tlisten\t3",
+        "2026-01-01T00:00:00Z\ta\t\tlisten\t3",
         "2026-01-01T00:00:00Z\t\tlisten\t3"}) {
     EXPECT_FALSE(parse_history_line(line).has_value()) << line;
   }

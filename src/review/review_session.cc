@@ -273,8 +273,8 @@ class Session {
                 false};
       }
       const TypedGrade grade = grade_typed(*typed, word.english);
-      return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed, -1,
-              false};
+      return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed,
+              -1,    false};
     }
   }
 
