@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev googletest libgtest-dev python3
   e2fsprogs util-linux strace tmux dpkg dpkg-dev lintian man-db git g++-mingw-w64-x86-64
-  g++-mingw-w64-x86-64-posix wine wine64)
+  g++-mingw-w64-x86-64-posix wine wine64 espeak-ng)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -21,6 +21,16 @@ cmake -S . -B build/test-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=wine
 cmake --build build/test-windows
 
+# Self-contained: the exe imports Windows' own DLLs and nothing else (speech
+# through SAPI comes with COM, ole32.dll).
+imports=$(x86_64-w64-mingw32-objdump -p build/test-windows/quillbee.exe | sed -n 's/^\tDLL Name: //p')
+for dll in $imports; do
+  case ${dll,,} in
+    kernel32.dll | msvcrt.dll | ole32.dll | oleaut32.dll | shell32.dll | user32.dll | advapi32.dll) ;;
+    *) echo "quillbee.exe imports $dll, which Windows does not bring" >&2; exit 1 ;;
+  esac
+done
+
 # The unit tests, under Wine (the emulator above) in a scratch prefix.
 prefix=$(mktemp -d /tmp/quillbee-wine-XXXXXX)
 status=0

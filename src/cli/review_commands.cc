@@ -5,14 +5,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "cli/outcome_status.h"
 #include "cli/review_options.h"
 #include "cli/usage_error.h"
+#include "console/console.h"
 #include "review/clock.h"
 #include "review/deck_loading.h"
 #include "review/review_session.h"
 #include "review/stats_report.h"
+#include "speech/speech.h"
 
 namespace {
 
@@ -40,13 +44,29 @@ int review_command(const std::vector<std::string>& args) {
           load_deck(disk, options.direction, pace.retention, *now, LearnerDays(), deck, summary))) {
     return status;
   }
+  // The engine is looked for only when a word is to be heard; dictation
+  // cannot go without it (and then nothing is written), --speak goes on
+  // silently.
+  std::optional<Speaker> speaker;
+  SpeakWord speak;
+  if (options.direction == Direction::kListen || options.speak) {
+    speaker.emplace();
+    if (speaker->has_english_voice()) {
+      speak = [&speaker](std::string_view word) { speaker->speak(word); };
+    } else if (options.direction == Direction::kListen) {
+      print_err("没有找到英语语音，无法听写：" + std::string(voice_install_advice()) + "\n");
+      return 1;
+    } else {
+      print_err("没有找到英语语音，单词不会读出来：" + std::string(voice_install_advice()) + "\n");
+    }
+  }
   // Kept only once the list is known to be there.
   if (const int status = status_of(keep_settings(disk, kept, settings))) return status;
   // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
   const Seconds start = *now;
   const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
   const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
-                                          clock, summary.new_today));
+                                          clock, summary.new_today, speak));
   return finish_output() ? status : 1;
 }
 

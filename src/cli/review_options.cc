@@ -14,7 +14,9 @@ std::string extra_argument(const std::string& arg, bool) { return "多余的参�
 Option direction_option(Direction& direction) {
   return {"--direction", true, [&direction](const std::string& value) -> std::string {
             const std::optional<Direction> parsed = parse_direction(value);
-            if (!parsed) return "只能是ce（看中文写英文）或ec（看英文想中文）";
+            if (!parsed) {
+              return "只能是ce（看中文写英文）、ec（看英文想中文）或listen（听读音写英文）";
+            }
             direction = *parsed;
             return "";
           }};
@@ -41,12 +43,17 @@ Option count_option(const char* name, std::optional<int>& count) {
 }  // namespace
 
 bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& options) {
-  return parse_arguments(
-      args, {{direction_option(options.direction), retention_option(options.given.retention),
-              count_option("--new", options.given.new_limit),
-              count_option("--max", options.given.max_due)},
-             extra_argument,
-             true});
+  const auto speak = [&options](const std::string&) -> std::string {
+    options.speak = true;
+    return "";
+  };
+  return parse_arguments(args, {{direction_option(options.direction),
+                                 retention_option(options.given.retention),
+                                 count_option("--new", options.given.new_limit),
+                                 count_option("--max", options.given.max_due),
+                                 {"--speak", false, speak}},
+                                extra_argument,
+                                true});
 }
 
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options) {

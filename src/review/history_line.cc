@@ -32,12 +32,21 @@ bool is_typed_field(std::string_view text) {
 }  // namespace
 
 std::string_view direction_name(Direction direction) {
-  return direction == Direction::kChineseToEnglish ? "ce" : "ec";
+  switch (direction) {
+    case Direction::kChineseToEnglish:
+      return "ce";
+    case Direction::kEnglishToChinese:
+      return "ec";
+    case Direction::kListen:
+      break;
+  }
+  return "listen";
 }
 
 std::optional<Direction> parse_direction(std::string_view name) {
   if (name == "ce") return Direction::kChineseToEnglish;
   if (name == "ec") return Direction::kEnglishToChinese;
+  if (name == "listen") return Direction::kListen;
   return std::nullopt;
 }
 
@@ -62,8 +71,8 @@ std::string history_line(const HistoryEntry& entry) {
 std::optional<HistoryEntry> parse_history_fields(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   // The time has a fixed width; the words hold no tab, so the fields after
-  // them are found from the words' ends: direction and grade, then maybe
-  // what was typed.
+  // them are found from the words' ends: direction ("ce", "ec" or "listen")
+  // and grade, then maybe what was typed.
   constexpr std::size_t kTimeWidth = 20;
   if (line.size() < kTimeWidth + 1 + 3 + 5 || line[kTimeWidth] != '\t') return std::nullopt;
   const std::string_view words = line.substr(kTimeWidth + 1);
@@ -72,13 +81,16 @@ std::optional<HistoryEntry> parse_history_fields(std::string_view line) {
   const std::size_t second_tab = words.find('\t', first_tab + 1);
   if (second_tab == std::string_view::npos) return std::nullopt;
   const std::string_view tail = words.substr(second_tab + 1);  // "ce\t3", maybe "\ttyped"
-  if (tail.size() < 4 || tail[2] != '\t' || tail[3] < '1' || tail[3] > '4') return std::nullopt;
-  std::string_view typed;
-  if (tail.size() > 4) {
-    typed = tail.substr(5);
-    if (tail[4] != '\t' || !is_typed_field(typed)) return std::nullopt;
+  const std::size_t grade_at = tail.find('\t') + 1;            // 0 when there is no tab
+  if (grade_at == 0 || grade_at >= tail.size() || tail[grade_at] < '1' || tail[grade_at] > '4') {
+    return std::nullopt;
   }
-  const std::optional<Direction> direction = parse_direction(tail.substr(0, 2));
+  std::string_view typed;
+  if (tail.size() > grade_at + 1) {
+    typed = tail.substr(grade_at + 2);
+    if (tail[grade_at + 1] != '\t' || !is_typed_field(typed)) return std::nullopt;
+  }
+  const std::optional<Direction> direction = parse_direction(tail.substr(0, grade_at - 1));
   if (!direction) return std::nullopt;
   const std::optional<Seconds> time = parse_utc_time(line.substr(0, kTimeWidth));
   if (!time) return std::nullopt;
@@ -86,7 +98,7 @@ std::optional<HistoryEntry> parse_history_fields(std::string_view line) {
                       words.substr(0, first_tab),
                       words.substr(first_tab + 1, second_tab - first_tab - 1),
                       *direction,
-                      static_cast<Grade>(tail[3] - '0'),
+                      static_cast<Grade>(tail[grade_at] - '0'),
                       typed};
 }
 

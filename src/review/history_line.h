@@ -10,9 +10,10 @@
 #include "review/clock.h"
 #include "review/fsrs.h"
 
-// Which side of a word is shown: Chinese, English typed ("ce"), or English,
-// Chinese recalled ("ec"). Each direction of a word has its own schedule.
-enum class Direction { kChineseToEnglish, kEnglishToChinese };
+// Which side of a word is shown: Chinese, English typed ("ce"); English,
+// Chinese recalled ("ec"); or none, the English heard and typed ("listen").
+// Each direction of a word has its own schedule.
+enum class Direction { kChineseToEnglish, kEnglishToChinese, kListen };
 
 std::string_view direction_name(Direction direction);
 std::optional<Direction> parse_direction(std::string_view name);

@@ -1,6 +1,7 @@
 // word.history lines both ways, and streaming a file with damaged, overlong
 // and unterminated lines.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -45,21 +46,55 @@ TEST(HistoryTest, WhatWasTypedIsASixthField) {
   // Control characters typed (a tab would add a field) are written as '?'.
   const HistoryEntry odd{0, "a", "甲", Direction::kChineseToEnglish, kAgain, "x\ty\x1b[2J"};
   EXPECT_EQ(history_line(odd), "1970-01-01T00:00:00Z\ta\t甲\tce\t1\tx?y?[2J\n");
+  // Listen lines keep what was typed too.
+  const auto heard = parse_history_line("2026-01-01T00:00:00Z\teffect\t效果\tlisten\t1\taffect");
+  ASSERT_TRUE(heard.has_value());
+  EXPECT_EQ(heard->direction, Direction::kListen);
+  EXPECT_EQ(heard->typed, "affect");
+}
+
+TEST(HistoryTest, EveryDirectionRoundTripsUnderItsOwnName) {
+  for (const auto& [direction, name] :
+       {std::pair{Direction::kChineseToEnglish, "ce"},
+        std::pair{Direction::kEnglishToChinese, "ec"}, std::pair{Direction::kListen, "listen"}}) {
+    const std::string line = history_line({1767225600, "a", "甲", direction, kGood, ""});
+    EXPECT_EQ(line, "2026-01-01T00:00:00Z\ta\t甲\t" + std::string(name) + "\t3\n");
+    // The entry's texts point into the line, which must outlive it.
+    const std::string without_break = line.substr(0, line.size() - 1);
+    const auto parsed = parse_history_line(without_break);
+    ASSERT_TRUE(parsed.has_value()) << line;
+    EXPECT_EQ(parsed->direction, direction);
+    EXPECT_EQ(parsed->english, "a");
+    EXPECT_EQ(parsed->chinese, "甲");
+    EXPECT_EQ(parsed->grade, kGood);
+  }
 }
 
 TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
   for (const std::string line :
-       {"", "2026-01-01T00:00:00Z\tapple\t苹果\tce", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t",
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t0", "2026-01-01T00:00:00Z\tapple\t苹果\tce\t33",
-        "2026-01-01T00:00:00Z\tapple\t苹果\tCE\t3", "2026-01-01\tapple\t苹果\tce\t3",
-        "2026-01-01T00:00:00Z\t\t苹果\tce\t3", "2026-01-01T00:00:00Z\tapple\t\tce\t3",
+       {"",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t0",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t33",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tCE\t3",
+        "2026-01-01\tapple\t苹果\tce\t3",
+        "2026-01-01T00:00:00Z\t\t苹果\tce\t3",
+        "2026-01-01T00:00:00Z\tapple\t\tce\t3",
         "2026-01-01T00:00:00Z\tap ple\t苹果\tce\t3",
         "2026-01-01T00:00:00Z\tapple\t\xb9\xfb\tce\t3",  // GBK, not UTF-8
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r",
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\ty",      // seven fields
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\x1by",    // a control character
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t\xb9\xfb",  // typed, not UTF-8
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3x"}) {
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3x",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tLISTEN\t3",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tlistens\t3",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tlisten",
+        "2026-01-01T00:00:00Z\tapple\t苹果\tlis\t3",
+        "2026-01-01T00:00:00Z\tapple苹果\tlisten\t3",
+        "2026-01-01T00:00:00Z\ta\t\tlisten\t3",
+        "2026-01-01T00:00:00Z\t\tlisten\t3"}) {
     EXPECT_FALSE(parse_history_line(line).has_value()) << line;
   }
 }

@@ -2,7 +2,7 @@
 // most overdue first and at most the session's maximum, then new words in
 // list order; a word answered wrong comes back after the others until it is
 // answered right. Every answer is in word.history before the next question
-// is asked.
+// is asked. In listen the English is heard, never shown before it is answered.
 #include "review/review_session.h"
 
 #include <algorithm>
@@ -32,13 +32,15 @@ const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
-          const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today)
+          const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today,
+          const SpeakWord& speak)
       : disk_(disk),
         table_(table),
         deck_(deck),
         direction_(direction),
         lookup_(deck.lookup()),
-        clock_(clock) {
+        clock_(clock),
+        speak_(speak) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
@@ -77,15 +79,32 @@ class Session {
       if (!question.again) ++number;
       DeckWord& word = deck_.words()[question.word];
       ask(question.word, question.again, number);
-      const Answer answer = direction_ == Direction::kChineseToEnglish ? typed_answer(question.word)
-                                                                       : recalled_answer(word);
+      Answer answer = session_ended();
+      switch (direction_) {
+        case Direction::kChineseToEnglish:
+          answer = typed_answer(question.word);
+          if (!answer.ended) hear(word);
+          break;
+        case Direction::kEnglishToChinese:
+          answer = recalled_answer(word);
+          break;
+        case Direction::kListen:
+          answer = typed_answer(question.word);
+          break;
+      }
       if (answer.ended) break;
       if (!keep(word, answer, &outcome)) break;
       if (!question.again) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
       }
-      if (direction_ == Direction::kChineseToEnglish) tell_typed_grade(word, answer);
+      if (answer.gave_up) {
+        say("这个单词是：");
+        say_word_and_meaning(word);
+        say("，");
+      } else if (direction_ != Direction::kEnglishToChinese) {
+        tell_typed_grade(word, answer);
+      }
       if (answer.grade == kAgain) {
         queue_.push_back({question.word, true});
         say("稍后再问");
@@ -113,12 +132,22 @@ class Session {
     // What was typed (UTF-8), kept in the history when it was not right.
     std::string text;
     // Another word of the list that was typed, a confusion; -1 for none.
-    long long confused = -1;
+    long long confused;
+    bool gave_up;  // in listen: Enter twice instead of an answer
   };
 
   void introduce() {
-    say(direction_ == Direction::kChineseToEnglish ? "复习（看中文写英文）："
-                                                   : "复习（看英文想中文）：");
+    switch (direction_) {
+      case Direction::kChineseToEnglish:
+        say("复习（看中文写英文）：");
+        break;
+      case Direction::kEnglishToChinese:
+        say("复习（看英文想中文）：");
+        break;
+      case Direction::kListen:
+        say("复习（听读音写英文）：");
+        break;
+    }
     say("到期");
     say_number(due_total_);
     if (due_total_ > due_count_) {
@@ -133,9 +162,17 @@ class Session {
     say("个");
     line_end();
     if (queue_.empty()) return;
-    say(direction_ == Direction::kChineseToEnglish
-            ? "输入英文后回车，不会可以直接回车，输入0结束"
-            : "回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束");
+    switch (direction_) {
+      case Direction::kChineseToEnglish:
+        say("输入英文后回车，不会可以直接回车，输入0结束");
+        break;
+      case Direction::kEnglishToChinese:
+        say("回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束");
+        break;
+      case Direction::kListen:
+        say("听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束");
+        break;
+    }
     line_end();
   }
 
@@ -151,26 +188,46 @@ class Session {
       say(") ");
     }
     const ::word& entry = table_[word.slot];
-    if (direction_ == Direction::kEnglishToChinese) {
-      say(shown(entry.english));
-      line_end();
-      return;
-    }
-    say(shown(entry.chinese));
-    // A meaning several words share says which of them is asked.
-    if (lookup_.meaning_shared(index)) {
-      const WordOutline outline = outline_of(word.english);
-      say("（");
-      say(shown(list_text(outline.first)));
-      say("…，");
-      say_number(outline.characters);
-      say("个字母）");
+    switch (direction_) {
+      case Direction::kChineseToEnglish:
+        say(shown(entry.chinese));
+        // A meaning several words share says which of them is asked.
+        if (lookup_.meaning_shared(index)) {
+          const WordOutline outline = outline_of(word.english);
+          say("（");
+          say(shown(list_text(outline.first)));
+          say("…，");
+          say_number(outline.characters);
+          say("个字母）");
+        }
+        break;
+      case Direction::kEnglishToChinese:
+        say(shown(entry.english));
+        hear(word);
+        break;
+      case Direction::kListen:
+        say("请听读音");
+        hear(word);
+        break;
     }
     line_end();
   }
 
+  void hear(const DeckWord& word) {
+    if (speak_) speak_(word.english);
+  }
+
+  // Once answered in listen, the word is shown with its meaning.
+  void say_word_and_meaning(const DeckWord& word) {
+    say(shown(table_[word.slot].english));
+    if (direction_ == Direction::kListen) {
+      say(" ");
+      say(shown(table_[word.slot].chinese));
+    }
+  }
+
   // 0 or the end of input: the session ends, every earlier answer kept.
-  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1}; }
+  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1, false}; }
 
   static bool is_stop(WordStatus status, const std::string& line) {
     return status == WordStatus::kEnded || (status == WordStatus::kWord && line == "0");
@@ -179,18 +236,30 @@ class Session {
   Answer typed_answer(std::size_t index) {
     const DeckWord& word = deck_.words()[index];
     std::string line;
+    // In listen an empty line hears the word again and a second one in a
+    // row gives up; nothing else can be typed without being graded.
+    const bool listening = direction_ == Direction::kListen;
+    bool heard_again = false;
     while (true) {
       const WordStatus status = read_line(line);
       // 0 answers a word that is "0"; anywhere else it ends the session.
       if (is_stop(status, line) && !(status == WordStatus::kWord && word.english == "0")) {
         return session_ended();
       }
+      if (listening && status == WordStatus::kWord && line.empty()) {
+        if (heard_again) return {false, kAgain, answer_time(), kWrong, "", -1, true};
+        heard_again = true;
+        say("再听一遍（再直接回车算不会）");
+        line_end();
+        hear(word);
+        continue;
+      }
       // An answer too long to keep is simply wrong.
       const std::optional<std::string> typed =
           status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
-      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1};
+      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1, false};
       const TypedMatch match = lookup_.match(index, *typed);
-      if (match.kind == TypedMatch::kSameMeaning) {
+      if (match.kind == TypedMatch::kSameMeaning && !listening) {
         // Not wrong, just not the word asked: the same question waits again.
         say("你写的 ");
         say(shown(line));
@@ -198,19 +267,26 @@ class Session {
         line_end();
         continue;
       }
-      if (match.kind == TypedMatch::kOtherWord) {
-        return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word)};
+      // In listen no meaning was shown, so a word sharing it is one misheard.
+      if (match.kind == TypedMatch::kOtherWord || match.kind == TypedMatch::kSameMeaning) {
+        return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word),
+                false};
       }
       const TypedGrade grade = grade_typed(*typed, word.english);
-      return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed, -1};
+      return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed,
+              -1,    false};
     }
   }
 
+  // In listen the word, now answered, is shown even when it was right.
   void tell_typed_grade(const DeckWord& word, const Answer& answer) {
     const TypedGrade& grade = answer.typed;
-    const std::string english = shown(table_[word.slot].english);
     if (grade.grade == kGood) {
       say("正确！");
+      if (direction_ == Direction::kListen) {
+        say_word_and_meaning(word);
+        say("，");
+      }
       return;
     }
     if (grade.grade == kAgain) {
@@ -225,7 +301,7 @@ class Session {
         say("），");
       }
       say("正确答案：");
-      say(english);
+      say_word_and_meaning(word);
       say("，");
       return;
     }
@@ -259,7 +335,7 @@ class Session {
         break;
     }
     say("，正确拼写：");
-    say(english);
+    say_word_and_meaning(word);
     say("，");
   }
 
@@ -275,7 +351,7 @@ class Session {
       if (is_stop(status, line)) return session_ended();
       if (status == WordStatus::kWord && line.size() == 1 && line[0] >= '1' && line[0] <= '4') {
         const Grade grade = static_cast<Grade>(line[0] - '0');
-        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1};
+        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1, false};
       }
       say("请输入1到4（0结束）");
       line_end();
@@ -354,6 +430,7 @@ class Session {
   Direction direction_;
   const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
+  const SpeakWord& speak_;
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
@@ -367,6 +444,6 @@ class Session {
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today) {
-  return Session(disk, table, deck, direction, pace, clock, now, new_today).run();
+                   int new_today, const SpeakWord& speak) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today, speak).run();
 }

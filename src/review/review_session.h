@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "console/outcome.h"
 #include "review/deck.h"
@@ -14,9 +15,14 @@ struct ReviewPace {
   int max_due;    // due words a session, the most overdue first
 };
 
+// Starts a word (UTF-8) being heard and returns at once.
+using SpeakWord = std::function<void(std::string_view)>;
+
 // One review session on the console, started at now, each answer timed by
-// clock and appended to word.history on disk. Fails, with its line, when an
-// answer could not be kept; the session then ends after its closing lines.
+// clock and appended to word.history on disk. Words are heard through speak,
+// which is empty when none is to be heard (ce and ec without --speak, or no
+// voice for it). Fails, with its line, when an answer could not be kept; the
+// session then ends after its closing lines.
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today);
+                   int new_today, const SpeakWord& speak);

@@ -21,7 +21,17 @@ std::string padded(int number, std::size_t width) {
 }  // namespace
 
 void show_stats_text(const TableView& table, const StatsFigures& figures, Direction direction) {
-  say(direction == Direction::kChineseToEnglish ? "统计（看中文写英文）" : "统计（看英文想中文）");
+  switch (direction) {
+    case Direction::kChineseToEnglish:
+      say("统计（看中文写英文）");
+      break;
+    case Direction::kEnglishToChinese:
+      say("统计（看英文想中文）");
+      break;
+    case Direction::kListen:
+      say("统计（听读音写英文）");
+      break;
+  }
   line_end();
   say("单词");
   say_number(figures.words);

@@ -22,6 +22,16 @@ Conditions a case can ask for with "-- when:":
   NAME is a folder           NAME is an empty folder
   file size limit N          writes past N bytes fail (RLIMIT_FSIZE, SIGXFSZ
                              ignored)
+  espeak-ng speaks           the stand-in espeak-ng of tests/speech/bin is first
+                             on PATH (not under Wine, where SAPI speaks)
+  espeak-ng fails            the same, exiting with an error after each word
+  espeak-ng hangs            the same, sleeping a minute after each word
+  espeak-ng has no English voice   the same, listing only a German voice
+  no espeak-ng               PATH leads to no espeak-ng (not under Wine)
+A case naming several espeak-ng conditions runs once with each. With any of
+them, the section "-- spoken" lists the words the stand-in was asked to say,
+in order (no section: none), each of which must have come as the one argument
+after "-v en-us -s 150 -b 1 --".
 """
 
 import atexit
@@ -48,7 +58,12 @@ CASE_VARIABLES = ("QUILLBEE_NOW", "TZ")
 # time, so every case's day is the same wherever the runner is.
 CASE_DEFAULTS = {"TZ": "UTC"}
 # Sections besides "file ..."; a misspelt one would assert nothing.
-SECTIONS = ("env", "run", "input", "stdout", "stderr", "status")
+SECTIONS = ("env", "run", "input", "stdout", "stderr", "status", "spoken")
+FAKE_ESPEAK = pathlib.Path(__file__).resolve().parent.parent / "speech" / "bin"
+ESPEAK_ARGUMENTS = ["-v", "en-us", "-s", "150", "-b", "1", "--"]
+# What FAKE_SPEECH is for each stand-in; "no espeak-ng" has none.
+FAKE_ESPEAK_MODES = {"espeak-ng speaks": "", "espeak-ng fails": "fail", "espeak-ng hangs": "sleep",
+                     "espeak-ng has no English voice": "no-voice"}
 
 
 @dataclass
@@ -110,6 +125,7 @@ class Run:
     stdout: bytes
     stderr: bytes
     status: int
+    spoken: list  # the words the stand-in espeak-ng must have been asked to say
     after: dict  # name -> ("after" | "appended" | "as before", bytes or None)
 
 
@@ -162,6 +178,7 @@ def plan(platform, case):
             stdout=platform.bytes_of(*text_section(sections, "stdout")),
             stderr=platform.bytes_of(*text_section(sections, "stderr")),
             status=int(sections["status"][0]) if "status" in sections else 0,
+            spoken=sections.get("spoken", []),
             after=after))
     return runs
 
@@ -208,6 +225,8 @@ def arrange(platform, conditions, folder, undo):
             pass  # made with the starting files
         elif cond.startswith("file size limit "):
             limits.append(int(cond[len("file size limit "):]))
+        elif cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng":
+            pass  # set in the environment
         else:
             raise ValueError(f"unknown condition {cond!r}")
 
@@ -295,9 +314,32 @@ def run_steps(platform, run, folder, env, before):
     return last, None
 
 
+def speech_engine(run):
+    """The espeak-ng condition of a run, if any."""
+    engines = [cond for cond in run.conditions
+               if cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng"]
+    return engines[0] if engines else None
+
+
+def spoken_words(log):
+    """What the stand-in espeak-ng was asked to say, in order; a run given
+    other arguments shows as all of them."""
+    pids = pathlib.Path(log, "pids")
+    words = []
+    for pid in pids.read_text().split() if pids.exists() else []:
+        arguments = pathlib.Path(log, f"{pid}.args").read_bytes().split(b"\0")[:-1]
+        arguments = [argument.decode() for argument in arguments]
+        words.append(arguments[-1] if arguments[:-1] == ESPEAK_ARGUMENTS else " ".join(arguments))
+    return words
+
+
 def run_one(platform, run):
     """("pass" | "fail" | "skip", detail)."""
-    with tempfile.TemporaryDirectory(prefix="quillbee-case-") as folder:
+    engine = speech_engine(run)
+    if engine and not platform.terminal:
+        return "skip", "espeak-ng is the engine on Linux; Windows speaks through SAPI"
+    with tempfile.TemporaryDirectory(prefix="quillbee-case-") as folder, \
+            tempfile.TemporaryDirectory(prefix="quillbee-spoken-") as log:
         for name, data in run.files.items():
             pathlib.Path(folder, name).write_bytes(data)
         for cond in run.conditions:
@@ -306,6 +348,12 @@ def run_one(platform, run):
         env = {k: v for k, v in platform.env.items() if k not in CASE_VARIABLES}
         env.update(CASE_DEFAULTS)
         env.update(run.env)
+        if engine:
+            # Only absolute folders are searched; the log folder holds no engine.
+            env["PATH"] = log
+            if engine in FAKE_ESPEAK_MODES:
+                env.update(PATH=f"{FAKE_ESPEAK}:{os.environ['PATH']}", FAKE_SPEECH_LOG=log,
+                           FAKE_SPEECH=FAKE_ESPEAK_MODES[engine])
         started = {}
         undo = []
 
@@ -328,6 +376,8 @@ def run_one(platform, run):
         problems = []
         if result.returncode != run.status:
             problems.append(f"  exit status {result.returncode}, expected {run.status}")
+        if engine and spoken_words(log) != run.spoken:
+            problems.append(f"  spoken: expected {run.spoken}, got {spoken_words(log)}")
         for stream, expected, actual in (("stdout", run.stdout, result.stdout),
                                          ("stderr", run.stderr, result.stderr)):
             if actual != expected:
@@ -366,6 +416,14 @@ def expected_names(run):
 
 
 def run_case(platform, case):
+    engines = [cond for cond in case["when"] if cond in FAKE_ESPEAK_MODES]
+    if len(engines) > 1:
+        others = [cond for cond in case["when"] if cond not in engines]
+        for engine in engines:
+            outcome, detail = run_case(platform, dict(case, when=others + [engine]))
+            if outcome != "pass":
+                return outcome, f"  with {engine}:\n{detail}"
+        return "pass", ""
     for run in plan(platform, case):
         outcome, detail = run_one(platform, run)
         if outcome != "pass":

@@ -36,9 +36,10 @@ class TerminalSession:
     """The program run in a fresh folder, with word_list (bytes, or None for
     no file) and other files (a dict of names and bytes); command runs it
     (default: the BINARY under test), env adds to its environment, and a
-    screen is waited for at most wait_seconds."""
+    screen is waited for at most wait_seconds; the pane has rows lines."""
 
-    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10, files=None):
+    def __init__(self, test, word_list, command=None, env=None, wait_seconds=10, files=None,
+                 rows=40):
         self.folder = tempfile.TemporaryDirectory(prefix="quillbee-tmux-")
         test.addCleanup(self.folder.cleanup)
         self.list = pathlib.Path(self.folder.name) / "word.list"
@@ -57,7 +58,7 @@ class TerminalSession:
         before = (f"printf '\\033]0;{SHELL_TITLE}\\007'; "
                   f"seq -f 'typed before %g' 0 {len(LINES_BEFORE) - 1}")
         program = f"sh -c 'echo $$ > pid; exec {command or BINARY}'"
-        self.tmux("new-session", "-d", "-x", "100", "-y", "40", "-c", self.folder.name,
+        self.tmux("new-session", "-d", "-x", "100", "-y", str(rows), "-c", self.folder.name,
                   f"{before}; {program}; echo EXITED $?; sleep 600")
         test.addCleanup(self.tmux, "kill-server")
 
@@ -182,6 +183,46 @@ class TerminalTest(unittest.TestCase):
         lines = session.wait_for(lambda lines: "输入任意值返回" in lines, "the list")
         self.assertEqual(lines[0:2], ["序号   中文    英文", "1   苹果   apple"])
         self.assertEqual(session.list.read_bytes(), "0.0.1\n\napple 苹果".encode())
+
+    def test_a_dictation_typed_at_the_keyboard(self):
+        log = tempfile.TemporaryDirectory(prefix="quillbee-spoken-")
+        self.addCleanup(log.cleanup)
+        fake_engine = pathlib.Path(__file__).resolve().parent.parent / "speech" / "bin"
+        session = TerminalSession(
+            self, "0.0.1\napple 苹果\ncat 猫\n".encode(),
+            command=f"{BINARY} review --direction listen",
+            env={"PATH": f"{fake_engine}:{os.environ['PATH']}", "FAKE_SPEECH_LOG": log.name,
+                 "QUILLBEE_NOW": "2026-01-01T08:00:00Z"})
+
+        def spoken():
+            pids = pathlib.Path(log.name, "pids")
+            return [pathlib.Path(log.name, f"{pid}.args").read_bytes().split(b"\0")[-2].decode()
+                    for pid in (pids.read_text().split() if pids.exists() else [])]
+
+        def wait_for_spoken(count):
+            session.wait_for(lambda lines: len(spoken()) >= count, f"{count} words spoken")
+
+        lines = session.wait_for(lambda lines: "(1/2) 请听读音" in lines, "the first word")
+        wait_for_spoken(1)
+        self.assertNotIn("apple", "\n".join(lines))
+        session.type_line("")
+        session.wait_for(lambda lines: "再听一遍（再直接回车算不会）" in lines, "the word again")
+        wait_for_spoken(2)
+        session.type_line("aple")
+        lines = session.wait_for(lambda lines: "(2/2) 请听读音" in lines, "the second word")
+        self.assertIn("差一点：漏了第3个字母“p”，正确拼写：apple 苹果，2天后再复习", lines)
+        self.assertNotIn("cat", "\n".join(lines))
+        session.type_line("")
+        session.type_line("")
+        lines = session.wait_for(lambda lines: "(再问) 请听读音" in lines, "the word asked again")
+        self.assertIn("这个单词是：cat 猫，稍后再问", lines)
+        session.type_line("cat")
+        lines = session.wait_for_exit()
+        self.assertIn("正确！cat 猫，3天后再复习", lines)
+        self.assertEqual(spoken(), ["apple", "apple", "cat", "cat", "cat"])
+        history = pathlib.Path(session.folder.name, "word.history").read_text()
+        self.assertEqual(history, "".join(f"2026-01-01T08:00:00Z\t{line}\n" for line in [
+            "apple\t苹果\tlisten\t2\taple", "cat\t猫\tlisten\t1", "cat\t猫\tlisten\t3"]))
 
 
 # What ctest takes for a skipped test.

@@ -70,8 +70,9 @@ class WineConsoleTest(unittest.TestCase):
                 ("stats", "最常忘的单词："),
                 ("import nothing.csv", "找不到文件“nothing.csv”")]:
             with self.subTest(command):
+                # A pane tall enough for the whole usage text.
                 session = tmux_test.TerminalSession(
-                    self, words, command=f"wine {EXE} {command}", wait_seconds=60,
+                    self, words, command=f"wine {EXE} {command}", wait_seconds=60, rows=60,
                     env=dict(WINE_ENV, QUILLBEE_NOW="2026-01-01T00:00:00Z"))
                 session.wait_for_exit()
                 # The help is taller than the window: look in what scrolled off too.
@@ -88,6 +89,34 @@ class WineConsoleTest(unittest.TestCase):
         # The line is longer than the window: put it together again.
         shown = "".join(session.wait_for_exit())
         self.assertIn('"hardest":[{"english":"book","chinese":"书","again":1}]', shown)
+
+    def test_dictation_through_sapi_or_without_a_voice_refused(self):
+        words = "0.0.1\r\n\r\nbook 书".encode("gbk")
+        env = dict(WINE_ENV, QUILLBEE_NOW="2026-01-01T00:00:00Z")
+        session = tmux_test.TerminalSession(
+            self, words, command=f"wine {EXE} review --direction listen", wait_seconds=60,
+            env=env)
+        history = pathlib.Path(session.folder.name, "word.history")
+        refusal = "没有找到英语语音，无法听写：请在Windows“设置 > 时间和语言 > 语音”中添加英语语音"
+        lines = session.wait_for(lambda lines: refusal in lines or "(1/1) 请听读音" in lines,
+                                 "the dictation or its refusal")
+        refused = refusal in lines
+        if refused:
+            # Wine as Debian ships it has no voice.
+            self.assertIn("EXITED 1", session.wait_for_exit())
+            self.assertFalse(history.exists())
+            warning = "没有找到英语语音，单词不会读出来：请在Windows“设置 > 时间和语言 > 语音”中添加英语语音"
+            session = tmux_test.TerminalSession(
+                self, words, command=f"wine {EXE} review --speak", wait_seconds=60, env=env)
+            session.wait_for(lambda lines: "(1/1) 书" in lines, "the session going on")
+            self.assertIn(warning, session.screen())
+        session.type_line("book")
+        lines = session.wait_for_exit()
+        self.assertIn("EXITED 0", lines)
+        self.assertTrue(any(line.startswith("正确！") for line in lines), "\n".join(lines))
+        direction = "ce" if refused else "listen"
+        self.assertEqual(pathlib.Path(session.folder.name, "word.history").read_bytes().decode(),
+                         f"2026-01-01T00:00:00Z\tbook\t书\t{direction}\t3\r\n")
 
     def test_a_closing_message_waits_for_enter_in_a_window_of_its_own(self):
         damaged = b"0.0.1\r\n" + b"a" * (2 ** 20 + 1) + b" x"

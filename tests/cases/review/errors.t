@@ -72,9 +72,9 @@ QUILLBEE_NOW=2026-01-01T00:00:00Z
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：xx；运行“quillbee --help”查看用法
-quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：EC；运行“quillbee --help”查看用法
-quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：both；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）、ec（看英文想中文）或listen（听读音写英文）：xx；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）、ec（看英文想中文）或listen（听读音写英文）：EC；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）、ec（看英文想中文）或listen（听读音写英文）：both；运行“quillbee --help”查看用法
 -- status
 2
 
@@ -130,7 +130,7 @@ QUILLBEE_NOW=2026-01-01T00:00:00Z
 0.0.1
 apple 苹果
 -- each stderr
-quillbee: 选项“--direction”的值只能是ce（看中文写英文）或ec（看英文想中文）：c?e；运行“quillbee --help”查看用法
+quillbee: 选项“--direction”的值只能是ce（看中文写英文）、ec（看英文想中文）或listen（听读音写英文）：c?e；运行“quillbee --help”查看用法
 quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：0.?；运行“quillbee --help”查看用法
 -- status
 2

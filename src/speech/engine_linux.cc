@@ -1,0 +1,46 @@
+// On Linux the engine is espeak-ng (Debian's package of that name). The word
+// comes after "--", so one starting with '-' is still a word.
+#include <algorithm>
+
+#include "speech/engine_command.h"
+#include "speech/speech.h"
+#include "text/tokenizer.h"
+
+namespace {
+
+// `espeak-ng --voices=en` prints a heading, then one line per English voice
+// whose second field is its language, such as "en-us". American English is
+// taken where there is a choice.
+std::optional<std::vector<std::string>> espeak_arguments(std::string_view listing) {
+  std::string language;
+  bool heading = true;
+  while (!listing.empty()) {
+    const std::size_t end = std::min(listing.find('\n'), listing.size());
+    const std::string_view line = listing.substr(0, end);
+    listing.remove_prefix(std::min(end + 1, listing.size()));
+    if (heading) {
+      heading = false;
+      continue;
+    }
+    const char* cursor = line.data();
+    std::string_view field;
+    if (!next_token(&cursor, line.data() + line.size(), field) ||
+        !next_token(&cursor, line.data() + line.size(), field)) {
+      continue;
+    }
+    const bool english = field == "en" || field.substr(0, 3) == "en-";
+    if (english && (language.empty() || field == "en-us")) language = field;
+  }
+  if (language.empty()) return std::nullopt;
+  // A little slower than its usual 175 words a minute, for dictation; -b 1:
+  // the word is UTF-8.
+  return std::vector<std::string>{"-v", language, "-s", "150", "-b", "1", "--"};
+}
+
+}  // namespace
+
+EngineCommand platform_engine() { return {"espeak-ng", {"--voices=en"}, espeak_arguments, false}; }
+
+std::string_view voice_install_advice() {
+  return "请安装espeak-ng（如 sudo apt install espeak-ng）";
+}

@@ -1,0 +1,48 @@
+// On macOS the engine is say. An English voice is named, since the system's
+// own may well be a Chinese one; the word is read from standard input, so
+// nothing in it can be taken for an option.
+#include <algorithm>
+
+#include "speech/engine_command.h"
+#include "speech/speech.h"
+#include "text/tokenizer.h"
+
+namespace {
+
+// `say -v ?` prints one line per voice: its name (which may hold spaces), its
+// locale such as "en_US", then '#' and a sample sentence. An American voice is
+// taken where there is a choice.
+std::optional<std::vector<std::string>> say_arguments(std::string_view listing) {
+  std::string voice;
+  bool american = false;
+  while (!listing.empty()) {
+    const std::size_t end = std::min(listing.find('\n'), listing.size());
+    const std::string_view line = listing.substr(0, std::min(end, listing.find('#')));
+    listing.remove_prefix(std::min(end + 1, listing.size()));
+    const char* cursor = line.data();
+    const char* const line_end = line.data() + line.size();
+    std::string_view field;
+    std::string_view name;
+    while (next_token(&cursor, line_end, field)) {
+      if (field.substr(0, 3) == "en_" && !name.empty()) break;
+      name = std::string_view(line.data(), static_cast<std::size_t>(cursor - line.data()));
+      field = {};
+    }
+    if (field.empty() || name.empty()) continue;
+    const std::size_t start = name.find_first_not_of(' ');
+    if (voice.empty() || (!american && field == "en_US")) {
+      voice = std::string(name.substr(start));
+      american = field == "en_US";
+    }
+  }
+  if (voice.empty()) return std::nullopt;
+  return std::vector<std::string>{"-v", voice, "-r", "150", "-f", "-"};
+}
+
+}  // namespace
+
+EngineCommand platform_engine() { return {"say", {"-v", "?"}, say_arguments, true}; }
+
+std::string_view voice_install_advice() {
+  return "请在“系统设置 > 辅助功能 > 朗读内容”中添加英语声音";
+}

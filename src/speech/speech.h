@@ -1,0 +1,35 @@
+// Speaking an English word aloud through the speech engine the platform
+// offers, for dictation. Speaking never holds up the prompt for long: a word
+// is handed to the engine and the caller goes on.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class Speaker {
+ public:
+  Speaker();  // the platform's engine
+  // Another engine, built by the platform's code (tests give a stand-in).
+  class Engine;
+  explicit Speaker(std::unique_ptr<Engine> engine);
+  // A word still being spoken is given up to a second to finish, then stopped.
+  ~Speaker();
+  Speaker(const Speaker&) = delete;
+  Speaker& operator=(const Speaker&) = delete;
+
+  // Whether an engine with an English voice is there. The first call looks
+  // (for at most about a second); later calls give the same answer.
+  bool has_english_voice();
+
+  // Starts speaking word (UTF-8) and returns. A word still being spoken is
+  // given up to a second to end, then stopped. Nothing happens without an
+  // English voice; an engine that fails or hangs is never waited for longer.
+  void speak(std::string_view word);
+
+ private:
+  std::unique_ptr<Engine> engine_;
+};
+
+// What a learner without an English voice should install, in one Chinese
+// phrase for this platform.
+std::string_view voice_install_advice();

@@ -1,0 +1,147 @@
+// Linux and macOS: the engine runs as a child process, started with
+// posix_spawn (never through a shell) and never waited for longer than a
+// second. Every child is reaped, at the next word or at the end.
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "speech/child_process.h"
+#include "speech/engine_command.h"
+#include "speech/speech.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kPatience{1000};
+// What a voice listing may print; more is not a listing.
+constexpr std::size_t kMaxListing = 1 << 20;
+
+}  // namespace
+
+class Speaker::Engine {
+ public:
+  explicit Engine(EngineCommand command) : command_(std::move(command)) {}
+  ~Engine() {
+    finish_or_stop();
+    const Clock::time_point deadline = Clock::now() + kPatience;
+    for (const pid_t pid : stopping_) reap_by(pid, deadline);
+  }
+
+  bool has_english_voice() {
+    if (!looked_) {
+      looked_ = true;
+      look_for_voice();
+    }
+    return arguments_.has_value();
+  }
+
+  void speak(std::string_view word) {
+    if (!has_english_voice()) return;
+    reap_finished();
+    finish_or_stop();
+
+    std::vector<std::string> arguments = *arguments_;
+    int input[2] = {-1, -1};
+    if (command_.word_on_stdin) {
+      if (!make_pipe(input)) return;
+    } else {
+      arguments.emplace_back(word);
+    }
+    speaking_ = start_program(*path_, arguments, input[0], -1);
+    close_fd(input[0]);
+    if (speaking_ > 0 && input[1] >= 0) {
+      write_to_reader_that_may_be_gone(input[1], std::string(word) + "\n");
+    }
+    close_fd(input[1]);
+  }
+
+ private:
+  void look_for_voice() {
+    path_ = find_on_path(command_.program);
+    if (!path_) return;
+    int output[2];
+    if (!make_pipe(output)) return;
+    const pid_t pid = start_program(*path_, command_.list_voices, -1, output[1]);
+    close_fd(output[1]);
+    if (pid < 0) {
+      close_fd(output[0]);
+      return;
+    }
+    const Clock::time_point deadline = Clock::now() + kPatience;
+    std::string listing;
+    bool complete = false;
+    while (listing.size() <= kMaxListing) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) break;
+      pollfd wait_for{output[0], POLLIN, 0};
+      const int ready = ::poll(&wait_for, 1, static_cast<int>(left.count()));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
+      char buffer[4096];
+      const ssize_t got = ::read(output[0], buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        complete = got == 0;
+        break;
+      }
+      listing.append(buffer, static_cast<std::size_t>(got));
+    }
+    close_fd(output[0]);
+    int status = 0;
+    if (!reap_by(pid, deadline, &status)) {
+      stop(pid);
+      return;
+    }
+    if (complete && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      arguments_ = command_.speaking_arguments(listing);
+    }
+  }
+
+  // The word being spoken is given a second to end, so that a word asked
+  // again is heard whole, then cut off.
+  void finish_or_stop() {
+    if (speaking_ > 0 && !reap_by(speaking_, Clock::now() + kPatience)) stop(speaking_);
+    speaking_ = -1;
+  }
+
+  // Kills pid and reaps it; one that will not go within a second is reaped later.
+  void stop(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    if (!reap_by(pid, Clock::now() + kPatience)) stopping_.push_back(pid);
+  }
+
+  void reap_finished() {
+    if (speaking_ > 0 && reap_by(speaking_, Clock::now())) speaking_ = -1;
+    std::vector<pid_t> left;
+    for (const pid_t pid : stopping_) {
+      if (!reap_by(pid, Clock::now())) left.push_back(pid);
+    }
+    stopping_.swap(left);
+  }
+
+  const EngineCommand command_;
+  bool looked_ = false;
+  std::optional<std::string> path_;
+  std::optional<std::vector<std::string>> arguments_;  // set when there is an English voice
+  pid_t speaking_ = -1;
+  std::vector<pid_t> stopping_;  // killed but not yet gone
+};
+
+std::unique_ptr<Speaker> make_speaker(EngineCommand command) {
+  return std::make_unique<Speaker>(std::make_unique<Speaker::Engine>(std::move(command)));
+}
+
+Speaker::Speaker() : engine_(std::make_unique<Engine>(platform_engine())) {}
+Speaker::Speaker(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
+Speaker::~Speaker() = default;
+bool Speaker::has_english_voice() { return engine_->has_english_voice(); }
+void Speaker::speak(std::string_view word) { engine_->speak(word); }

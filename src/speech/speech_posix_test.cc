@@ -1,0 +1,224 @@
+// The speaker against a stand-in engine placed first on PATH (a copy, so
+// that its mode can be changed), which writes down what it was asked to say: the word reaches it
+// whole and untouched, a missing or voiceless engine means no voice, and an engine that fails or
+// hangs never holds up the caller or outlives the speaker.
+#include <errno.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "speech/engine_command.h"
+#include "speech/speech.h"
+
+namespace {
+
+// The stand-in engine the program's own tests use too; it says what it
+// records and how FAKE_SPEECH makes it misbehave.
+const std::string kFakeEngine = std::string(QUILLBEE_SOURCE_DIR) + "/tests/speech/bin/espeak-ng";
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::vector<std::string> split_at_nul(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
+    parts.push_back(text.substr(start, end - start));
+  }
+  return parts;
+}
+
+struct Spoken {
+  std::vector<std::string> arguments;
+  std::string input;
+};
+
+class SpeakerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quillbee-speech-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    ASSERT_EQ(mkdir((dir_ + "/bin").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir_ + "/log").c_str(), 0755), 0);
+    install_engine("espeak-ng");
+    old_path_ = std::getenv("PATH");
+    setenv("PATH", (dir_ + "/bin:" + old_path_).c_str(), 1);
+    setenv("FAKE_SPEECH_LOG", (dir_ + "/log").c_str(), 1);
+    unsetenv("FAKE_SPEECH");
+    // Where a word run through a shell would leave its traces.
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir("/"), 0);
+    setenv("PATH", old_path_.c_str(), 1);
+    EXPECT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);
+  }
+
+  void install_engine(const std::string& name) {
+    const std::string path = dir_ + "/bin/" + name;
+    std::ofstream(path) << file_text(kFakeEngine);
+    ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+  }
+
+  std::vector<pid_t> engine_pids() const {
+    std::vector<pid_t> pids;
+    std::istringstream lines(file_text(dir_ + "/log/pids"));
+    for (pid_t pid; lines >> pid;) pids.push_back(pid);
+    return pids;
+  }
+
+  // What each run of the engine was asked, in order.
+  std::vector<Spoken> spoken() const {
+    std::vector<Spoken> runs;
+    for (const pid_t pid : engine_pids()) {
+      const std::string log = dir_ + "/log/" + std::to_string(pid);
+      runs.push_back({split_at_nul(file_text(log + ".args")), file_text(log + ".stdin")});
+    }
+    return runs;
+  }
+
+  std::string dir_;
+  std::string old_path_;
+};
+
+const std::vector<std::string> kAwkwardWords = {
+    "apple",  "ice cream", "it's",  "say \"hi\"", "a;b", "$(touch pwned)", "`touch pwned`", "-v",
+    "--help", "*",         "a|b>c", "苹果",       "\\n"};
+
+TEST_F(SpeakerTest, EachWordReachesTheEngineAsItsLastArgumentAfterDoubleDash) {
+  {
+    Speaker speaker;
+    ASSERT_TRUE(speaker.has_english_voice());
+    // One after the other: each waits for the one before to be heard.
+    for (const std::string& word : kAwkwardWords) speaker.speak(word);
+  }
+  const std::vector<Spoken> runs = spoken();
+  ASSERT_EQ(runs.size(), kAwkwardWords.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const std::vector<std::string>& arguments = runs[i].arguments;
+    ASSERT_GE(arguments.size(), 2u);
+    EXPECT_EQ(arguments.back(), kAwkwardWords[i]);
+    EXPECT_EQ(arguments[arguments.size() - 2], "--");
+    EXPECT_EQ(arguments[0], "-v");
+    EXPECT_EQ(arguments[1], "en-us");
+    EXPECT_EQ(runs[i].input, "");
+  }
+  struct stat info;
+  EXPECT_NE(stat("pwned", &info), 0);
+}
+
+TEST_F(SpeakerTest, NoEngineOrNoEnglishVoiceIsNoVoiceAndSpeaksNothing) {
+  // PATH as it may be set: the engine only in a folder relative to the
+  // current one, or not there at all; or an engine without an English voice.
+  struct Row {
+    std::string path;
+    const char* fake;
+  };
+  const std::vector<Row> rows = {
+      {"bin", nullptr},
+      {":", nullptr},
+      {"", nullptr},
+      {dir_ + "/log", nullptr},
+      {dir_ + "/bin:" + old_path_, "no-voice"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("PATH=" + row.path);
+    setenv("PATH", row.path.c_str(), 1);
+    if (row.fake != nullptr) setenv("FAKE_SPEECH", row.fake, 1);
+    Speaker speaker;
+    EXPECT_FALSE(speaker.has_english_voice());
+    speaker.speak("apple");
+    unsetenv("FAKE_SPEECH");
+  }
+  EXPECT_TRUE(spoken().empty());
+
+  setenv("PATH", (dir_ + "/bin").c_str(), 1);
+  ASSERT_EQ(chmod((dir_ + "/bin/espeak-ng").c_str(), 0644), 0);
+  EXPECT_FALSE(Speaker().has_english_voice());
+}
+
+TEST_F(SpeakerTest, AFailingEngineIsPassedOverAndTheNextWordStillSpoken) {
+  setenv("FAKE_SPEECH", "fail", 1);
+  {
+    Speaker speaker;
+    ASSERT_TRUE(speaker.has_english_voice());
+    speaker.speak("apple");
+    speaker.speak("banana");
+  }
+  const std::vector<Spoken> runs = spoken();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].arguments.back(), "banana");
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "an engine was left unreaped";
+}
+
+TEST_F(SpeakerTest, AHangingEngineIsGivenASecondThenStoppedAndReaped) {
+  setenv("FAKE_SPEECH", "sleep", 1);
+  const auto began = std::chrono::steady_clock::now();
+  {
+    Speaker speaker;
+    ASSERT_TRUE(speaker.has_english_voice());
+    speaker.speak("apple");
+    speaker.speak("apple");
+  }
+  // The engine sleeps a minute; the speaker must not have waited for it.
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+  const std::vector<pid_t> pids = engine_pids();
+  ASSERT_EQ(pids.size(), 2u);
+  for (const pid_t pid : pids) {
+    EXPECT_EQ(kill(pid, 0), -1) << "engine " << pid << " still there";
+    EXPECT_EQ(errno, ESRCH);
+  }
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
+  setenv("FAKE_SPEECH", "slow-listing", 1);
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Speaker().has_english_voice());
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+// The way of macOS's say: the word on standard input, nothing of it in the
+// arguments.
+std::optional<std::vector<std::string>> stdin_arguments(std::string_view listing) {
+  if (listing.find("en-us") == std::string_view::npos) return std::nullopt;
+  return std::vector<std::string>{"-f", "-"};
+}
+
+TEST_F(SpeakerTest, AWordOnStandardInputArrivesWholeWithNothingInTheArguments) {
+  install_engine("stdin-engine");
+  {
+    const std::unique_ptr<Speaker> speaker =
+        make_speaker({"stdin-engine", {"--voices=en"}, stdin_arguments, true});
+    ASSERT_TRUE(speaker->has_english_voice());
+    speaker->speak("-v $(touch pwned) 'a;b'");
+  }
+  {
+    struct stat info;
+    EXPECT_NE(stat("pwned", &info), 0);
+  }
+  const std::vector<Spoken> runs = spoken();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].arguments, (std::vector<std::string>{"-f", "-"}));
+  EXPECT_EQ(runs[0].input, "-v $(touch pwned) 'a;b'\n");
+}
+
+}  // namespace
