@@ -113,9 +113,10 @@ class Speaker::Engine {
     speaking_ = -1;
   }
 
-  // Kills pid and reaps it; one that will not go within a second is reaped later.
+  // Kills pid, with whatever it started, and reaps it; one that will not go within a second is
+  // reaped later.
   void stop(pid_t pid) {
-    ::kill(pid, SIGKILL);
+    stop_program_group(pid);
     if (!reap_by(pid, Clock::now() + kPatience)) stopping_.push_back(pid);
   }
 

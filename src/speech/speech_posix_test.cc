@@ -187,6 +187,31 @@ TEST_F(SpeakerTest, AHangingEngineIsGivenASecondThenStoppedAndReaped) {
   EXPECT_EQ(errno, ECHILD);
 }
 
+// An engine may speak through programs of its own (a script piping to a
+// player): stopping it stops them too, so no voice goes on under the next.
+TEST_F(SpeakerTest, AStoppedEngineTakesItsOwnChildrenWithIt) {
+  setenv("FAKE_SPEECH", "child-sleeps", 1);
+  {
+    Speaker speaker;
+    ASSERT_TRUE(speaker.has_english_voice());
+    speaker.speak("apple");
+    speaker.speak("banana");
+  }
+  const std::vector<pid_t> pids = engine_pids();
+  ASSERT_EQ(pids.size(), 2u);
+  for (const pid_t pid : pids) {
+    std::istringstream child(file_text(dir_ + "/log/" + std::to_string(pid) + ".child"));
+    pid_t child_pid = 0;
+    ASSERT_TRUE(child >> child_pid);
+    // Gone, or ended and waiting for whoever adopted it to reap it.
+    const std::string stat = file_text("/proc/" + std::to_string(child_pid) + "/stat");
+    const std::size_t name_end = stat.rfind(')');
+    EXPECT_TRUE(stat.empty() ||
+                (name_end != std::string::npos && stat.substr(name_end + 2, 1) == "Z"))
+        << "the engine's child " << child_pid << " still runs: " << stat;
+  }
+}
+
 TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
   setenv("FAKE_SPEECH", "slow-listing", 1);
   const auto began = std::chrono::steady_clock::now();
