@@ -24,9 +24,13 @@ void close_fd(int& fd);
 // (or /dev/null), its standard output stdout_fd (or /dev/null), its standard
 // error /dev/null, so nothing it says reaches the screen. It starts with
 // default signal handling and nothing blocked, whatever this process ignores
-// or blocks. Returns its pid, or -1.
+// or blocks, in a process group of its own (its pid) that
+// stop_program_group ends. Returns its pid, or -1.
 pid_t start_program(const std::string& path, const std::vector<std::string>& arguments,
                     int stdin_fd, int stdout_fd);
+
+// Kills the program started as pid and every program it started.
+void stop_program_group(pid_t pid);
 
 // Reaps pid if it has ended by the deadline (storing its wait status when
 // asked); true once it is reaped.

@@ -77,7 +77,10 @@ pid_t start_program(const std::string& path, const std::vector<std::string>& arg
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // Its own process group, so that stopping it stops whatever it started.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
   pid_t pid = -1;
   if (posix_spawn(&pid, path.c_str(), &files, &attributes, argv.data(), environ) != 0) pid = -1;
@@ -85,6 +88,8 @@ pid_t start_program(const std::string& path, const std::vector<std::string>& arg
   posix_spawn_file_actions_destroy(&files);
   return pid;
 }
+
+void stop_program_group(pid_t pid) { ::kill(-pid, SIGKILL); }
 
 bool reap_by(pid_t pid, SteadyTime deadline, int* status) {
   while (true) {

@@ -24,13 +24,32 @@ constexpr std::chrono::milliseconds kPatience{1000};
 // What a voice listing may print; more is not a listing.
 constexpr std::size_t kMaxListing = 1 << 20;
 
+// The engine's process group is not the terminal's, so Ctrl+C and the like
+// do not reach it: the program ending on such a signal ends it first.
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+volatile sig_atomic_t speaking_group = 0;
+
+void stop_engine_and_end(int signal_number) {
+  if (speaking_group > 0) ::kill(-speaking_group, SIGKILL);
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
 }  // namespace
 
 class Speaker::Engine {
  public:
-  explicit Engine(EngineCommand command) : command_(std::move(command)) {}
+  explicit Engine(EngineCommand command) : command_(std::move(command)) {
+    for (const int signal_number : kEndingSignals) {
+      // A signal ignored by whoever started the program stays ignored.
+      if (::signal(signal_number, stop_engine_and_end) == SIG_IGN) ::signal(signal_number, SIG_IGN);
+    }
+  }
   ~Engine() {
     finish_or_stop();
+    for (const int signal_number : kEndingSignals) {
+      if (::signal(signal_number, SIG_DFL) == SIG_IGN) ::signal(signal_number, SIG_IGN);
+    }
     const Clock::time_point deadline = Clock::now() + kPatience;
     for (const pid_t pid : stopping_) reap_by(pid, deadline);
   }
@@ -56,6 +75,7 @@ class Speaker::Engine {
       arguments.emplace_back(word);
     }
     speaking_ = start_program(*path_, arguments, input[0], -1);
+    speaking_group = speaking_ > 0 ? speaking_ : 0;
     close_fd(input[0]);
     if (speaking_ > 0 && input[1] >= 0) {
       write_to_reader_that_may_be_gone(input[1], std::string(word) + "\n");
@@ -111,11 +131,13 @@ class Speaker::Engine {
   void finish_or_stop() {
     if (speaking_ > 0 && !reap_by(speaking_, Clock::now() + kPatience)) stop(speaking_);
     speaking_ = -1;
+    speaking_group = 0;
   }
 
-  // Kills pid and reaps it; one that will not go within a second is reaped later.
+  // Kills pid, with whatever it started, and reaps it; one that will not go within a second is
+  // reaped later.
   void stop(pid_t pid) {
-    ::kill(pid, SIGKILL);
+    stop_program_group(pid);
     if (!reap_by(pid, Clock::now() + kPatience)) stopping_.push_back(pid);
   }
 

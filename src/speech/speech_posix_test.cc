@@ -187,6 +187,57 @@ TEST_F(SpeakerTest, AHangingEngineIsGivenASecondThenStoppedAndReaped) {
   EXPECT_EQ(errno, ECHILD);
 }
 
+// An engine may speak through programs of its own (a script piping to a
+// player): stopping it stops them too, so no voice goes on under the next.
+TEST_F(SpeakerTest, AStoppedEngineTakesItsOwnChildrenWithIt) {
+  setenv("FAKE_SPEECH", "child-sleeps", 1);
+  {
+    Speaker speaker;
+    ASSERT_TRUE(speaker.has_english_voice());
+    speaker.speak("apple");
+    speaker.speak("banana");
+  }
+  const std::vector<pid_t> pids = engine_pids();
+  ASSERT_EQ(pids.size(), 2u);
+  for (const pid_t pid : pids) {
+    std::istringstream child(file_text(dir_ + "/log/" + std::to_string(pid) + ".child"));
+    pid_t child_pid = 0;
+    ASSERT_TRUE(child >> child_pid);
+    // Gone, or ended and waiting for whoever adopted it to reap it.
+    const std::string stat = file_text("/proc/" + std::to_string(child_pid) + "/stat");
+    const std::size_t name_end = stat.rfind(')');
+    EXPECT_TRUE(stat.empty() ||
+                (name_end != std::string::npos && stat.substr(name_end + 2, 1) == "Z"))
+        << "the engine's child " << child_pid << " still runs: " << stat;
+  }
+}
+
+// The engine is out of reach of the terminal's Ctrl+C, so the program ending
+// on such a signal while a word is spoken ends the engine first.
+TEST_F(SpeakerTest, TheProgramEndedByASignalEndsTheEngineFirst) {
+  setenv("FAKE_SPEECH", "sleep", 1);
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    Speaker speaker;
+    if (speaker.has_english_voice()) speaker.speak("apple");
+    while (engine_pids().empty()) usleep(10 * 1000);
+    raise(SIGINT);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(program, &status, 0), program);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+  const std::vector<pid_t> pids = engine_pids();
+  ASSERT_EQ(pids.size(), 1u);
+  usleep(100 * 1000);
+  const std::string stat = file_text("/proc/" + std::to_string(pids[0]) + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  EXPECT_TRUE(stat.empty() ||
+              (name_end != std::string::npos && stat.substr(name_end + 2, 1) == "Z"))
+      << "the engine " << pids[0] << " still runs: " << stat;
+}
+
 TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
   setenv("FAKE_SPEECH", "slow-listing", 1);
   const auto began = std::chrono::steady_clock::now();
