@@ -3,8 +3,10 @@
 // whole and untouched, a missing or voiceless engine means no voice, and an engine that fails or
 // hangs never holds up the caller or outlives the speaker.
 #include <errno.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,17 @@ std::string file_text(const std::string& path) {
   std::stringstream all;
   all << in.rdbuf();
   return all.str();
+}
+
+// Whether a process that is not our child (so not ours to wait for) ends,
+// gone or a zombie for whoever adopted it, within the time given.
+bool ends_within(pid_t pid, std::chrono::milliseconds limit) {
+  const int handle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (handle < 0) return errno == ESRCH;
+  pollfd ended = {handle, POLLIN, 0};
+  const bool result = poll(&ended, 1, static_cast<int>(limit.count())) == 1;
+  close(handle);
+  return result;
 }
 
 std::vector<std::string> split_at_nul(const std::string& text) {
@@ -203,12 +216,11 @@ TEST_F(SpeakerTest, AStoppedEngineTakesItsOwnChildrenWithIt) {
     std::istringstream child(file_text(dir_ + "/log/" + std::to_string(pid) + ".child"));
     pid_t child_pid = 0;
     ASSERT_TRUE(child >> child_pid);
-    // Gone, or ended and waiting for whoever adopted it to reap it.
-    const std::string stat = file_text("/proc/" + std::to_string(child_pid) + "/stat");
-    const std::size_t name_end = stat.rfind(')');
-    EXPECT_TRUE(stat.empty() ||
-                (name_end != std::string::npos && stat.substr(name_end + 2, 1) == "Z"))
-        << "the engine's child " << child_pid << " still runs: " << stat;
+    // A killed process dies when next scheduled, which on a busy machine is
+    // a moment after kill() returns: await its end rather than look once.
+    EXPECT_TRUE(ends_within(child_pid, std::chrono::seconds(10)))
+        << "the engine's child " << child_pid
+        << " still runs: " << file_text("/proc/" + std::to_string(child_pid) + "/stat");
   }
 }
 
@@ -230,12 +242,9 @@ TEST_F(SpeakerTest, TheProgramEndedByASignalEndsTheEngineFirst) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
   const std::vector<pid_t> pids = engine_pids();
   ASSERT_EQ(pids.size(), 1u);
-  usleep(100 * 1000);
-  const std::string stat = file_text("/proc/" + std::to_string(pids[0]) + "/stat");
-  const std::size_t name_end = stat.rfind(')');
-  EXPECT_TRUE(stat.empty() ||
-              (name_end != std::string::npos && stat.substr(name_end + 2, 1) == "Z"))
-      << "the engine " << pids[0] << " still runs: " << stat;
+  EXPECT_TRUE(ends_within(pids[0], std::chrono::seconds(10)))
+      << "the engine " << pids[0]
+      << " still runs: " << file_text("/proc/" + std::to_string(pids[0]) + "/stat");
 }
 
 TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
