@@ -51,6 +51,21 @@ def parse_word_list(data):
     return list(zip(tokens[1::2], tokens[2::2]))
 
 
+def wait_for_lock(process, path, context=lambda: ""):
+    """Waits until process is blocked waiting for the flock on the file now at
+    path, as Linux's /proc/locks shows its waiters (elsewhere, it is given half
+    a second)."""
+    if not os.path.exists("/proc/locks"):
+        time.sleep(0.5)
+        return
+    waiter = re.compile(rf"-> FLOCK +ADVISORY +WRITE +{process.pid} +\S+:{os.stat(path).st_ino} ")
+    deadline = time.monotonic() + TIMEOUT
+    while not waiter.search(pathlib.Path("/proc/locks").read_text()):
+        if time.monotonic() > deadline or process.poll() is not None:
+            raise AssertionError(f"never waited for the lock; {context()}")
+        time.sleep(0.01)
+
+
 class Scratch:
     """A fresh folder with an optional starting word list."""
 
@@ -106,19 +121,7 @@ class Session:
         return self.process.wait(timeout=TIMEOUT)
 
     def wait_for_lock(self, path):
-        """Waits until the program is blocked waiting for the flock on the file
-        now at path, as Linux's /proc/locks shows its waiters (elsewhere, it
-        is given half a second)."""
-        if not os.path.exists("/proc/locks"):
-            time.sleep(0.5)
-            return
-        waiter = re.compile(
-            rf"-> FLOCK +ADVISORY +WRITE +{self.process.pid} +\S+:{os.stat(path).st_ino} ")
-        deadline = time.monotonic() + TIMEOUT
-        while not waiter.search(pathlib.Path("/proc/locks").read_text()):
-            if time.monotonic() > deadline or self.process.poll() is not None:
-                raise AssertionError(f"never waited for the lock; screen: {self.seen[-500:]!r}")
-            time.sleep(0.01)
+        wait_for_lock(self.process, path, lambda: f"screen: {self.seen[-500:]!r}")
 
     def close(self):
         if self.process.poll() is None:
@@ -619,8 +622,7 @@ class ImportBatchTest(unittest.TestCase):
         with open(scratch.list, "rb") as held:
             fcntl.flock(held, fcntl.LOCK_EX)
             process = self.start_import(scratch, "words.csv", [("book", "书"), ("pen", "笔")])
-            time.sleep(0.5)  # the import has read its file and waits for the lock
-            self.assertIsNone(process.poll())
+            wait_for_lock(process, scratch.list)  # the import has read its file
             replacement = scratch.list.with_name("replacement")
             replacement.write_bytes(text("0.0.1\n\ncat 猫"))
             os.replace(replacement, scratch.list)
@@ -638,7 +640,7 @@ class ImportBatchTest(unittest.TestCase):
             fcntl.flock(held, fcntl.LOCK_EX)
             process = self.start_import(scratch, "words.csv",
                                         [(f"new{i}", f"新{i}") for i in range(1, 5)])
-            time.sleep(0.5)  # the import has loaded the list and waits for its lock
+            wait_for_lock(process, scratch.list)  # the import has loaded the list
             with open(scratch.list, "ab") as other:
                 other.write(text("\nx1 甲\nx2 乙"))
         out, err = process.communicate(timeout=TIMEOUT)
