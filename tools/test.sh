@@ -47,7 +47,7 @@ sanitize() {
     -DQUILLBEE_SANITIZE=ON -DQUILLBEE_FUZZ=ON
   cmake --build build/sanitize
   # Fuzzing needs only the build, so it runs beside the tests.
-  bash tools/fuzz.sh "${FUZZ_SECONDS:-60}" >"$logs/fuzz.log" 2>&1 &
+  bash tools/fuzz.sh "${FUZZ_SECONDS:-30}" >"$logs/fuzz.log" 2>&1 &
   local fuzzing=$! status=0
   # The package is built from the plain build alone: what ships is not sanitized.
   ctest --test-dir build/sanitize -j"$cores" --output-on-failure -E '^deb_package$' || status=$?

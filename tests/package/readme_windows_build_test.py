@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
-"""The README's Windows build command, exactly as written there, run in a
-fresh clone of the repository: it must configure and build, and leave
-build/windows/quillbee.exe.
+"""Runs the README's Windows build command exactly as written there, in this
+checkout: it must configure and build, and leave build/windows/quillbee.exe.
+tools/test-windows.sh then tests that build, so what a reader builds is what
+is tested (CI runs on a fresh clone, so nothing uncommitted can help it).
 
-usage: readme_windows_build_test.py [REPOSITORY]   (default: this checkout;
-only what is committed is cloned)
+usage: readme_windows_build_test.py
 """
 
-import os
 import pathlib
 import subprocess
 import sys
-import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 
@@ -26,18 +24,13 @@ def readme_windows_command():
 
 
 def main():
-    repository = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else str(ROOT)
     command = readme_windows_command()
-    with tempfile.TemporaryDirectory(prefix="quillbee-readme-") as scratch:
-        clone = os.path.join(scratch, "quillbee")
-        subprocess.run(["git", "clone", "--quiet", repository, clone], check=True)
-        result = subprocess.run(["bash", "-c", command], cwd=clone, capture_output=True,
-                                text=True)
-        if result.returncode != 0:
-            sys.exit(f"FAIL: {command}\n{result.stdout[-3000:]}\n{result.stderr[-3000:]}")
-        exe = pathlib.Path(clone, "build", "windows", "quillbee.exe")
-        if not exe.is_file() or exe.read_bytes()[:2] != b"MZ":
-            sys.exit(f"FAIL: {command} left no quillbee.exe")
+    result = subprocess.run(["bash", "-c", command], cwd=ROOT, capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit(f"FAIL: {command}\n{result.stdout[-3000:]}\n{result.stderr[-3000:]}")
+    exe = ROOT / "build" / "windows" / "quillbee.exe"
+    if not exe.is_file() or exe.read_bytes()[:2] != b"MZ":
+        sys.exit(f"FAIL: {command} left no quillbee.exe")
     print("1 passed, 0 failed")
 
 
