@@ -35,7 +35,7 @@ Utf8Decoder::Step Utf8Decoder::take(unsigned char byte) {
   return Step::kDone;
 }
 
-CodePoint decode_utf8(std::string_view text) {
+CodePoint decode_utf8_sequence(std::string_view text) {
   Utf8Decoder decoder;
   for (std::size_t i = 0; i < text.size(); ++i) {
     switch (decoder.take(static_cast<unsigned char>(text[i]))) {

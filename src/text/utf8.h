@@ -32,8 +32,24 @@ struct CodePoint {
   bool valid;          // false: bytes that start no character, taken as one of length 1
 };
 
-// The code point text (not empty) starts with.
-CodePoint decode_utf8(std::string_view text);
+// The code point text (not empty) starts with. Most text handled is ASCII,
+// which is decoded here without a call.
+CodePoint decode_utf8_sequence(std::string_view text);
+inline CodePoint decode_utf8(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {lead, 1, true};
+  return decode_utf8_sequence(text);
+}
+
+// Walks text a code point at a time: the one at at, and at moved past it;
+// false at the end.
+inline bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
+  if (at >= text.size()) return false;
+  const CodePoint point = decode_utf8(text.substr(at));
+  code = point.code;
+  at += point.length;
+  return true;
+}
 
 // The characters of text, each as its bytes (a byte that starts no character
 // stands alone).

@@ -37,7 +37,9 @@ void EncodingVote::take(unsigned char byte) {
     line_.comment = byte == '#';
   }
   if (line_.comment) return;
-  if (byte >= 0x80) line_.beyond_ascii = true;
+  // ASCII between characters changes neither reading.
+  if (byte < 0x80 && line_.gbk_lead == 0 && line_.utf8.between_characters()) return;
+  line_.beyond_ascii = line_.beyond_ascii || byte >= 0x80;
   if (line_.utf8_valid) take_utf8(byte);
   if (line_.gbk_valid) take_gbk(byte);
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "text/utf8.h"
 #include "transfer/pair_rules.h"
 
 namespace {
@@ -120,7 +121,7 @@ std::size_t reference_at(std::string_view text, std::size_t at, char32_t& code) 
   const std::string_view body = text.substr(at + 1, end - at - 1);
   static const struct {
     const char* name;
-    char32_t code;
+    char32_t code = 0;
   } kNamed[] = {{"nbsp", 0xa0},   {"amp", '&'},     {"lt", '<'},
                 {"gt", '>'},      {"quot", '"'},    {"apos", '\''},
                 {"ensp", 0x2002}, {"emsp", 0x2003}, {"thinsp", 0x2009}};
@@ -167,7 +168,7 @@ bool equals_ignoring_case(std::string_view text, std::string_view word) {
 
 std::string_view trim_spaces(std::string_view text) {
   std::size_t at = 0;
-  char32_t code;
+  char32_t code = 0;
   std::size_t start = 0;
   while (next_code_point(text, at, code) && (is_fold_space(code) || is_line_break(code)))
     start = at;
@@ -189,7 +190,7 @@ std::string fold_meaning_spaces(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t at = 0;
-  char32_t code;
+  char32_t code = 0;
   bool in_run = false;
   bool run_breaks = false;
   while (next_code_point(text, at, code)) {
@@ -218,7 +219,7 @@ std::string without_invisible(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t start = at;
-    char32_t code;
+    char32_t code = 0;
     next_code_point(text, at, code);
     const bool invisible =
         code == 0xad || code == 0x200b || code == 0x200c || (code >= 0x200e && code <= 0x200f) ||
@@ -231,7 +232,7 @@ std::string without_invisible(std::string_view text) {
 
 bool holds_control_character(std::string_view text) {
   std::size_t at = 0;
-  char32_t code;
+  char32_t code = 0;
   while (next_code_point(text, at, code)) {
     if (code == '\t' || code == '\n' || code == '\r') continue;
     if (code < 0x20 || (code >= 0x7f && code <= 0x9f)) return true;
@@ -266,7 +267,7 @@ std::string html_to_text(std::string_view html) {
         continue;
       }
     } else if (c == '&') {
-      char32_t code;
+      char32_t code = 0;
       if (const std::size_t length = reference_at(html, at, code)) {
         append_utf8(out, code);
         at += length;

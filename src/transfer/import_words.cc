@@ -2,14 +2,11 @@
 // vocabulary list, or a word list from another system, to word.list. The
 // pairs are appended as one batch at the end, so an import adds all it
 // reports or nothing.
-#include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "console/console.h"
@@ -22,6 +19,7 @@
 #include "transfer/import_rows.h"
 #include "transfer/import_survey.h"
 #include "transfer/pair_rules.h"
+#include "transfer/pair_set.h"
 #include "transfer/refusal_tally.h"
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
@@ -91,26 +89,6 @@ std::string group_line(const RefusalGroup& group) {
   return text + "：" + reason_text(group.reason) + "\n";
 }
 
-// Pairs longer than this are known by a digest of 128 bits, so the set of
-// pairs seen stays small whatever the words' lengths.
-constexpr std::size_t kLongPair = 256;
-
-std::uint64_t fnv1a(std::string_view text) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ULL;
-  return hash;
-}
-
-std::string pair_key(std::string_view english, std::string_view meaning) {
-  // No word holds a tab, so the key is the pair's alone, and a key that
-  // starts with one is a digest.
-  std::string key(english);
-  key += '\t';
-  key += meaning;
-  if (key.size() <= kLongPair) return key;
-  return "\t" + std::to_string(fnv1a(key)) + ":" + std::to_string(std::hash<std::string>()(key));
-}
-
 // A row made UTF-8 and plain text, or why it cannot be.
 struct Prepared {
   long long line = 0;
@@ -121,11 +99,17 @@ struct Prepared {
 class Import {
  public:
   Import(Disk& disk, const ImportSurvey& survey, bool dry_run, Outcome& outcome)
-      : survey_(survey), dry_run_(dry_run), outcome_(outcome), batch_(disk) {
+      : survey_(survey),
+        dry_run_(dry_run),
+        outcome_(outcome),
+        in_list_(kTableCapacity),
+        batch_(disk) {
     // The list and what is added to it never hold more pairs than this.
-    in_list_.reserve(kTableCapacity);
-    for (int slot = 1; slot <= k; ++slot)
-      in_list_.insert(pair_key(wlist[slot].english, wlist[slot].chinese));
+    batch_lines_.reserve(kTableCapacity);
+    for (int slot = 1; slot <= k; ++slot) {
+      if (!in_list_.contains(wlist[slot].english, wlist[slot].chinese))
+        in_list_.insert(wlist[slot].english, wlist[slot].chinese);
+    }
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
     // Only the last word loaded can lack its meaning: the list ends in it.
     if (k > 0 && wlist[k].chinese.empty()) dangling_word_ = wlist[k].english;
@@ -288,8 +272,7 @@ class Import {
   }
 
   bool add(long long line, const std::string& english, const std::string& meaning) {
-    std::string key = pair_key(english, meaning);
-    if (in_list_.count(key) != 0) {
+    if (in_list_.contains(english, meaning)) {
       ++skipped_;
       return true;
     }
@@ -301,7 +284,7 @@ class Import {
       stop(line, AppendOutcome::kDangling);
       return false;
     }
-    in_list_.insert(std::move(key));
+    in_list_.insert(english, meaning);
     ++taken_;
     if (dry_run_) {
       // Exactly as the record would stand in word.list.
@@ -340,7 +323,7 @@ class Import {
   ColumnSense sense_;
   std::vector<Prepared> sample_;
   std::size_t sample_bytes_ = 0;
-  std::unordered_set<std::string> in_list_;
+  PairSet in_list_;
   WordListBatch batch_;
   std::vector<long long> batch_lines_;  // the line of each record in the batch
   std::optional<std::string> dangling_word_;

@@ -49,14 +49,6 @@ Pair checked(std::string_view english_field, std::string_view part_of_speech,
 
 }  // namespace
 
-bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
-  if (at >= text.size()) return false;
-  const CodePoint point = decode_utf8(text.substr(at));
-  code = point.code;
-  at += point.length;
-  return true;
-}
-
 bool is_space(char32_t code) {
   return code < 0x80 ? is_blank(static_cast<int>(code))
                      : code == 0xa0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200a) ||
@@ -71,7 +63,7 @@ bool is_han(char32_t code) {
 
 bool holds_space(std::string_view text) {
   std::size_t at = 0;
-  char32_t code;
+  char32_t code = 0;
   while (next_code_point(text, at, code))
     if (is_space(code)) return true;
   return false;

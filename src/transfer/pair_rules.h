@@ -61,9 +61,6 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns);
 bool holds_chinese(std::string_view text);
 bool is_han(char32_t code);
 
-// Walks UTF-8 text a code point at a time (decoded by text/utf8.h): the one
-// at at, and at moved past it; false at the end.
-bool next_code_point(std::string_view text, std::size_t& at, char32_t& code);
 // Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
 bool is_space(char32_t code);
 // Whether the UTF-8 text holds a space of any kind.

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "text/utf8.h"
 #include "transfer/field_text.h"
 #include "transfer/pair_rules.h"
 
@@ -100,7 +101,7 @@ std::string_view token_at(const Cursor& cursor, std::size_t& end) {
 
 bool is_ipa_run(std::string_view token) {
   std::size_t at = 0;
-  char32_t code;
+  char32_t code = 0;
   bool ipa = false;
   while (next_code_point(token, at, code)) {
     if (is_ipa_only(code)) {
