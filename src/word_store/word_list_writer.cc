@@ -76,14 +76,15 @@ bool create_word_list(Disk& disk) {
   return disk.create_new_file(kWordListName, header);
 }
 
-WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {
-  // Room for a whole piece from the start, so that a large batch is never
-  // copied as it grows; the system hands the memory out only as it is
-  // written, so a small batch costs no more.
+WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {}
+WordListBatch::~WordListBatch() = default;
+
+void WordListBatch::expect_many() {
+  // The system hands the memory out only as it is written, so a batch that
+  // turns out small costs no more.
   waiting_.reserve(kPieceBytes);
   ends_.reserve(kTableCapacity);
 }
-WordListBatch::~WordListBatch() = default;
 
 AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
   if (file_ && outcome == AppendOutcome::kFailed) file_->cut_to(size_before_);
