@@ -80,9 +80,11 @@ WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {}
 WordListBatch::~WordListBatch() = default;
 
 void WordListBatch::expect_many() {
-  // The system hands the memory out only as it is written, so a batch that
-  // turns out small costs no more.
-  waiting_.reserve(kPieceBytes);
+  // A piece goes out once it reaches kPieceBytes, with the record that took it
+  // there: room for the longest one past the piece, or the waiting records are
+  // copied at every piece after all. The system hands the memory out only as
+  // it is written, so a batch that turns out small costs no more.
+  waiting_.reserve(kPieceBytes + 2 * kMaxWordBytes + 2);
   ends_.reserve(kTableCapacity);
 }
 
