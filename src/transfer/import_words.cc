@@ -104,8 +104,11 @@ class Import {
         outcome_(outcome),
         in_list_(kTableCapacity),
         batch_(disk) {
-    // The list and what is added to it never hold more pairs than this.
-    batch_lines_.reserve(kTableCapacity);
+    if (!dry_run) {
+      batch_.expect_many();
+      // The list and what is added to it never hold more pairs than this.
+      batch_lines_.reserve(kTableCapacity);
+    }
     for (int slot = 1; slot <= k; ++slot) {
       if (!in_list_.contains(wlist[slot].english, wlist[slot].chinese))
         in_list_.insert(wlist[slot].english, wlist[slot].chinese);

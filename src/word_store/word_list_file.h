@@ -80,6 +80,11 @@ class WordListBatch {
   WordListBatch(const WordListBatch&) = delete;
   WordListBatch& operator=(const WordListBatch&) = delete;
 
+  // For a batch of many records: sets aside room for a whole piece and a full
+  // list's records, so that they are never copied as they grow. A batch of
+  // one record goes without: the room would count against the program's
+  // memory, and under a tight limit an add could fail for want of it.
+  void expect_many();
   // Takes a record. Records wait in memory for finish(); once they pass
   // kPieceBytes the list is locked and checked, they are written, and the lock
   // is kept until finish(), so memory stays bounded. False once the list has

@@ -76,14 +76,17 @@ bool create_word_list(Disk& disk) {
   return disk.create_new_file(kWordListName, header);
 }
 
-WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {
-  // Room for a whole piece from the start, so that a large batch is never
-  // copied as it grows; the system hands the memory out only as it is
-  // written, so a small batch costs no more.
-  waiting_.reserve(kPieceBytes);
+WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {}
+WordListBatch::~WordListBatch() = default;
+
+void WordListBatch::expect_many() {
+  // A piece goes out once it reaches kPieceBytes, with the record that took it
+  // there: room for the longest one past the piece, or the waiting records are
+  // copied at every piece after all. The system hands the memory out only as
+  // it is written, so a batch that turns out small costs no more.
+  waiting_.reserve(kPieceBytes + 2 * kMaxWordBytes + 2);
   ends_.reserve(kTableCapacity);
 }
-WordListBatch::~WordListBatch() = default;
 
 AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
   if (file_ && outcome == AppendOutcome::kFailed) file_->cut_to(size_before_);

@@ -487,6 +487,37 @@ class WriteFailureTest(unittest.TestCase):
         self.assertTrue(result.stdout.endswith(text("内存不足，已停止程序\n")),
                         result.stdout[-200:])
 
+    @unittest.skipIf("--windows" in sys.argv, "address-space limits are POSIX")
+    def test_a_word_is_added_with_little_memory_to_spare(self):
+        # Adding a word holds that one record, so a program that could read its
+        # list can add to it: the add screen sets no import-sized memory aside.
+        if b"__asan_init" in pathlib.Path(PLATFORM.command[0]).read_bytes():
+            self.skipTest("the sanitizers reserve more address space than the limit")
+        contents = word_list([(text("apple"), text("苹果"))])
+
+        def run(limit, typed):
+            def limited():
+                import resource
+                resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+            scratch = Scratch(self, contents)
+            result = subprocess.run(PLATFORM.command, cwd=scratch.dir.name, input=text(typed),
+                                    capture_output=True, timeout=TIMEOUT, preexec_fn=limited)
+            return scratch, result
+
+        # The least address space, to a quarter megabyte, in which the program
+        # reads the list and leaves as it should.
+        low, high = 1 << 20, 256 << 20
+        while high - low > 1 << 18:
+            middle = (low + high) // 2
+            _, result = run(middle, "5\n")
+            left = result.returncode == 0 and not result.stdout.endswith(text("内存不足，已停止程序\n"))
+            low, high = (low, middle) if left else (middle, high)
+        scratch, result = run(high + (4 << 20), "4\n新 new\n0\n5\n")
+        self.assertEqual(result.returncode, 0, result.stderr[-500:])
+        self.assertTrue(text(ADDED) in result.stdout, result.stdout[-200:])
+        self.assertEqual(scratch.list.read_bytes(), contents + text("\nnew 新"))
+
 
 class SwappedListTest(unittest.TestCase):
     def test_a_list_swapped_for_a_huge_damaged_one_refuses_the_word_at_once(self):
