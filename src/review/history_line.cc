@@ -23,10 +23,7 @@ bool is_word(std::string_view text) {
 // What was typed as the program writes it: not empty, valid UTF-8, no
 // control characters (a tab would start a seventh field).
 bool is_typed_field(std::string_view text) {
-  for (const char byte : text) {
-    if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) return false;
-  }
-  return !text.empty() && is_valid_utf8(text);
+  return !text.empty() && is_valid_utf8(text) && printable_utf8(text) == text;
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ std::string history_line(const HistoryEntry& entry) {
   line += static_cast<char>('0' + entry.grade);
   if (!entry.typed.empty()) {
     line += '\t';
-    line += printable(entry.typed);
+    line += printable_utf8(entry.typed);
   }
   line += '\n';
   return line;

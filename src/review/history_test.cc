@@ -44,8 +44,10 @@ TEST(HistoryTest, WhatWasTypedIsASixthField) {
   EXPECT_EQ(parse_history_line("2026-01-01T00:00:00Z\ta\t甲\tce\t1\tice cream 冰\r")->typed,
             "ice cream 冰");
   // Control characters typed (a tab would add a field) are written as '?'.
-  const HistoryEntry odd{0, "a", "甲", Direction::kChineseToEnglish, kAgain, "x\ty\x1b[2J"};
-  EXPECT_EQ(history_line(odd), "1970-01-01T00:00:00Z\ta\t甲\tce\t1\tx?y?[2J\n");
+  // So are C1 controls: the file is UTF-8 on every system.
+  const HistoryEntry odd{
+      0, "a", "甲", Direction::kChineseToEnglish, kAgain, "x\ty\x1b[2J\xc2\x9bz"};
+  EXPECT_EQ(history_line(odd), "1970-01-01T00:00:00Z\ta\t甲\tce\t1\tx?y?[2J?z\n");
   // Listen lines keep what was typed too.
   const auto heard = parse_history_line("2026-01-01T00:00:00Z\teffect\t效果\tlisten\t1\taffect");
   ASSERT_TRUE(heard.has_value());
@@ -84,9 +86,10 @@ TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {
         "2026-01-01T00:00:00Z\tap ple\t苹果\tce\t3",
         "2026-01-01T00:00:00Z\tapple\t\xb9\xfb\tce\t3",  // GBK, not UTF-8
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\r\r",
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\ty",      // seven fields
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\x1by",    // a control character
-        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t\xb9\xfb",  // typed, not UTF-8
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\ty",        // seven fields
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\x1by",      // a control character
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\tx\xc2\x9ey",  // a C1 control
+        "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3\t\xb9\xfb",    // typed, not UTF-8
         "2026-01-01T00:00:00Z\tapple\t苹果\tce\t3x",
         "2026-01-01T00:00:00Z\tapple\t苹果\tLISTEN\t3",
         "2026-01-01T00:00:00Z\tapple\t苹果\tlistens\t3",
