@@ -35,13 +35,14 @@ int review_command(const std::vector<std::string>& args) {
   ReviewSettings kept;
   if (const int status = status_of(load_settings(disk, kept))) return status;
   const ReviewSettings settings = merged_settings(kept, options.given);
-  const ReviewPace pace{settings.retention.value_or(kDefaultRetention),
-                        settings.new_limit.value_or(kDefaultNewLimit),
+  // The retention is the deck's scheduler's; the pace is the session's.
+  const double retention = settings.retention.value_or(kDefaultRetention);
+  const ReviewPace pace{settings.new_limit.value_or(kDefaultNewLimit),
                         settings.max_due.value_or(kDefaultMaxDue)};
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
   if (const int status = status_of(
-          load_deck(disk, options.direction, pace.retention, *now, LearnerDays(), deck, summary))) {
+          load_deck(disk, options.direction, retention, *now, LearnerDays(), deck, summary))) {
     return status;
   }
   // The engine is looked for only when a word is to be heard; dictation

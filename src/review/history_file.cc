@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/tokenizer.h"
+#include "text/utf8.h"
 #include "word_store/word_list_file.h"
 
 namespace {
@@ -35,9 +36,7 @@ HistoryScan scan_history(Disk& disk, const char* path,
   // A file saved by Notepad may start with a UTF-8 byte order mark.
   bool first_line = true;
   const auto take = [&](std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-    if (first_line && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-      text.remove_prefix(kByteOrderMark.size());
+    if (first_line) text = without_byte_order_mark(text);
     first_line = false;
     if (text.empty()) return;
     const auto entry = parse_history_fields(text);

@@ -10,7 +10,6 @@
 
 // How a session paces itself: the settings given or kept, or the defaults.
 struct ReviewPace {
-  double retention;
   int new_limit;  // new words a learner's day
   int max_due;    // due words a session, the most overdue first
 };

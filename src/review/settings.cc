@@ -5,6 +5,7 @@
 
 #include "review/setting_values.h"
 #include "text/tokenizer.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ bool take_setting(std::string_view line, ReviewSettings& settings) {
 
 ParsedSettings parse_settings(std::string_view text) {
   ParsedSettings parsed;
-  // A file saved by Notepad may start with a UTF-8 byte order mark.
-  constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    text.remove_prefix(kByteOrderMark.size());
+  text = without_byte_order_mark(text);
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

@@ -64,7 +64,7 @@ class Speaker::Engine {
 
   void speak(std::string_view word) {
     if (!has_english_voice()) return;
-    reap_finished();
+    reap_stopped();
     finish_or_stop();
 
     std::vector<std::string> arguments = *arguments_;
@@ -141,8 +141,8 @@ class Speaker::Engine {
     if (!reap_by(pid, Clock::now() + kPatience)) stopping_.push_back(pid);
   }
 
-  void reap_finished() {
-    if (speaking_ > 0 && reap_by(speaking_, Clock::now())) speaking_ = -1;
+  // The word being spoken is finish_or_stop()'s to reap.
+  void reap_stopped() {
     std::vector<pid_t> left;
     for (const pid_t pid : stopping_) {
       if (!reap_by(pid, Clock::now())) left.push_back(pid);

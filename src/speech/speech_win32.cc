@@ -13,6 +13,7 @@
 
 #include "speech/speech.h"
 #include "speech/voice_language_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace {
 
@@ -56,17 +57,6 @@ ISpObjectToken* english_voice() {
   return best;
 }
 
-std::wstring utf8_to_wide(std::string_view text) {
-  if (text.empty() || text.size() > 0x7fffffff) return L"";
-  const int size = static_cast<int>(text.size());
-  const int length =
-      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-  if (length <= 0) return L"";
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, &wide[0], length);
-  return wide;
-}
-
 }  // namespace
 
 class Speaker::Engine {
@@ -91,7 +81,7 @@ class Speaker::Engine {
 
   void speak(std::string_view word) {
     if (!has_english_voice()) return;
-    const std::wstring wide = utf8_to_wide(word);
+    const std::wstring wide = utf8_to_wide(word).value_or(L"");
     if (wide.empty()) return;
     voice_->WaitUntilDone(1000);
     voice_->Speak(wide.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);

@@ -59,6 +59,8 @@ std::optional<std::string> utf8_to_list_text(std::string_view text) { return utf
 
 std::optional<std::wstring> gbk_to_wide(std::string_view text) { return to_wide(kGbk, text); }
 
+std::optional<std::wstring> utf8_to_wide(std::string_view text) { return to_wide(CP_UTF8, text); }
+
 std::optional<std::string> wide_to_gbk(std::wstring_view text) { return from_wide(kGbk, text); }
 
 std::wstring GbkPieceDecoder::decode(std::string_view piece) {

@@ -30,7 +30,7 @@ std::string replace_controls(std::string_view text, bool c1_in_utf8) {
 std::string printable(std::string_view text) {
   // The list's own encoding is UTF-8 where its text is unchanged by reading
   // it as UTF-8; a C1 control's two bytes tell.
-  const bool utf8 = list_text_to_utf8("\xc2\x80") == "\xc2\x80";
+  static const bool utf8 = list_text_to_utf8("\xc2\x80") == "\xc2\x80";
   return replace_controls(text, utf8);
 }
 

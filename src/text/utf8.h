@@ -54,3 +54,11 @@ inline bool next_code_point(std::string_view text, std::size_t& at, char32_t& co
 // The characters of text, each as its bytes (a byte that starts no character
 // stands alone).
 std::vector<std::string_view> utf8_characters(std::string_view text);
+
+// Text without the UTF-8 byte order mark a file saved by Notepad may start with.
+inline std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
+  return text;
+}

@@ -8,6 +8,8 @@
 
 // nullopt when text is not valid GBK.
 std::optional<std::wstring> gbk_to_wide(std::string_view text);
+// nullopt when text is not valid UTF-8.
+std::optional<std::wstring> utf8_to_wide(std::string_view text);
 // nullopt when text holds a character GBK cannot (never a '?' in its place) or
 // half of a surrogate pair.
 std::optional<std::string> wide_to_gbk(std::wstring_view text);

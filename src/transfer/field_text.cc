@@ -47,11 +47,16 @@ void append_utf8(std::string& out, char32_t code) {
   }
 }
 
-char32_t last_code_point(std::string_view text) {
+// Where the last character of text starts: back over its continuation bytes
+// to its lead byte.
+std::size_t last_code_point_start(std::string_view text) {
   std::size_t start = text.size();
   while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xc0) == 0x80) --start;
-  if (start > 0) --start;
-  std::size_t at = start;
+  return start > 0 ? start - 1 : 0;
+}
+
+char32_t last_code_point(std::string_view text) {
+  std::size_t at = last_code_point_start(text);
   char32_t code = 0;
   next_code_point(text, at, code);
   return code;
@@ -176,11 +181,7 @@ std::string_view trim_spaces(std::string_view text) {
   while (!text.empty()) {
     const char32_t last = last_code_point(text);
     if (!is_fold_space(last) && !is_line_break(last)) break;
-    std::size_t length = 1;
-    while (length < text.size() &&
-           (static_cast<unsigned char>(text[text.size() - length]) & 0xc0) == 0x80)
-      ++length;
-    text.remove_suffix(length);
+    text.remove_suffix(text.size() - last_code_point_start(text));
   }
   return text;
 }

@@ -20,10 +20,7 @@ std::string megabytes(long long bytes) {
 }  // namespace
 
 ImportProgress::ImportProgress(long long size)
-    : on_terminal_(err_is_terminal()),
-      size_(size),
-      start_(Clock::now()),
-      next_(start_ + std::chrono::seconds(1)) {}
+    : on_terminal_(err_is_terminal()), size_(size), next_(Clock::now() + std::chrono::seconds(1)) {}
 
 ImportProgress::~ImportProgress() { clear(); }
 

@@ -22,7 +22,6 @@ class ImportProgress {
 
   bool on_terminal_;
   long long size_;
-  Clock::time_point start_;
   Clock::time_point next_;
   std::size_t shown_width_ = 0;  // the longest line shown, in bytes
 };

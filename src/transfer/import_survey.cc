@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/tokenizer.h"
+#include "text/utf8.h"
 #include "word_store/word_list_file.h"
 
 namespace {
@@ -189,10 +190,9 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
         survey.utf16 = true;
         return survey;
       }
-      if (piece.substr(0, 3) == "\xef\xbb\xbf") {
-        survey.skip_bytes = 3;
-        piece.remove_prefix(3);
-      }
+      const std::string_view text = without_byte_order_mark(piece);
+      survey.skip_bytes = static_cast<long long>(piece.size() - text.size());
+      piece = text;
     }
     offset += static_cast<long long>(got);
     vote.add(piece);

@@ -110,8 +110,7 @@ class Import {
       batch_lines_.reserve(kTableCapacity);
     }
     for (int slot = 1; slot <= k; ++slot) {
-      if (!in_list_.contains(wlist[slot].english, wlist[slot].chinese))
-        in_list_.insert(wlist[slot].english, wlist[slot].chinese);
+      if (!in_list_.contains(wlist[slot].english, wlist[slot].chinese)) in_list_.insert_found();
     }
     if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
     // Only the last word loaded can lack its meaning: the list ends in it.
@@ -126,10 +125,11 @@ class Import {
   // False when word.list stopped taking records: the rest need not be read.
   // The row's fields are taken, not copied.
   bool take(Row& row) {
-    ++rows_;
+    const bool first_row = !seen_row_;
+    seen_row_ = true;
     if (survey_.kind == ImportKind::kLines) return take_line(row);
     Prepared prepared = prepare(row);
-    if (survey_.kind == ImportKind::kTable && rows_ == 1 && prepared.refusal == Refusal::kNone &&
+    if (survey_.kind == ImportKind::kTable && first_row && prepared.refusal == Refusal::kNone &&
         read_column_names(prepared.fields, false, columns_)) {
       columns_.left_out |= survey_.headers.left_out;
       sampling_ = false;
@@ -287,7 +287,7 @@ class Import {
       stop(line, AppendOutcome::kDangling);
       return false;
     }
-    in_list_.insert(english, meaning);
+    in_list_.insert_found();
     ++taken_;
     if (dry_run_) {
       // Exactly as the record would stand in word.list.
@@ -296,8 +296,7 @@ class Import {
       return true;
     }
     batch_lines_.push_back(line);
-    if (batch_.add(english, meaning)) return true;
-    return false;
+    return batch_.add(english, meaning);
   }
 
   void full(long long line) {
@@ -332,7 +331,7 @@ class Import {
   std::optional<std::string> dangling_word_;
   bool stopped_ = false;
   RefusalTally refusals_;
-  long long rows_ = 0;
+  bool seen_row_ = false;
   long long taken_ = 0;
   long long added_ = 0;
   long long skipped_ = 0;

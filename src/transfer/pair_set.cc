@@ -24,17 +24,17 @@ PairSet::PairSet(std::size_t most_pairs) {
 }
 
 bool PairSet::contains(std::string_view english, std::string_view meaning) {
-  return slots_[find(english, meaning)] != 0;
+  find(english, meaning);
+  return slots_[found_] != 0;
 }
 
-void PairSet::insert(std::string_view english, std::string_view meaning) {
-  const std::size_t slot = find(english, meaning);
+void PairSet::insert_found() {
   bytes_ += key_;
   ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
-  slots_[slot] = static_cast<std::uint32_t>(ends_.size());
+  slots_[found_] = static_cast<std::uint32_t>(ends_.size());
 }
 
-std::size_t PairSet::find(std::string_view english, std::string_view meaning) {
+void PairSet::find(std::string_view english, std::string_view meaning) {
   key_.assign(english);
   key_ += '\t';
   key_ += meaning;
@@ -49,7 +49,7 @@ std::size_t PairSet::find(std::string_view english, std::string_view meaning) {
     for (std::uint32_t index = 0; index < ends_.size(); ++index)
       slots_[slot_for(key(index))] = index + 1;
   }
-  return slot_for(key_);
+  found_ = slot_for(key_);
 }
 
 std::size_t PairSet::slot_for(std::string_view wanted) const {

@@ -17,17 +17,19 @@ class PairSet {
   explicit PairSet(std::size_t most_pairs);
 
   bool contains(std::string_view english, std::string_view meaning);
-  // The pair must not be in the set yet.
-  void insert(std::string_view english, std::string_view meaning);
+  // Adds the pair the last contains() looked for and did not find, without
+  // looking for it again.
+  void insert_found();
 
  private:
-  // Sets key_ to the pair's key and returns the slot that holds it, or the
-  // empty slot where it would go.
-  std::size_t find(std::string_view english, std::string_view meaning);
+  // Sets key_ to the pair's key and found_ to the slot that holds it, or
+  // the empty slot where it would go (the table has room for one more).
+  void find(std::string_view english, std::string_view meaning);
   std::size_t slot_for(std::string_view key) const;
   std::string_view key(std::uint32_t index) const;
 
   std::string key_;                   // the key last looked for
+  std::size_t found_ = 0;             // its slot
   std::string bytes_;                 // every key, end to end
   std::vector<std::uint32_t> ends_;   // where each key ends in bytes_
   std::vector<std::uint32_t> slots_;  // a key's index + 1, or 0; a power of two long
