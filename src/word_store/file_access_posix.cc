@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "text/text_hash.h"
 #include "word_store/file_access.h"
 #include "word_store/file_sync.h"
 
@@ -92,21 +95,45 @@ LockedFile::~LockedFile() {
 }
 
 bool replace_file(const char* path, std::string_view contents, int* error) {
-  // A name of this copy's own beside the file, so the rename stays in one
-  // folder and two copies never write one temporary file.
-  const std::string temporary = std::string(path) + ".new-" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A link the learner made stays a link: what it names is replaced. A link
+  // to nothing names no file to replace, and none is made through it.
+  std::string target = path;
+  struct stat found;
+  if (::lstat(path, &found) == 0 && S_ISLNK(found.st_mode)) {
+    char* resolved = ::realpath(path, nullptr);
+    if (resolved == nullptr) {
+      *error = errno;
+      return false;
+    }
+    target = resolved;
+    std::free(resolved);
+  }
+  const bool replacing = ::stat(target.c_str(), &found) == 0;
+  // An unpredictable name beside the target, created exclusively and never
+  // through a link, so nothing planted under a temporary name is written to.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".new-%016llx",
+                  static_cast<unsigned long long>(unpredictable_bits()));
+    temporary = target + suffix;
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     *error = errno;
     return false;
   }
+  // The file keeps the permissions its owner gave it.
+  if (replacing) (void)::fchmod(fd, found.st_mode & 07777);
   bool done = write_all(fd, contents) && sync_to_disk(fd);
   if (!done) *error = errno;
   if (::close(fd) != 0 && done) {
     *error = errno;
     done = false;
   }
-  if (done && ::rename(temporary.c_str(), path) != 0) {
+  if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
     *error = errno;
     done = false;
   }
@@ -114,7 +141,7 @@ bool replace_file(const char* path, std::string_view contents, int* error) {
     ::unlink(temporary.c_str());
     return false;
   }
-  sync_folder_of(path);
+  sync_folder_of(target.c_str());
   return true;
 }
 

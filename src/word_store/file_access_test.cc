@@ -1,6 +1,7 @@
-// Opening, creating and appending: creation never replaces a file, reading
-// never blocks on what is no regular file, and locked appends go to the file
-// that is at the path now.
+// Opening, creating, replacing and appending: creation never replaces a file,
+// reading never blocks on what is no regular file, a replacement never writes
+// through a link it did not mean to, and locked appends go to the file that is
+// at the path now.
 #include "word_store/file_access.h"
 
 #include <fcntl.h>
@@ -8,10 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 
@@ -25,11 +29,7 @@ class FileAccessTest : public ::testing::Test {
     dir_ = pattern;
     path_ = dir_ + "/word.list";
   }
-  void TearDown() override {
-    std::remove(path_.c_str());
-    std::remove((dir_ + "/other").c_str());
-    rmdir(dir_.c_str());
-  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string contents(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     std::stringstream all;
@@ -119,6 +119,74 @@ TEST_F(FileAccessTest, AppendsGoToTheFileAtThePathNow) {
   ASSERT_EQ(file.open(path_.c_str(), false), LockedFile::Status::kLocked);
   EXPECT_TRUE(file.append_synced("\nbook 书"));
   EXPECT_EQ(contents(path_), "0.0.1\nnew 新\nbook 书");
+}
+
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FileAccessTest, AReplacementNeverWritesThroughALinkPlantedAtATemporaryName) {
+  const std::string outside = dir_ + "/outside";
+  mkdir(outside.c_str(), 0700);
+  const std::string victim = outside + "/victim";
+  ASSERT_TRUE(create_new_file(victim.c_str(), "mine\n"));
+  ASSERT_TRUE(create_new_file(path_.c_str(), "old\n"));
+  // The names an earlier version wrote through, and a few more guesses.
+  for (const std::string suffix : {".new-" + std::to_string(getpid()), std::string(".new"),
+                                   std::string(".tmp"), std::string("~")}) {
+    ASSERT_EQ(symlink(victim.c_str(), (path_ + suffix).c_str()), 0);
+  }
+  int error = 0;
+  ASSERT_TRUE(replace_file(path_.c_str(), "new\n", &error));
+  EXPECT_EQ(contents(victim), "mine\n");
+  struct stat info;
+  ASSERT_EQ(lstat(path_.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(contents(path_), "new\n");
+  EXPECT_EQ(names_in(dir_).size(), 6u);  // nothing new left behind
+}
+
+TEST_F(FileAccessTest, AReplacedLinkStaysALinkAndItsTargetIsUpdated) {
+  const std::string outside = dir_ + "/outside";
+  mkdir(outside.c_str(), 0700);
+  const std::string target = outside + "/kept";
+  ASSERT_TRUE(create_new_file(target.c_str(), "old\n"));
+  ASSERT_EQ(symlink("outside/kept", path_.c_str()), 0);
+  int error = 0;
+  ASSERT_TRUE(replace_file(path_.c_str(), "new\n", &error));
+  struct stat info;
+  ASSERT_EQ(lstat(path_.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(contents(target), "new\n");
+  EXPECT_EQ(names_in(dir_), (std::vector<std::string>{"outside", "word.list"}));
+  EXPECT_EQ(names_in(outside), std::vector<std::string>{"kept"});
+}
+
+TEST_F(FileAccessTest, NothingIsCreatedThroughADanglingLink) {
+  const std::string target = dir_ + "/nowhere";
+  ASSERT_EQ(symlink(target.c_str(), path_.c_str()), 0);
+  int error = 0;
+  EXPECT_FALSE(replace_file(path_.c_str(), "new\n", &error));
+  EXPECT_NE(error, 0);
+  struct stat info;
+  EXPECT_NE(lstat(target.c_str(), &info), 0);
+  ASSERT_EQ(lstat(path_.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(names_in(dir_), std::vector<std::string>{"word.list"});
+}
+
+TEST_F(FileAccessTest, AReplacementKeepsTheFilesPermissions) {
+  ASSERT_TRUE(create_new_file(path_.c_str(), "old\n"));
+  ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
+  int error = 0;
+  ASSERT_TRUE(replace_file(path_.c_str(), "new\n", &error));
+  struct stat info;
+  ASSERT_EQ(stat(path_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 }  // namespace

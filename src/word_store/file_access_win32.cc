@@ -8,9 +8,11 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "text/text_hash.h"
 #include "text/wide_text_win32.h"
 #include "word_store/file_access.h"
 
@@ -129,11 +131,39 @@ bool create_new_file(const char* path, std::string_view contents) {
 }
 
 bool replace_file(const char* path, std::string_view contents, int* error) {
-  // A name of this copy's own beside the file, so two copies never write one
-  // temporary file.
-  const std::string temporary = std::string(path) + ".new-" + std::to_string(GetCurrentProcessId());
-  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A link the learner made stays a link: what it names is replaced. A link
+  // to nothing names no file to replace, and none is made through it.
+  std::string target = path;
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    HANDLE named = CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) {
+      *error = static_cast<int>(GetLastError());
+      return false;
+    }
+    char final_path[MAX_PATH * 4];
+    const DWORD length =
+        GetFinalPathNameByHandleA(named, final_path, sizeof final_path, FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= sizeof final_path) *error = static_cast<int>(GetLastError());
+    CloseHandle(named);
+    if (length == 0 || length >= sizeof final_path) return false;
+    target.assign(final_path, length);
+  }
+  // An unpredictable name beside the target, created only where nothing is,
+  // never through a link, so nothing planted under a temporary name is
+  // written to.
+  std::string temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".new-%016llx",
+                  static_cast<unsigned long long>(unpredictable_bits()));
+    temporary = target + suffix;
+    file = CreateFileA(temporary.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
   if (file == INVALID_HANDLE_VALUE) {
     *error = static_cast<int>(GetLastError());
     return false;
@@ -141,8 +171,8 @@ bool replace_file(const char* path, std::string_view contents, int* error) {
   bool done = write_at(file, 0, with_crlf(contents)) && FlushFileBuffers(file);
   if (!done) *error = static_cast<int>(GetLastError());
   CloseHandle(file);
-  if (done &&
-      !MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (done && !MoveFileExA(temporary.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     *error = static_cast<int>(GetLastError());
     done = false;
   }

@@ -1,0 +1,69 @@
+// SipHash-1-3 (Aumasson and Bernstein): fast on short texts and, under a key
+// nobody knows, safe against texts built to collide.
+#include "text/text_hash.h"
+
+#include <random>
+
+namespace {
+
+std::uint64_t rotated(std::uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
+
+struct SipState {
+  std::uint64_t v0, v1, v2, v3;
+
+  void round() {
+    v0 += v1;
+    v1 = rotated(v1, 13) ^ v0;
+    v0 = rotated(v0, 32);
+    v2 += v3;
+    v3 = rotated(v3, 16) ^ v2;
+    v0 += v3;
+    v3 = rotated(v3, 21) ^ v0;
+    v2 += v1;
+    v1 = rotated(v1, 17) ^ v2;
+    v2 = rotated(v2, 32);
+  }
+  void take(std::uint64_t word) {
+    v3 ^= word;
+    round();
+    v0 ^= word;
+  }
+};
+
+struct Key {
+  std::uint64_t k0 = unpredictable_bits();
+  std::uint64_t k1 = unpredictable_bits();
+};
+
+const Key& run_key() {
+  static const Key key;
+  return key;
+}
+
+std::uint64_t little_endian_word(const unsigned char* bytes, std::size_t count) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < count; ++i) word |= std::uint64_t{bytes[i]} << (8 * i);
+  return word;
+}
+
+}  // namespace
+
+std::uint64_t text_hash(std::string_view text, std::uint64_t chain) {
+  const Key& key = run_key();
+  const std::uint64_t k0 = key.k0 ^ chain;
+  SipState state{k0 ^ 0x736f6d6570736575ULL, key.k1 ^ 0x646f72616e646f6dULL,
+                 k0 ^ 0x6c7967656e657261ULL, key.k1 ^ 0x7465646279746573ULL};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t whole = text.size() / 8 * 8;
+  for (std::size_t at = 0; at < whole; at += 8) state.take(little_endian_word(bytes + at, 8));
+  state.take(little_endian_word(bytes + whole, text.size() - whole) |
+             (std::uint64_t{text.size() & 0xff} << 56));
+  state.v2 ^= 0xff;
+  for (int i = 0; i < 3; ++i) state.round();
+  return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
+}
+
+std::uint64_t unpredictable_bits() {
+  static std::random_device source;
+  return (std::uint64_t{source()} << 32) ^ source();
+}
