@@ -62,7 +62,7 @@ int review_command(const std::vector<std::string>& args) {
     }
   }
   // Kept only once the list is known to be there.
-  if (const int status = status_of(keep_settings(disk, kept, settings))) return status;
+  if (const int status = status_of(keep_settings(disk, options.given))) return status;
   // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
   const Seconds start = *now;
   const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };

@@ -35,20 +35,22 @@ Outcome load_settings(Disk& disk, ReviewSettings& kept) {
   if (loaded.status == SettingsRead::kUnreadable) {
     return outcome.fail(Outcome::End::kFailed, std::string(kSettingsName) + "文件存在但无法读取");
   }
+  if (loaded.status == SettingsRead::kTooLarge) {
+    return outcome.fail(
+        Outcome::End::kFailed,
+        std::string(kSettingsName) + "文件超过64KB，不是设置文件，请检查后删除或改小");
+  }
   if (!loaded.parsed.bad_lines.empty())
     outcome.err += bad_settings_warning(loaded.parsed.bad_lines);
   kept = loaded.parsed.settings;
   return outcome;
 }
 
-Outcome keep_settings(Disk& disk, const ReviewSettings& kept, const ReviewSettings& settings) {
+Outcome keep_settings(Disk& disk, const ReviewSettings& given) {
   Outcome outcome;
-  if (settings.retention == kept.retention && settings.new_limit == kept.new_limit &&
-      settings.max_due == kept.max_due) {
-    return outcome;
-  }
+  if (!given.retention && !given.new_limit && !given.max_due) return outcome;
   std::string reason;
-  if (!write_settings_file(disk, settings, &reason)) {
+  if (!update_settings_file(disk, given, &reason)) {
     outcome.err += std::string("无法保存设置到") + kSettingsName + "（" + reason +
                    "），这次照样按新的设置复习\n";
   }

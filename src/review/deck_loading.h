@@ -19,7 +19,7 @@ Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Sec
 // Reads word.settings into kept. A file there that cannot be read ends the
 // outcome as failed with its line; lines not understood only add a warning.
 Outcome load_settings(Disk& disk, ReviewSettings& kept);
-// Writes settings to word.settings when they differ from those kept there.
-// When they cannot be written, the outcome holds a warning: the session goes
-// on with them all the same.
-Outcome keep_settings(Disk& disk, const ReviewSettings& kept, const ReviewSettings& settings);
+// Keeps the settings given in word.settings (see update_settings_file). When
+// they cannot be written, the outcome holds a warning: the session goes on
+// with them all the same.
+Outcome keep_settings(Disk& disk, const ReviewSettings& given);

@@ -159,19 +159,33 @@ TEST_F(DeckLoadingTest, SettingsAreReadAndKeptOnlyWhenChanged) {
   EXPECT_EQ(read.err, local("警告：word.settings第2行无法识别，已忽略\n"));
   EXPECT_EQ(kept.new_limit, 5);
 
-  // The same settings: the file is left as it is, line not understood and all.
-  EXPECT_EQ(keep_settings(disk, kept, kept).err, "");
+  // The same settings, or none: the file is left as it is, line not
+  // understood and all.
+  EXPECT_EQ(keep_settings(disk, kept).err, "");
+  EXPECT_EQ(keep_settings(disk, ReviewSettings{}).err, "");
   EXPECT_EQ(disk.files["word.settings"], "new=5\nspeed=9\n");
-  ReviewSettings changed = kept;
+  ReviewSettings changed;
   changed.max_due = 30;
-  EXPECT_EQ(keep_settings(disk, kept, changed).err, "");
-  EXPECT_EQ(parse_settings(disk.files["word.settings"]).settings.max_due, 30);
-  EXPECT_EQ(parse_settings(disk.files["word.settings"]).settings.new_limit, 5);
+  EXPECT_EQ(keep_settings(disk, changed).err, "");
+  EXPECT_EQ(disk.files["word.settings"], "new=5\nspeed=9\nmax=30\n");
+
+  // Another copy changed the file since it was read: both are kept.
+  disk.files["word.settings"] = "new=5\nmax=30\nretention=0.8\n";
+  changed.max_due = 50;
+  EXPECT_EQ(keep_settings(disk, changed).err, "");
+  EXPECT_EQ(disk.files["word.settings"], "new=5\nmax=50\nretention=0.8\n");
+
+  // A file longer than settings ever are is refused whole.
+  disk.files["word.settings"] = std::string(70000, '#') + "\nnew=3\n";
+  const Outcome long_file = load_settings(disk, kept);
+  EXPECT_EQ(long_file.end, Outcome::End::kFailed);
+  EXPECT_NE(long_file.err.find(local("word.settings文件超过64KB")), std::string::npos);
+  disk.files["word.settings"] = "new=5\n";
 
   // Settings that cannot be kept only warn; unreadable ones stop the command.
   disk.writes_fail = true;
   changed.max_due = 40;
-  const Outcome unkept = keep_settings(disk, kept, changed);
+  const Outcome unkept = keep_settings(disk, changed);
   EXPECT_EQ(unkept.end, Outcome::End::kDone);
   EXPECT_NE(unkept.err.find(local("无法保存设置到word.settings")), std::string::npos);
   disk.failing_reads.insert("word.settings");

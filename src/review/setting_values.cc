@@ -27,10 +27,13 @@ ValueProblem parse_retention_value(std::string_view text, double& retention) {
   char* end = nullptr;
   const double parsed = std::strtod(value.c_str(), &end);
   if (end == value.c_str() || *end != '\0') return kExpected;
-  if (parsed > 0 && parsed < 1) {
+  if (parsed >= kLowestRetention && parsed <= kHighestRetention) {
     retention = parsed;
     return "";
   }
+  // Below, words would be let go nearly forgotten; above, they would come
+  // back every day or two for ever.
+  if (parsed > 0 && parsed < 1) return "应在0.7和0.99之间（如0.9）";
   // So many digits that it rounds to an end of the range.
   if (written_between_0_and_1(value)) {
     return parsed >= 1 ? "应小于1（这个值太接近1，计算时等于1）"

@@ -10,7 +10,10 @@
 // warning about word.settings; empty when the value was taken.
 using ValueProblem = std::string;
 
-// A desired retention: a plain decimal above 0 and below 1 ("0.9", ".85").
+inline constexpr double kLowestRetention = 0.7;
+inline constexpr double kHighestRetention = 0.99;
+
+// A desired retention: a plain decimal from 0.7 to 0.99 ("0.9", ".85").
 ValueProblem parse_retention_value(std::string_view text, double& retention);
 // A count of words: a decimal integer, 0 or more.
 ValueProblem parse_count_value(std::string_view text, int& count);

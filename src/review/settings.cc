@@ -1,7 +1,9 @@
 // The text of word.settings, both ways.
 #include "review/settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "review/setting_values.h"
 #include "text/tokenizer.h"
@@ -29,6 +31,20 @@ bool take_setting(std::string_view line, ReviewSettings& settings) {
   return true;
 }
 
+// A setting's value as the file holds it: retention as a plain decimal, which
+// is what the reader takes (never "1e-05"), with as many digits as tell it apart.
+std::optional<std::string> written_value(const ReviewSettings& settings, std::string_view name) {
+  if (name == "retention" && settings.retention) {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, *settings.retention,
+                                      std::chars_format::fixed);
+    return std::string(digits, result.ptr);
+  }
+  if (name == "new" && settings.new_limit) return std::to_string(*settings.new_limit);
+  if (name == "max" && settings.max_due) return std::to_string(*settings.max_due);
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedSettings parse_settings(std::string_view text) {
@@ -46,18 +62,61 @@ ParsedSettings parse_settings(std::string_view text) {
   return parsed;
 }
 
-std::string settings_text(const ReviewSettings& settings) {
-  std::string text =
-      "# quillbee review的设置：给review加上--retention、--new或--max时更新，"
-      "review和stats都按这里的设置\n";
-  if (settings.retention) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, *settings.retention);
-    text += "retention=" + std::string(digits, result.ptr) + "\n";
+std::string updated_settings_text(std::string_view text, const ReviewSettings& given) {
+  struct Wanted {
+    const char* name;
+    std::optional<std::string> value;  // as written
+    std::size_t start = 0, end = 0;    // the value in the last line naming it
+    bool named = false, same = false;
+  };
+  Wanted wanted[] = {{"retention", written_value(given, "retention")},
+                     {"new", written_value(given, "new")},
+                     {"max", written_value(given, "max")}};
+  const std::size_t body = text.size() - without_byte_order_mark(text).size();
+  for (std::size_t at = body; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    const std::size_t equals = line.find('=');
+    if (equals != std::string_view::npos) {
+      const std::string_view name = trimmed(line.substr(0, equals));
+      const std::string_view value = trimmed(line.substr(equals + 1));
+      for (Wanted& setting : wanted) {
+        if (!setting.value || name != setting.name) continue;
+        ReviewSettings now;
+        setting.named = true;
+        setting.same =
+            take_setting(trimmed(line), now) && written_value(now, name) == setting.value;
+        setting.start = value.empty() ? at + equals + 1 : value.data() - text.data();
+        setting.end = setting.start + value.size();
+      }
+    }
+    at = end + 1;
   }
-  if (settings.new_limit) text += "new=" + std::to_string(*settings.new_limit) + "\n";
-  if (settings.max_due) text += "max=" + std::to_string(*settings.max_due) + "\n";
-  return text;
+  std::string out;
+  std::size_t copied = 0;
+  // The lines are changed in the order they come.
+  std::vector<const Wanted*> changes;
+  for (const Wanted& setting : wanted)
+    if (setting.named && !setting.same) changes.push_back(&setting);
+  std::sort(changes.begin(), changes.end(),
+            [](const Wanted* a, const Wanted* b) { return a->start < b->start; });
+  for (const Wanted* change : changes) {
+    out.append(text, copied, change->start - copied);
+    out += *change->value;
+    copied = change->end;
+  }
+  out.append(text, copied);
+  if (without_byte_order_mark(out).empty()) {
+    out +=
+        "# quillbee review的设置：给review加上--retention、--new或--max时更新，"
+        "review和stats都按这里的设置\n";
+  } else if (out.back() != '\n') {
+    out += '\n';
+  }
+  for (const Wanted& setting : wanted)
+    if (setting.value && !setting.named)
+      out += std::string(setting.name) + "=" + *setting.value + "\n";
+  return out;
 }
 
 ReviewSettings merged_settings(const ReviewSettings& base, const ReviewSettings& later) {

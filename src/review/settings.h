@@ -15,7 +15,7 @@ inline constexpr const char* kSettingsName = "word.settings";
 
 // Each is unset until review is given it; the defaults stand in until then.
 struct ReviewSettings {
-  std::optional<double> retention;  // "retention", in (0, 1)
+  std::optional<double> retention;  // "retention", see parse_retention_value
   std::optional<int> new_limit;     // "new", new words a learner's day
   std::optional<int> max_due;       // "max", due words a session
 };
@@ -33,24 +33,33 @@ struct ParsedSettings {
 // a line with an unknown name or a value out of range is passed over (and
 // numbered), a name given twice takes the later value.
 ParsedSettings parse_settings(std::string_view text);
-// The file's contents for settings: a comment saying what it is, then the
-// settings that are set.
-std::string settings_text(const ReviewSettings& settings);
+// text (word.settings as it is, empty when there is none) with the settings
+// given in it: the last line naming each is changed when its value differs,
+// a setting no line names is added at the end, and every other line, comments
+// and all, stays as the learner wrote it. A new file opens with a comment
+// saying what it is.
+std::string updated_settings_text(std::string_view text, const ReviewSettings& given);
 // later's settings over base's.
 ReviewSettings merged_settings(const ReviewSettings& base, const ReviewSettings& later);
 
-enum class SettingsRead { kRead, kMissing, kUnreadable };
+enum class SettingsRead { kRead, kMissing, kUnreadable, kTooLarge };
 
 struct LoadedSettings {
   SettingsRead status = SettingsRead::kMissing;
   ParsedSettings parsed;
 };
 
+// Far more than the three settings and a few comments take; a longer file is
+// no settings file and is refused, never read in part.
+inline constexpr long long kMaxSettingsBytes = 1 << 16;
+
 // word.settings as it is now; none when it is missing.
 LoadedSettings read_settings_file(Disk& disk);
-// Puts settings in word.settings, whole: a reader never sees half of them.
-// False, with why in *reason, when they could not be kept.
-bool write_settings_file(Disk& disk, const ReviewSettings& settings, std::string* reason);
+// Puts the settings given in word.settings as updated_settings_text does,
+// under the lock and from the file as it is then, so that copies of the
+// program given different settings at once keep them all; a reader never
+// sees half a file. False, with why in *reason, when they could not be kept.
+bool update_settings_file(Disk& disk, const ReviewSettings& given, std::string* reason);
 
 // The warning line for lines of word.settings that were passed over.
 std::string bad_settings_warning(const std::vector<int>& bad_lines);

@@ -3,6 +3,7 @@
 #include "review/settings.h"
 
 #include "gtest/gtest.h"
+#include "review/setting_values.h"
 
 namespace {
 
@@ -49,13 +50,66 @@ TEST(SettingsTest, WrittenSettingsReadBack) {
   ReviewSettings settings;
   settings.retention = 0.95;
   settings.max_due = 30;
-  const std::string text = settings_text(settings);
+  const std::string text = updated_settings_text("", settings);
   EXPECT_EQ(text.substr(text.find('\n') + 1), "retention=0.95\nmax=30\n");
   const ParsedSettings parsed = parse_settings(text);
   EXPECT_TRUE(parsed.bad_lines.empty());
   EXPECT_EQ(parsed.settings.retention, 0.95);
   EXPECT_FALSE(parsed.settings.new_limit.has_value());
   EXPECT_EQ(parsed.settings.max_due, 30);
+}
+
+TEST(SettingsTest, ARewriteChangesOnlyTheLinesWhoseValuesChange) {
+  const std::string mine =
+      "\xef\xbb\xbf# my pace\r\n"
+      "max = 50  # weekdays\r\n"
+      "retention = 0.85\r\n"
+      "\r\n"
+      "new=5\r\n"
+      "new=7\r\n"  // the later one counts, so it is the one changed
+      "colour=blue";
+  ReviewSettings given;
+  given.new_limit = 3;
+  given.retention = 0.85;
+  EXPECT_EQ(updated_settings_text(mine, given),
+            "\xef\xbb\xbf# my pace\r\n"
+            "max = 50  # weekdays\r\n"
+            "retention = 0.85\r\n"
+            "\r\n"
+            "new=5\r\n"
+            "new=3\r\n"
+            "colour=blue\n");
+  given = ReviewSettings{};
+  given.max_due = 7;
+  given.retention = 0.9;
+  EXPECT_EQ(updated_settings_text("# mine\nretention=1e-05\nnew = 2\n", given),
+            "# mine\nretention=0.9\nnew = 2\nmax=7\n");
+  EXPECT_EQ(updated_settings_text("# mine\nnew = 2\n", ReviewSettings{}), "# mine\nnew = 2\n");
+}
+
+TEST(SettingsTest, EveryRetentionTakenIsWrittenSoThatItReadsBackTheSame) {
+  std::vector<std::string> retentions{"0.99"};
+  for (int thousandths = 700; thousandths < 990; ++thousandths) {
+    retentions.push_back("0." + std::to_string(thousandths));
+    retentions.push_back("0." + std::to_string(thousandths) + "3333333");
+  }
+  for (const std::string& written : retentions) {
+    double retention = 0;
+    ASSERT_EQ(parse_retention_value(written, retention), "") << written;
+    ReviewSettings given;
+    given.retention = retention;
+    const ParsedSettings parsed = parse_settings(updated_settings_text("", given));
+    EXPECT_TRUE(parsed.bad_lines.empty()) << written;
+    EXPECT_EQ(parsed.settings.retention, retention) << written;
+  }
+}
+
+TEST(SettingsTest, ARetentionOutsideTheRangeASchedulerCanUseIsRefused) {
+  for (const char* written : {"0.00001", "0.5", "0.699", "0.991", "0.999999"}) {
+    double retention = 0;
+    EXPECT_EQ(parse_retention_value(written, retention), "应在0.7和0.99之间（如0.9）") << written;
+    EXPECT_EQ(parse_settings(std::string("retention=") + written).bad_lines, std::vector<int>{1});
+  }
 }
 
 TEST(SettingsTest, LaterSettingsWin) {

@@ -69,7 +69,7 @@ fish 鱼
     --direction 方向      ce：看中文写英文（默认）；ec：看英文想中文，回车看中文后自评
                           1忘记 2困难 3记得 4容易；listen：听读音写英文，回车再听一遍
     --speak               ce回答后、ec显示时读出英文（Linux上需要espeak-ng）
-    --retention R         期望的记忆保持率，0 < R < 1（默认0.9）
+    --retention R         期望的记忆保持率，0.7 <= R <= 0.99（默认0.9）
     --new N               每天最多学习的新单词数，N >= 0（默认20）
     --max N               每次最多复习的到期单词数，N >= 0（默认200）
                           这三项会记在word.settings中，以后的review和stats照此进行
@@ -77,7 +77,7 @@ fish 鱼
                           30天内的复习次数和记住的比例、最难的10个单词、
                           最常混淆的10对单词
     --direction 方向      统计哪个方向：ce、ec或listen（默认ce）
-    --retention R         这次按哪个期望的记忆保持率计算到期，0 < R < 1
+    --retention R         这次按哪个期望的记忆保持率计算到期，0.7~0.99
                           （默认按word.settings，没有时为0.9）
     --json                以JSON格式输出
   import 文件 [--dry-run] 把文件中的单词加入word.list：CSV或TSV文件（电子表格、

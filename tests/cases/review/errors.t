@@ -105,6 +105,23 @@ quillbee: 选项“--retention”的值应是0和1之间的小数（如0.9）：
 -- status
 2
 
+== a retention between 0 and 1 that no schedule can use
+-- each run
+quillbee review --retention 0.00001
+quillbee review --retention=0.5
+quillbee stats --retention 0.995
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+-- each stderr
+quillbee: 选项“--retention”的值应在0.7和0.99之间（如0.9）：0.00001；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应在0.7和0.99之间（如0.9）：0.5；运行“quillbee --help”查看用法
+quillbee: 选项“--retention”的值应在0.7和0.99之间（如0.9）：0.995；运行“quillbee --help”查看用法
+-- status
+2
+
 == a retention written below 1 or above 0 but too close to tell apart
 -- each run
 quillbee review --retention 0.99999999999999999999

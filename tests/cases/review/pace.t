@@ -86,7 +86,7 @@ new=0
 现在没有要复习的单词
 还没有复习过的单词
 
-== a new value rewrites the file with every setting kept
+== a new value changes only its own line, and the learner's lines stay as written
 -- run
 quillbee review --new 3 --retention .95
 -- env
@@ -102,10 +102,10 @@ max=1
 现在没有要复习的单词
 还没有复习过的单词
 -- file word.settings after
-@settings header
-retention=0.95
-new=3
+# mine
+retention = 0.95
 max=1
+new=3
 
 == stats without options shows the due dates of the retention review keeps
 -- each run
@@ -141,6 +141,23 @@ max=10
 {"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
 -- stderr
 警告：word.settings第1、2行无法识别，已忽略
+
+== a word.settings longer than settings ever are stops review and stats, read in no part
+-- each run
+quillbee review --new 3
+quillbee stats
+-- env
+QUILLBEE_NOW=2026-01-02T00:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+-- file word.settings
+<70000×#>
+new=0
+-- stderr
+word.settings文件超过64KB，不是设置文件，请检查后删除或改小
+-- status
+1
 
 == a word.settings that cannot be read stops review and stats
 -- each run
