@@ -33,7 +33,7 @@ pid_t start_program(const std::string& path, const std::vector<std::string>& arg
 void stop_program_group(pid_t pid);
 
 // Reaps pid if it has ended by the deadline (storing its wait status when
-// asked); true once it is reaped.
+// asked), first killing what is left of its group; true once it is reaped.
 bool reap_by(pid_t pid, SteadyTime deadline, int* status = nullptr);
 
 // Writes text to a pipe whose reader may be gone: the write then fails, and

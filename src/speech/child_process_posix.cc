@@ -93,9 +93,20 @@ void stop_program_group(pid_t pid) { ::kill(-pid, SIGKILL); }
 
 bool reap_by(pid_t pid, SteadyTime deadline, int* status) {
   while (true) {
-    int ignored;
-    const pid_t result = ::waitpid(pid, status != nullptr ? status : &ignored, WNOHANG);
-    if (result == pid || (result < 0 && errno != EINTR)) return true;
+    // Looked at without reaping, so that pid, and so its group's number,
+    // stays ours while what is left of the group is killed: a program it
+    // started may outlive it, deaf to anything but SIGKILL.
+    siginfo_t ended;
+    ended.si_pid = 0;
+    const int result = ::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT);
+    if (result == 0 && ended.si_pid == pid) {
+      stop_program_group(pid);
+      int ignored;
+      while (::waitpid(pid, status != nullptr ? status : &ignored, 0) < 0 && errno == EINTR) {
+      }
+      return true;
+    }
+    if (result < 0 && errno != EINTR) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
     const timespec pause{0, 5 * 1000 * 1000};
     ::nanosleep(&pause, nullptr);

@@ -224,6 +224,30 @@ TEST_F(SpeakerTest, AStoppedEngineTakesItsOwnChildrenWithIt) {
   }
 }
 
+// An engine that ends by itself may leave a program it started running in
+// its group, deaf to SIGTERM: the group goes with the engine, for the word
+// asked after it and for the last word, ended with the program.
+TEST_F(SpeakerTest, AnEngineThatEndsByItselfLeavesNothingOfItsGroupRunning) {
+  setenv("FAKE_SPEECH", "leaves-child", 1);
+  {
+    Speaker speaker;
+    ASSERT_TRUE(speaker.has_english_voice());
+    speaker.speak("apple");
+    speaker.speak("banana");
+  }
+  const std::vector<pid_t> pids = engine_pids();
+  ASSERT_EQ(pids.size(), 2u);
+  for (const pid_t pid : pids) {
+    std::istringstream child(file_text(dir_ + "/log/" + std::to_string(pid) + ".child"));
+    pid_t child_pid = 0;
+    ASSERT_TRUE(child >> child_pid);
+    EXPECT_TRUE(ends_within(child_pid, std::chrono::seconds(10)))
+        << "the engine's child " << child_pid
+        << " still runs: " << file_text("/proc/" + std::to_string(child_pid) + "/stat");
+    kill(child_pid, SIGKILL);
+  }
+}
+
 // The engine is out of reach of the terminal's Ctrl+C, so the program ending
 // on such a signal while a word is spoken ends the engine first.
 TEST_F(SpeakerTest, TheProgramEndedByASignalEndsTheEngineFirst) {
