@@ -314,21 +314,21 @@ class Session {
         say("第");
         say_number(grade.position);
         say("个字母应是“");
-        say(list_text(grade.letter));
+        say(shown(list_text(grade.letter)));
         say("”");
         break;
       case Miss::kMissingLetter:
         say("漏了第");
         say_number(grade.position);
         say("个字母“");
-        say(list_text(grade.letter));
+        say(shown(list_text(grade.letter)));
         say("”");
         break;
       case Miss::kExtraLetter:
         say("第");
         say_number(grade.position);
         say("个字母“");
-        say(list_text(grade.letter));
+        say(shown(list_text(grade.letter)));
         say("”是多余的");
         break;
       case Miss::kNone:

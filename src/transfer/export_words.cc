@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "transfer/transfer.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
@@ -73,7 +74,7 @@ Outcome export_words(Disk& disk, ExportFormat format,
     }
   }
   write(out);
-  if (dangling) outcome.err += "单词“" + table[k].english + "”没有中文意思，未导出\n";
+  if (dangling) outcome.err += "单词“" + printable(table[k].english) + "”没有中文意思，未导出\n";
   if (unconverted > 0) {
     outcome.fail(Outcome::End::kFailed,
                  "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出");

@@ -307,7 +307,7 @@ class Import {
     stopped_ = true;
     const std::string rest = "，第" + std::to_string(line) + "行起未导入";
     if (outcome == AppendOutcome::kDangling) {
-      outcome_.fail(Outcome::End::kFailed, "word.list的最后一个单词“" + *dangling_word_ +
+      outcome_.fail(Outcome::End::kFailed, "word.list的最后一个单词“" + printable(*dangling_word_) +
                                                "”没有中文意思，请先修正word.list文件" + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
       outcome_.fail(Outcome::End::kFailed, "word.list文件已损坏（有单词超过" +

@@ -1,6 +1,7 @@
 // Loading word.list quietly, and the words for what went wrong.
 #include "word_store/word_list_loader.h"
 
+#include "text/printable.h"
 #include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
 
@@ -42,7 +43,7 @@ std::string describe_list_problem(const ListLoad& load) {
     case ListState::kUnreadable:
       return "word.list文件存在但无法读取";
     case ListState::kMismatch:
-      return "word.list版本不匹配，单词表版本：" + load.version;
+      return "word.list版本不匹配，单词表版本：" + printable(load.version);
     case ListState::kDamaged:
       return "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）";
   }

@@ -187,3 +187,29 @@ quillbee export --csv > /dev/full
 无法写入标准输出
 -- status
 1
+
+== a damaged version line is shown with its control characters as "?"
+-- file word.list
+<x1b>]0;OWNED<x07><x1b>[2J 1
+apple 苹果
+-- run
+quillbee export
+-- stderr
+word.list版本不匹配，单词表版本：?]0;OWNED??[2J
+-- status
+1
+
+== a last word without its meaning is named with its control characters as "?"
+-- file word.list
+0.0.1
+<blank>
+apple 苹果
+pen<x1b>[2J<x7f> (no-eol)
+-- run
+quillbee export
+-- stdout utf-8 lf
+#separator:tab
+#columns:English<tab>Chinese
+apple<tab>苹果
+-- stderr
+单词“pen?[2J?”没有中文意思，未导出

@@ -897,3 +897,32 @@ quillbee import 四级/单词.csv
 0.0.1
 <blank>
 apple 苹果 (no-eol)
+
+== a damaged version line is shown with its control characters as "?"
+-- file word.list
+<x1b>]0;OWNED<x07><x1b>[2J 1
+apple 苹果
+-- file words.csv utf-8 lf
+book,书
+-- run
+quillbee import words.csv
+-- stderr
+word.list版本不匹配，单词表版本：?]0;OWNED??[2J
+-- status
+1
+
+== a last word without its meaning is named with its control characters as "?"
+-- file word.list
+0.0.1
+<blank>
+apple<x1b>]0;OWNED<x07> (no-eol)
+-- file words.csv utf-8 lf
+book,书
+-- run
+quillbee import words.csv
+-- stdout
+已添加0个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- stderr
+word.list的最后一个单词“apple?]0;OWNED?”没有中文意思，请先修正word.list文件，第1行起未导入
+-- status
+1

@@ -141,3 +141,38 @@ effect
 2026-01-01T08:00:00Z<tab>effect<tab>效果<tab>ce<tab>1<tab>affect
 2026-01-01T08:00:00Z<tab>affect<tab>影响<tab>ce<tab>1<tab>effect
 2026-01-01T08:00:00Z<tab>effect<tab>效果<tab>ce<tab>3
+
+== a near miss names the letter and the spelling with control characters as "?"
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+melon 甜瓜
+grape 葡萄
+bana<x1b>na 香蕉
+-- input
+apple<x1b>
+melon<x7f>
+grape<x00>
+banana
+-- stdout
+复习（看中文写英文）：到期0个，新词4个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/4) 苹果
+差一点：第6个字母“?”是多余的，正确拼写：apple，2天后再复习
+(2/4) 甜瓜
+差一点：第6个字母“?”是多余的，正确拼写：melon，2天后再复习
+(3/4) 葡萄
+差一点：第6个字母“?”是多余的，正确拼写：grape，2天后再复习
+(4/4) 香蕉
+差一点：漏了第5个字母“?”，正确拼写：bana?na，2天后再复习
+本次复习：回答4次，4个单词中0个第一次就答对
+下次复习：2026-01-03 04:00（2天后）
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>2<tab>apple?
+2026-01-01T08:00:00Z<tab>melon<tab>甜瓜<tab>ce<tab>2<tab>melon?
+2026-01-01T08:00:00Z<tab>grape<tab>葡萄<tab>ce<tab>2<tab>grape?
+2026-01-01T08:00:00Z<tab>bana<x1b>na<tab>香蕉<tab>ce<tab>2<tab>banana

@@ -313,3 +313,17 @@ apple
 下次复习：2026-01-04 04:00（3天后）
 -- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
+
+== a damaged version line is shown with its control characters as "?"
+-- each run
+quillbee review
+quillbee stats
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
+<x1b>]0;OWNED<x07><x1b>[2J 1
+apple 苹果
+-- stderr
+word.list版本不匹配，单词表版本：?]0;OWNED??[2J
+-- status
+1

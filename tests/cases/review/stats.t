@@ -196,3 +196,16 @@ affect 影响
 2026-01-02T08:00:00Z	effect	效果	ce	1	affect
 -- stdout utf-8
 {"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":0,"hardest":[{"english":"effect","chinese":"效果","again":2}],"confused":[{"asked":"effect","typed":"affect","count":2}]}
+
+== JSON escapes every control character, the C1 controls a terminal obeys too
+-- run
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-01-02T12:00:00Z
+-- file word.list utf-8
+0.0.1
+a<xc2><x9b>2J 苹<x1b>果
+-- file word.history utf-8 lf
+2026-01-01T08:00:00Z	a<xc2><x9b>2J	苹<x1b>果	ce	1
+-- stdout utf-8
+{"words":1,"new":0,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"a\u009b2J","chinese":"苹\u001b果","again":1}],"confused":[]}
