@@ -16,6 +16,10 @@
 #     locked, checked, synced batch either way)
 #   - peak memory of import with a 2 GiB file, a file of one 50 MB line and
 #     64 MiB of random bytes: under 64 MiB each
+#   - a file crafted to be slow costs at most 3x a plain file of the same size:
+#     import of rows full of '<b "', "&" and "[sound:" that never close, and
+#     stats over 10000 words whose hashes under a fixed, unkeyed FNV-1a would
+#     all fall in one slot
 # Run on demand: bash tools/benchmark.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,7 +39,7 @@ bin=$root/build/bench/quillbee
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/full" "$work/empty" "$work/add" "$work/sparse" "$work/answer" "$work/review" \
-  "$work/short" "$work/import"
+  "$work/short" "$work/import" "$work/plain" "$work/crafted"
 python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
@@ -78,6 +82,55 @@ with open(f"{work}/import/line.txt", "wb") as line:
 with open(f"{work}/import/random.bin", "wb") as noise:
     for _ in range(64):
         noise.write(os.urandom(1 << 20))
+
+# Rows of HTML whose meanings then open many a tag (its quote never closed),
+# reference and sound that never close, beside rows of plain meanings of the
+# same size.
+def rows(name, meaning):
+    return "".join(f"{name}{i},释义{meaning}\n" for i in range(8)).encode()
+hostile = rows("hostile", "<i>释义</i>" + '<b "' * 30000 + "&" * 60000 + "[sound:" * 10000)
+open(f"{work}/import/crafted.csv", "wb").write(hostile)
+plain = rows("plainly", "释义" * 70000)
+open(f"{work}/import/plain.csv", "wb").write(plain[:len(hostile) - 1] + b"\n")
+
+# 10000 seven-letter words whose FNV-1a hashes share their low 16 bits, so a
+# table keyed by that hash would put them all in one slot; beside 10000 random
+# words of the same length. Both with one meaning and 100,000 answers.
+letters = b"abcdefghijklmnopqrstuvwxyz"
+prime, inverse = 0x1b3, pow(0x1b3, -1, 1 << 16)
+step = lambda state, byte: ((state ^ byte) * prime) & 0xffff
+start = 14695981039346656037 & 0xffff
+target = start
+for byte in b"collide":
+    target = step(target, byte)
+reaching = [None] * 7 + [{target}]
+for at in range(6, -1, -1):
+    reaching[at] = {((state * inverse) & 0xffff) ^ byte for state in reaching[at + 1]
+                    for byte in letters}
+colliding = []
+def extend(word, state):
+    if len(colliding) == 10000:
+        return
+    if len(word) == 7:
+        colliding.append(word.decode())
+        return
+    for byte in letters:
+        following = step(state, byte)
+        if following in reaching[len(word) + 1]:
+            extend(word + bytes([byte]), following)
+extend(b"", start)
+chosen = set()
+while len(chosen) < 10000:
+    chosen.add("".join(random.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(7)))
+for name, words in (("crafted", colliding), ("plain", sorted(chosen))):
+    open(f"{work}/{name}/word.list", "w", encoding="utf-8").write(
+        "0.0.1" + "".join(f"\n{word} 词" for word in words))
+    moment = datetime.datetime(2025, 1, 1, tzinfo=datetime.timezone.utc)
+    answers = []
+    for _ in range(100000):
+        moment += datetime.timedelta(seconds=random.randint(0, 300))
+        answers.append(f"{moment:%Y-%m-%dT%H:%M:%SZ}\t{random.choice(words)}\t词\tce\t3\n")
+    open(f"{work}/{name}/word.history", "w", encoding="utf-8").write("".join(answers))
 PY
 truncate -s 200G "$work/sparse/word.list"
 # Holes read as zeros: 2 GiB of one endless row.
@@ -96,6 +149,12 @@ for count in 100 10000; do
     --prepare "cp $work/empty/word.list $work/import/word.list" \
     "cd $work/import && exec $bin import $count.csv" >/dev/null
 done
+for file in plain crafted; do
+  hyperfine --warmup 1 --min-runs 10 -i --style none --export-json "$work/import-$file.json" \
+    --prepare "cp $work/empty/word.list $work/import/word.list" \
+    "cd $work/import && exec $bin import $file.csv" >/dev/null
+done
+run hostile "cd $work/plain && exec $bin stats" "cd $work/crafted && exec $bin stats"
 hyperfine --warmup 1 --runs 3 --style none --export-json "$work/add.json" \
   --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in" \
   >/dev/null
@@ -132,6 +191,9 @@ listing, cat = means("list")
 (import100,) = means("import100")
 (import10000,) = means("import10000")
 stats, review, cat2 = means("review")
+(import_plain,) = means("import-plain")
+(import_crafted,) = means("import-crafted")
+stats_plain, stats_crafted = means("hostile")
 rows = [
     ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
      f"{full / empty:.2f}x", "<= 1.5x", full <= 1.5 * empty),
@@ -156,6 +218,12 @@ rows = [
     ("peak memory of import: 2 GiB file, one 50 MB line, 64 MiB random bytes",
      f"{huge_kb} / {line_kb} / {random_kb} KiB", "-", "< 64 MiB",
      max(huge_kb, line_kb, random_kb) < 64 * 1024),
+    ("import of a crafted file vs a plain one of its size",
+     f"{import_crafted:.2f} ms vs {import_plain:.2f} ms", f"{import_crafted / import_plain:.2f}x",
+     "<= 3x", import_crafted <= 3 * import_plain),
+    ("stats over crafted words vs plain ones, 100,000 answers",
+     f"{stats_crafted:.2f} ms vs {stats_plain:.2f} ms", f"{stats_crafted / stats_plain:.2f}x",
+     "<= 3x", stats_crafted <= 3 * stats_plain),
 ]
 print("| measure | figures | ratio | target | met |")
 print("|---|---|---|---|---|")

@@ -2,16 +2,16 @@
 // schedule, and answers applied to them.
 #include "review/deck.h"
 
-#include "review/text_hash.h"
 #include "review/word_lookup.h"
 #include "text/encoding.h"
+#include "text/text_hash.h"
 #include "word_store/word_table.h"
 
 namespace {
 
-// Both texts, with a tab between them as in the history.
+// Both texts, as a pair.
 std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
-  return text_hash(chinese, text_hash("\t", text_hash(english)));
+  return text_hash(chinese, text_hash(english));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // were put in: list order.
 #include "review/word_lookup.h"
 
-#include "review/text_hash.h"
+#include "text/text_hash.h"
 #include "text/utf8.h"
 
 namespace {

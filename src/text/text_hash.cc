@@ -1,4 +1,4 @@
-// SipHash-1-3 (Aumasson and Bernstein): fast on short texts and, under a key
+// SipHash-2-4 (Aumasson and Bernstein): fast on short texts and, under a key
 // nobody knows, safe against texts built to collide.
 #include "text/text_hash.h"
 
@@ -26,6 +26,7 @@ struct SipState {
   void take(std::uint64_t word) {
     v3 ^= word;
     round();
+    round();
     v0 ^= word;
   }
 };
@@ -48,19 +49,22 @@ std::uint64_t little_endian_word(const unsigned char* bytes, std::size_t count) 
 
 }  // namespace
 
-std::uint64_t text_hash(std::string_view text, std::uint64_t chain) {
-  const Key& key = run_key();
-  const std::uint64_t k0 = key.k0 ^ chain;
-  SipState state{k0 ^ 0x736f6d6570736575ULL, key.k1 ^ 0x646f72616e646f6dULL,
-                 k0 ^ 0x6c7967656e657261ULL, key.k1 ^ 0x7465646279746573ULL};
+std::uint64_t sip_hash(std::uint64_t k0, std::uint64_t k1, std::string_view text) {
+  SipState state{k0 ^ 0x736f6d6570736575ULL, k1 ^ 0x646f72616e646f6dULL, k0 ^ 0x6c7967656e657261ULL,
+                 k1 ^ 0x7465646279746573ULL};
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t whole = text.size() / 8 * 8;
   for (std::size_t at = 0; at < whole; at += 8) state.take(little_endian_word(bytes + at, 8));
   state.take(little_endian_word(bytes + whole, text.size() - whole) |
              (std::uint64_t{text.size() & 0xff} << 56));
   state.v2 ^= 0xff;
-  for (int i = 0; i < 3; ++i) state.round();
+  for (int i = 0; i < 4; ++i) state.round();
   return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
+}
+
+std::uint64_t text_hash(std::string_view text, std::uint64_t chain) {
+  const Key& key = run_key();
+  return sip_hash(key.k0 ^ chain, key.k1, text);
 }
 
 std::uint64_t unpredictable_bits() {

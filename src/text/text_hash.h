@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-// SipHash-1-3 of text under this run's key; chain goes on from an earlier
+// SipHash-2-4 of text under this run's key; chain goes on from an earlier
 // hash, so two texts hash as a pair.
 std::uint64_t text_hash(std::string_view text, std::uint64_t chain = 0);
+// SipHash-2-4 of text under the key k0, k1.
+std::uint64_t sip_hash(std::uint64_t k0, std::uint64_t k1, std::string_view text);
 
 // For unordered containers of texts.
 struct TextHasher {

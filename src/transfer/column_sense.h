@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "text/text_hash.h"
+
 class ColumnSense {
  public:
   // A row's fields, UTF-8, HTML made text. Rows past the first kRows are not looked at.
@@ -28,7 +30,7 @@ class ColumnSense {
     int words = 0;  // no Chinese, no phonetics, no number
     bool repeats = false;
     bool spaced = false;
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string, TextHasher> seen;
   };
   std::vector<Column> columns_;
   int rows_ = 0;

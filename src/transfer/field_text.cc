@@ -1,7 +1,9 @@
 // Whitespace, HTML and control characters in imported fields.
 #include "transfer/field_text.h"
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "text/utf8.h"
 #include "transfer/pair_rules.h"
@@ -90,9 +92,48 @@ bool is_one_of(std::string_view name, const Names& names) {
   return false;
 }
 
+// Where a tag's attributes from a position on end: the first '>' outside
+// quotes (attribute values may hold '>'). Found for every position at once,
+// from the end backwards, the first time a tag asks, so that a row of many
+// '<' and no '>' is read once, not once for each.
+class TagEnds {
+ public:
+  explicit TagEnds(std::string_view text) : text_(text) {}
+
+  // The position of that '>', or npos.
+  std::size_t from(std::size_t at) {
+    if (ends_.empty()) find_all();
+    return ends_[at] == kNone ? std::string_view::npos : ends_[at];
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  void find_all() {
+    ends_.assign(text_.size() + 1, kNone);
+    std::uint32_t next_double = kNone;  // the next '"' after the position
+    std::uint32_t next_single = kNone;
+    for (std::size_t at = text_.size(); at-- > 0;) {
+      const char c = text_[at];
+      if (c == '>') {
+        ends_[at] = static_cast<std::uint32_t>(at);
+      } else if (c == '"' || c == '\'') {
+        const std::uint32_t closing = c == '"' ? next_double : next_single;
+        ends_[at] = closing == kNone ? kNone : ends_[closing + 1];
+        (c == '"' ? next_double : next_single) = static_cast<std::uint32_t>(at);
+      } else {
+        ends_[at] = ends_[at + 1];
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::vector<std::uint32_t> ends_;
+};
+
 // At text[at] == '<': the length of the tag there and its name, or 0 when it
 // is no tag of ours.
-std::size_t tag_at(std::string_view text, std::size_t at, std::string_view& name) {
+std::size_t tag_at(std::string_view text, std::size_t at, TagEnds& ends, std::string_view& name) {
   std::size_t p = at + 1;
   if (p < text.size() && text[p] == '/') ++p;
   const std::size_t name_start = p;
@@ -104,25 +145,18 @@ std::size_t tag_at(std::string_view text, std::size_t at, std::string_view& name
   if (p < text.size() && text[p] != '>' && text[p] != '/' && text[p] != ' ' && text[p] != '\t' &&
       text[p] != '\n' && text[p] != '\r')
     return 0;
-  // Attribute values may hold '>' inside quotes.
-  char quote = 0;
-  for (; p < text.size(); ++p) {
-    if (quote != 0) {
-      if (text[p] == quote) quote = 0;
-    } else if (text[p] == '"' || text[p] == '\'') {
-      quote = text[p];
-    } else if (text[p] == '>') {
-      return p + 1 - at;
-    }
-  }
-  return 0;
+  const std::size_t end = ends.from(p);
+  return end == std::string_view::npos ? 0 : end + 1 - at;
 }
 
 // At text[at] == '&': the length of the reference there and what it stands
 // for, or 0 when it is none this knows.
 std::size_t reference_at(std::string_view text, std::size_t at, char32_t& code) {
-  const std::size_t end = text.find(';', at);
-  if (end == std::string_view::npos || end - at > 10) return 0;
+  // Looked for no further than the longest reference, so that a row of many
+  // '&' and no ';' is read once.
+  std::size_t end = text.substr(at, 11).find(';');
+  if (end == std::string_view::npos) return 0;
+  end += at;
   const std::string_view body = text.substr(at + 1, end - at - 1);
   static const struct {
     const char* name;
@@ -242,9 +276,10 @@ bool holds_control_character(std::string_view text) {
 }
 
 bool looks_like_html(std::string_view text) {
+  TagEnds ends(text);
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
     std::string_view name;
-    if (tag_at(text, at, name) > 0) return true;
+    if (tag_at(text, at, ends, name) > 0) return true;
   }
   return false;
 }
@@ -252,6 +287,8 @@ bool looks_like_html(std::string_view text) {
 std::string html_to_text(std::string_view html) {
   std::string out;
   out.reserve(html.size());
+  TagEnds ends(html);
+  bool no_bracket_left = false;  // so many "[sound:" are not each read to the end
   std::size_t at = 0;
   while (at < html.size()) {
     const char c = html[at];
@@ -262,7 +299,7 @@ std::string html_to_text(std::string_view html) {
         continue;
       }
       std::string_view name;
-      if (const std::size_t length = tag_at(html, at, name)) {
+      if (const std::size_t length = tag_at(html, at, ends, name)) {
         if (is_one_of(name, kBlockNames)) out += '\n';
         at += length;
         continue;
@@ -274,12 +311,13 @@ std::string html_to_text(std::string_view html) {
         at += length;
         continue;
       }
-    } else if (c == '[' && html.substr(at, 7) == "[sound:") {
+    } else if (c == '[' && !no_bracket_left && html.substr(at, 7) == "[sound:") {
       const std::size_t end = html.find(']', at);
       if (end != std::string_view::npos) {
         at = end + 1;
         continue;
       }
+      no_bracket_left = true;
     }
     out += c;
     ++at;

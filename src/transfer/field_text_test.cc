@@ -100,6 +100,13 @@ TEST(FieldTextTest, HtmlBecomesPlainText) {
       {"<section>一</section><article>二</article><header>三</header><figure>四</figure>",
        "\n一\n\n二\n\n三\n\n四\n", "一；二；三；四"},
       {"<audio controls><source src=\"a.mp3\"></audio>音", "音", "音"},
+      // A quote left open ends no tag; one closed later lets a '>' inside it stand.
+      {"<b \"<b>x", "<b \"x", "<b\"x"},
+      {"<b '>'x<i>y", "y", "y"},
+      {"<b t='a\"b'>c</b>", "c", "c"},
+      {"&amp &amp;", "&amp &", "&amp&"},
+      {"[sound:a [sound:b]c", "c", "c"},
+      {"[sound:a [sound:b", "[sound:a [sound:b", "[sound:a[sound:b"},
       // What is not a known tag or reference stays.
       {"a<b &copy; &#0; &#xd800; &", "a<b &copy; &#0; &#xd800; &", "a<b&copy;&#0;&#xd800;&"},
   };

@@ -3,17 +3,11 @@
 // the set stays small whatever the words' lengths.
 #include "transfer/pair_set.h"
 
-#include <functional>
+#include "text/text_hash.h"
 
 namespace {
 
 constexpr std::size_t kLongPair = 256;
-
-std::uint64_t fnv1a(std::string_view text) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ULL;
-  return hash;
-}
 
 }  // namespace
 
@@ -40,8 +34,7 @@ void PairSet::find(std::string_view english, std::string_view meaning) {
   key_ += meaning;
   if (key_.size() > kLongPair) {
     // A key that starts with a tab is a digest.
-    key_ =
-        "\t" + std::to_string(fnv1a(key_)) + ":" + std::to_string(std::hash<std::string>()(key_));
+    key_ = "\t" + std::to_string(text_hash(key_, 1)) + ":" + std::to_string(text_hash(key_, 2));
   }
   // At most half full, so that a search ends soon at an empty slot.
   if (2 * (ends_.size() + 1) > slots_.size()) {
@@ -54,7 +47,7 @@ void PairSet::find(std::string_view english, std::string_view meaning) {
 
 std::size_t PairSet::slot_for(std::string_view wanted) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = std::hash<std::string_view>()(wanted) & mask;
+  std::size_t slot = static_cast<std::size_t>(text_hash(wanted)) & mask;
   while (slots_[slot] != 0 && key(slots_[slot] - 1) != wanted) slot = (slot + 1) & mask;
   return slot;
 }

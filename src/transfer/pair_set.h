@@ -2,7 +2,8 @@
 // each goes in once. A set of strings would spend an allocation and a node on
 // every pair, which for a full list is most of an import's memory and much of
 // its time; here the keys lie end to end in one string, found through an
-// open-addressed table of their positions.
+// open-addressed table of their positions, hashed with this run's key so that
+// no file can make its pairs collide.
 #pragma once
 
 #include <cstdint>
