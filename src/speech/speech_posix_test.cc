@@ -95,6 +95,23 @@ class SpeakerTest : public ::testing::Test {
     return pids;
   }
 
+  // Each of the engine's runs wrote down a child of its own: every one ends.
+  void expect_engine_children_ended(std::size_t runs) const {
+    const std::vector<pid_t> pids = engine_pids();
+    ASSERT_EQ(pids.size(), runs);
+    for (const pid_t pid : pids) {
+      std::istringstream child(file_text(dir_ + "/log/" + std::to_string(pid) + ".child"));
+      pid_t child_pid = 0;
+      ASSERT_TRUE(child >> child_pid);
+      // A killed process dies when next scheduled, which on a busy machine is
+      // a moment after kill() returns: await its end rather than look once.
+      const bool ended = ends_within(child_pid, std::chrono::seconds(10));
+      EXPECT_TRUE(ended) << "the engine's child " << child_pid << " still runs: "
+                         << file_text("/proc/" + std::to_string(child_pid) + "/stat");
+      if (!ended) kill(child_pid, SIGKILL);  // so a failure leaves nothing running
+    }
+  }
+
   // What each run of the engine was asked, in order.
   std::vector<Spoken> spoken() const {
     std::vector<Spoken> runs;
@@ -210,18 +227,7 @@ TEST_F(SpeakerTest, AStoppedEngineTakesItsOwnChildrenWithIt) {
     speaker.speak("apple");
     speaker.speak("banana");
   }
-  const std::vector<pid_t> pids = engine_pids();
-  ASSERT_EQ(pids.size(), 2u);
-  for (const pid_t pid : pids) {
-    std::istringstream child(file_text(dir_ + "/log/" + std::to_string(pid) + ".child"));
-    pid_t child_pid = 0;
-    ASSERT_TRUE(child >> child_pid);
-    // A killed process dies when next scheduled, which on a busy machine is
-    // a moment after kill() returns: await its end rather than look once.
-    EXPECT_TRUE(ends_within(child_pid, std::chrono::seconds(10)))
-        << "the engine's child " << child_pid
-        << " still runs: " << file_text("/proc/" + std::to_string(child_pid) + "/stat");
-  }
+  expect_engine_children_ended(2);
 }
 
 // An engine that ends by itself may leave a program it started running in
@@ -235,17 +241,7 @@ TEST_F(SpeakerTest, AnEngineThatEndsByItselfLeavesNothingOfItsGroupRunning) {
     speaker.speak("apple");
     speaker.speak("banana");
   }
-  const std::vector<pid_t> pids = engine_pids();
-  ASSERT_EQ(pids.size(), 2u);
-  for (const pid_t pid : pids) {
-    std::istringstream child(file_text(dir_ + "/log/" + std::to_string(pid) + ".child"));
-    pid_t child_pid = 0;
-    ASSERT_TRUE(child >> child_pid);
-    EXPECT_TRUE(ends_within(child_pid, std::chrono::seconds(10)))
-        << "the engine's child " << child_pid
-        << " still runs: " << file_text("/proc/" + std::to_string(child_pid) + "/stat");
-    kill(child_pid, SIGKILL);
-  }
+  expect_engine_children_ended(2);
 }
 
 // The engine is out of reach of the terminal's Ctrl+C, so the program ending
