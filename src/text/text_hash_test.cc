@@ -22,7 +22,7 @@ TEST(TextHashTest, TheRunsKeyIsNoFixedOne) {
   // Under a fixed key (all zeros, as an unseeded table would have) texts a
   // file could choose would be known to collide; the run's key is not it.
   int same = 0;
-  for (const std::string text : {"apple", "banana", "", "苹果"})
+  for (const char* text : {"apple", "banana", "", "苹果"})
     same += text_hash(text) == sip_hash(0, 0, text);
   EXPECT_LT(same, 4);
   EXPECT_EQ(text_hash("apple"), text_hash("apple"));

@@ -179,9 +179,18 @@ LockedFile::Status LockedFile::open(const char* path, bool create, bool writable
   // so try again on what is there now.
   for (int attempt = 0; attempt < 100; ++attempt) {
     // flock needs no write access: a read-only file can be locked too.
-    const int flags = (writable ? O_RDWR | O_APPEND : O_RDONLY) | O_NOCTTY | O_NONBLOCK |
-                      O_CLOEXEC | (create ? O_CREAT : 0);
-    const int fd = ::open(path, flags, 0666);
+    const int flags = (writable ? O_RDWR | O_APPEND : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path, flags, 0666);
+    if (fd < 0 && errno == ENOENT && create) {
+      // Made only where nothing is: O_EXCL follows no link, so nothing is
+      // made through a link to nowhere. Made meanwhile by another copy, it
+      // is opened as it is.
+      fd = ::open(path, flags | O_CREAT | O_EXCL, 0666);
+      if (fd < 0 && errno == EEXIST) {
+        error_ = ENOENT;
+        continue;
+      }
+    }
     if (fd < 0) {
       error_ = errno;
       return errno == ENOENT ? Status::kMissing : Status::kFailed;

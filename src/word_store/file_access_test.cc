@@ -4,6 +4,7 @@
 // at the path now.
 #include "word_store/file_access.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -136,8 +137,8 @@ TEST_F(FileAccessTest, AReplacementNeverWritesThroughALinkPlantedAtATemporaryNam
   ASSERT_TRUE(create_new_file(victim.c_str(), "mine\n"));
   ASSERT_TRUE(create_new_file(path_.c_str(), "old\n"));
   // The names an earlier version wrote through, and a few more guesses.
-  for (const std::string suffix : {".new-" + std::to_string(getpid()), std::string(".new"),
-                                   std::string(".tmp"), std::string("~")}) {
+  for (const std::string& suffix : {".new-" + std::to_string(getpid()), std::string(".new"),
+                                    std::string(".tmp"), std::string("~")}) {
     ASSERT_EQ(symlink(victim.c_str(), (path_ + suffix).c_str()), 0);
   }
   int error = 0;
@@ -177,6 +178,22 @@ TEST_F(FileAccessTest, NothingIsCreatedThroughADanglingLink) {
   ASSERT_EQ(lstat(path_.c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
   EXPECT_EQ(names_in(dir_), std::vector<std::string>{"word.list"});
+}
+
+TEST_F(FileAccessTest, NothingIsCreatedThroughADanglingLinkToAppend) {
+  const std::string target = dir_ + "/nowhere";
+  ASSERT_EQ(symlink(target.c_str(), path_.c_str()), 0);
+  LockedFile file;
+  EXPECT_EQ(file.open(path_.c_str(), true), LockedFile::Status::kFailed);
+  EXPECT_EQ(file.error(), ENOENT);
+  struct stat info;
+  EXPECT_NE(lstat(target.c_str(), &info), 0);
+  // A link to a file is followed: the learner's file is the one appended to.
+  ASSERT_TRUE(create_new_file(target.c_str(), "0.0.1\n"));
+  LockedFile linked;
+  ASSERT_EQ(linked.open(path_.c_str(), true), LockedFile::Status::kLocked);
+  EXPECT_TRUE(linked.append_synced("book 书"));
+  EXPECT_EQ(contents(target), "0.0.1\nbook 书");
 }
 
 TEST_F(FileAccessTest, AReplacementKeepsTheFilesPermissions) {
