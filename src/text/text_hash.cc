@@ -41,9 +41,10 @@ const Key& run_key() {
   return key;
 }
 
-std::uint64_t little_endian_word(const unsigned char* bytes, std::size_t count) {
+std::uint64_t little_endian_word(std::string_view bytes) {
   std::uint64_t word = 0;
-  for (std::size_t i = 0; i < count; ++i) word |= std::uint64_t{bytes[i]} << (8 * i);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
   return word;
 }
 
@@ -52,11 +53,9 @@ std::uint64_t little_endian_word(const unsigned char* bytes, std::size_t count) 
 std::uint64_t sip_hash(std::uint64_t k0, std::uint64_t k1, std::string_view text) {
   SipState state{k0 ^ 0x736f6d6570736575ULL, k1 ^ 0x646f72616e646f6dULL, k0 ^ 0x6c7967656e657261ULL,
                  k1 ^ 0x7465646279746573ULL};
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t whole = text.size() / 8 * 8;
-  for (std::size_t at = 0; at < whole; at += 8) state.take(little_endian_word(bytes + at, 8));
-  state.take(little_endian_word(bytes + whole, text.size() - whole) |
-             (std::uint64_t{text.size() & 0xff} << 56));
+  for (std::size_t at = 0; at < whole; at += 8) state.take(little_endian_word(text.substr(at, 8)));
+  state.take(little_endian_word(text.substr(whole)) | (std::uint64_t{text.size() & 0xff} << 56));
   state.v2 ^= 0xff;
   for (int i = 0; i < 4; ++i) state.round();
   return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
