@@ -20,11 +20,13 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// A line break already CR LF (a file read back and written again, as
+// word.settings is) stays as it is.
 std::string with_crlf(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size() + 8);
   for (char byte : bytes) {
-    if (byte == '\n') text.push_back('\r');
+    if (byte == '\n' && (text.empty() || text.back() != '\r')) text.push_back('\r');
     text.push_back(byte);
   }
   return text;

@@ -20,6 +20,8 @@ Conditions a case can ask for with "-- when:":
   NAME is read-only          the file can be read but not written (chattr +i
                              as root, else no write permission)
   NAME is a folder           NAME is an empty folder
+  the list is UTF-8          the case holds what only a UTF-8 list can (not
+                             under Wine, where the list is GBK)
   file size limit N          writes past N bytes fail (RLIMIT_FSIZE, SIGXFSZ
                              ignored)
   espeak-ng speaks           the stand-in espeak-ng of tests/speech/bin is first
@@ -223,6 +225,9 @@ def arrange(platform, conditions, folder, undo):
             run_as_nobody = os.geteuid() == 0
         elif cond.endswith(" is a folder"):
             pass  # made with the starting files
+        elif cond == "the list is UTF-8":
+            if not platform.terminal:
+                raise SkipCase("the list is GBK on Windows")
         elif cond.startswith("file size limit "):
             limits.append(int(cond[len("file size limit "):]))
         elif cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng":

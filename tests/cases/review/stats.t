@@ -198,6 +198,7 @@ affect 影响
 {"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":0,"hardest":[{"english":"effect","chinese":"效果","again":2}],"confused":[{"asked":"effect","typed":"affect","count":2}]}
 
 == JSON escapes every control character, the C1 controls a terminal obeys too
+-- when: the list is UTF-8
 -- run
 quillbee stats --json
 -- env
