@@ -560,7 +560,8 @@ class DurabilityTest(unittest.TestCase):
         scratch = Scratch(self, text("0.0.1\n"))
         trace = pathlib.Path(scratch.dir.name) / "trace"
         result = subprocess.run(
-            ["strace", "-f", "-qq", "-e", "trace=openat,write,fdatasync,fsync", "-o", str(trace),
+            ["strace", "-f", "-qq", "-e", "trace=openat,close,write,fdatasync,fsync",
+             "-o", str(trace),
              *PLATFORM.command], cwd=scratch.dir.name, input=text("4\n书 book\n猫 cat\n0\n5\n"),
             capture_output=True, timeout=TIMEOUT,
             # The leak checker cannot run under a tracer; the other tests cover leaks.
@@ -569,9 +570,13 @@ class DurabilityTest(unittest.TestCase):
         events = []
         list_fds = set()
         for line in trace.read_text(errors="replace").splitlines():
-            opened = re.search(r'openat\(.*"word\.list".*= (\d+)$', line)
+            # The list, or the new copy of it that is put in its place.
+            opened = re.search(r'openat\(.*"([^"]*/)?word\.list(\.new-[0-9a-f]+)?".*= (\d+)$', line)
             if opened:
-                list_fds.add(opened.group(1))
+                list_fds.add(opened.group(3))
+            closed = re.search(r"close\((\d+)", line)
+            if closed:
+                list_fds.discard(closed.group(1))
             call = re.search(r"(write|fdatasync|fsync)\((\d+)", line)
             if call:
                 fd = call.group(2)
@@ -702,6 +707,69 @@ class ImportBatchTest(unittest.TestCase):
             mine = [pair for pair in stored if pair[0].startswith(f"p{n}w".encode())]
             # Each import's records stand together, in the file's order.
             self.assertEqual(mine, [(text(f"p{n}w{i}"), text(f"词{n}{i}")) for i in range(2000)])
+
+
+@unittest.skipIf("--windows" in sys.argv, "SIGKILL and SIGINT at any moment are POSIX")
+class KillAnywhereTest(unittest.TestCase):
+    """Killed at random moments, a copy leaves the list as it was or with all
+    it was writing, never part of it or a record cut short. QUILLBEE_KILL_RUNS
+    sets the runs per signal (counts go to standard error)."""
+
+    RUNS = int(os.environ.get("QUILLBEE_KILL_RUNS", "8"))
+    BEFORE = [(b"apple", "苹果".encode())]
+
+    def kill_at_random(self, start, expected_states, name):
+        # How long an undisturbed run takes bounds the moments tried.
+        scratch = Scratch(self, word_list(self.BEFORE))
+        began = time.monotonic()
+        start(scratch).wait(timeout=TIMEOUT * 4)
+        span = time.monotonic() - began
+        chooser = random.Random(20)
+        counts = {"partial": 0, "torn": 0, "runs": 0}
+        for sig in (signal.SIGKILL, signal.SIGINT):
+            for _ in range(self.RUNS):
+                scratch = Scratch(self, word_list(self.BEFORE))
+                process = start(scratch)
+                time.sleep(chooser.uniform(0, span * 1.2))
+                process.send_signal(sig)
+                process.wait(timeout=TIMEOUT * 4)
+                tokens = scratch.list.read_bytes().split()
+                stored = list(zip(tokens[1::2], tokens[2::2]))
+                counts["runs"] += 1
+                # A record cut short is one no state holds, or a word alone.
+                if len(tokens) % 2 == 0 or not set(stored) <= set(expected_states[-1]):
+                    counts["torn"] += 1
+                if stored not in expected_states:
+                    counts["partial"] += 1
+        print(f"{name}: {counts}", file=sys.stderr)
+        self.assertEqual((counts["partial"], counts["torn"]), (0, 0), counts)
+
+    def test_an_import_killed_anywhere_adds_all_or_nothing(self):
+        # Twenty rows of a megabyte: more than one write's worth.
+        rows = [(f"w{i}", "词" * 330000) for i in range(20)]
+        source = "".join(f"{e},{c}\n" for e, c in rows).encode("utf-8")
+        after = self.BEFORE + [(e.encode(), c.encode()) for e, c in rows]
+
+        def start(scratch):
+            (pathlib.Path(scratch.dir.name) / "big.csv").write_bytes(source)
+            return subprocess.Popen([*PLATFORM.command, "import", "big.csv"],
+                                    cwd=scratch.dir.name, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, env=PLATFORM.env)
+
+        self.kill_at_random(start, [self.BEFORE, after], "import")
+
+    def test_the_add_screen_killed_anywhere_keeps_whole_records(self):
+        records = [(f"w{i}".encode(), ("词" * 300000 + str(i)).encode()) for i in range(4)]
+        typed = text("4\n") + b"".join(c + b" " + e + text("\n") for e, c in records)
+        states = [self.BEFORE + records[:n] for n in range(len(records) + 1)]
+
+        def start(scratch):
+            process = scratch.start()
+            threading.Thread(target=process.communicate, args=(typed + text("0\n5\n"),),
+                             kwargs={"timeout": TIMEOUT * 4}, daemon=True).start()
+            return process
+
+        self.kill_at_random(start, states, "add screen")
 
 
 if __name__ == "__main__":
