@@ -687,6 +687,39 @@ class ImportBatchTest(unittest.TestCase):
         self.assertEqual(len(stored), 10000)
         self.assertEqual(stored[-2:], [(text("new1"), text("新1")), (text("new2"), text("新2"))])
 
+    @unittest.skipIf(not os.path.exists("/proc/locks"), "what a process has read, as Linux shows it")
+    def test_the_whole_file_is_read_before_the_list_is_locked(self):
+        import fcntl
+        scratch = Scratch(self, text("0.0.1\n\napple 苹果"))
+        # More new words than any one write once took: the list was locked
+        # once they passed 8 MiB, before the rest of the file was read.
+        rows = [(f"w{i}", "词" * 330000) for i in range(12)]
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            process = self.start_import(scratch, "words.csv", rows)
+            wait_for_lock(process, scratch.list)
+            read = int(re.search(r"rchar: (\d+)",
+                                 pathlib.Path(f"/proc/{process.pid}/io").read_text()).group(1))
+        out, err = process.communicate(timeout=TIMEOUT)
+        self.assertGreaterEqual(read, (pathlib.Path(scratch.dir.name) / "words.csv").stat().st_size)
+        self.assertEqual((process.returncode, err), (0, b""))
+        self.assertIn(text("已添加12个单词"), out)
+
+    def test_two_imports_of_one_file_at_once_add_it_once(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        rows = [(f"w{i}", f"词{i}") for i in range(3000)]
+        imports = [self.start_import(scratch, f"copy{n}.csv", rows) for n in range(2)]
+        added = 0
+        for process in imports:
+            out, err = process.communicate(timeout=TIMEOUT * 4)
+            self.assertEqual((process.returncode, err), (0, b""))
+            counts = re.search(r"已添加(\d+)个单词，跳过(\d+)个", out.decode(PLATFORM.encoding))
+            self.assertEqual(int(counts.group(1)) + int(counts.group(2)), 3000)
+            added += int(counts.group(1))
+        self.assertEqual(added, 3000)
+        stored = parse_word_list(scratch.list.read_bytes())
+        self.assertEqual(stored, [(text(e), text(c)) for e, c in rows])
+
     def test_imports_and_the_add_screen_at_once_lose_and_mix_nothing(self):
         scratch = Scratch(self, text("0.0.1\n"))
         imports = [self.start_import(scratch, f"part{n}.csv",
