@@ -488,6 +488,25 @@ class WriteFailureTest(unittest.TestCase):
                         result.stdout[-200:])
 
     @unittest.skipIf("--windows" in sys.argv, "address-space limits are POSIX")
+    def test_a_command_out_of_memory_says_so_and_changes_nothing(self):
+        if b"__asan_init" in pathlib.Path(PLATFORM.command[0]).read_bytes():
+            self.skipTest("the sanitizers reserve more address space than the limit")
+        before = text("0.0.1\n\napple 苹果")
+        scratch = Scratch(self, before)
+        source = pathlib.Path(scratch.dir.name) / "big.csv"
+        source.write_bytes("".join(f"w{i},{'词' * 330000}\n" for i in range(40)).encode())
+
+        def limit():
+            import resource
+            resource.setrlimit(resource.RLIMIT_AS, (24000 << 10, 24000 << 10))
+
+        result = subprocess.run([*PLATFORM.command, "import", "big.csv"], cwd=scratch.dir.name,
+                                capture_output=True, timeout=TIMEOUT, preexec_fn=limit)
+        self.assertEqual((result.returncode, result.stderr), (1, text("内存不足，已停止程序\n")))
+        self.assertEqual(scratch.list.read_bytes(), before)
+        self.assertEqual(sorted(os.listdir(scratch.dir.name)), ["big.csv", "word.list"])
+
+    @unittest.skipIf("--windows" in sys.argv, "address-space limits are POSIX")
     def test_a_word_is_added_with_little_memory_to_spare(self):
         # Adding a word holds that one record, so a program that could read its
         # list can add to it: the add screen sets no import-sized memory aside.
