@@ -246,7 +246,8 @@ class Import {
     prepared.refusal = decode_row(prepared.fields, survey_.skip_bytes > 0, survey_.encoding);
     if (prepared.refusal != Refusal::kNone) return prepared;
     for (std::string& field : prepared.fields)
-      if (survey_.headers.html || looks_like_html(field)) field = html_to_text(field);
+      if (!survey_.exported && (survey_.headers.html || looks_like_html(field)))
+        field = html_to_text(field);
     return prepared;
   }
 

@@ -824,6 +824,49 @@ class KillAnywhereTest(unittest.TestCase):
         self.kill_at_random(start, states, "add screen")
 
 
+class RoundTripTest(unittest.TestCase):
+    """Whatever list the program holds, exported in either form and imported
+    into an empty folder, comes back as the same pairs, byte for byte."""
+
+    PIECES = ["a", "Z", "é", "ü", "ñ", "Å", "'", '"', ",", ";", "<", ">", "&", "#", "/", "=",
+              "-", ".", "(", ")", "0", "amp;", "<b>", "</b>", "<br>", "&amp;", "&lt;", "[", "]"]
+    MEANINGS = ["咖", "啡", "馆", "简", "历", "n.", "v.", "，", "、", "<b>超文本</b>", "换行<br>标签",
+                "&amp;符号", "&nbsp;", '"', ",", "#", "'", "é", "<", ">", "&", "<i>", "[ə]"]
+
+    def random_list(self, chooser):
+        records = []
+        for _ in range(chooser.randint(1, 40)):
+            english = "".join(chooser.choice(self.PIECES) for _ in range(chooser.randint(1, 6)))
+            meaning = "".join(chooser.choice(self.MEANINGS) for _ in range(chooser.randint(0, 5)))
+            records.append((english, chooser.choice(["苹果", "书"]) + meaning))
+        # What the list can hold: each pair once.
+        return list(dict.fromkeys(records))
+
+    def test_export_then_import_gives_the_same_pairs(self):
+        chooser = random.Random(1)
+        cases = [[("café", "n.咖啡馆"), ("résumé", "简历,履历")],
+                 [("hyper", "<b>超文本</b>"), ("br", "换行<br>标签"), ("amp", "&amp;符号")]]
+        cases += [self.random_list(chooser) for _ in range(25)]
+        for number, records in enumerate(cases):
+            stored = word_list([(text(e), text(c)) for e, c in records])
+            for form in ([], ["--csv"]):
+                with self.subTest(list=number, form=form, records=records[:3]):
+                    exported = subprocess.run([*PLATFORM.command, "export", *form],
+                                              cwd=Scratch(self, stored).dir.name,
+                                              capture_output=True, timeout=TIMEOUT,
+                                              env=PLATFORM.env)
+                    self.assertEqual(exported.returncode, 0, exported.stderr)
+                    empty = Scratch(self)
+                    (pathlib.Path(empty.dir.name) / "words.txt").write_bytes(exported.stdout)
+                    imported = subprocess.run([*PLATFORM.command, "import", "words.txt"],
+                                              cwd=empty.dir.name, capture_output=True,
+                                              timeout=TIMEOUT, env=PLATFORM.env)
+                    self.assertEqual((imported.returncode, imported.stderr), (0, b""),
+                                     imported.stdout.decode(PLATFORM.encoding))
+                    self.assertEqual(parse_word_list(empty.list.read_bytes()),
+                                     [(text(e), text(c)) for e, c in records])
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "--windows":
         sys.argv.pop(1)
