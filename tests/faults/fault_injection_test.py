@@ -712,7 +712,7 @@ class ImportBatchTest(unittest.TestCase):
         scratch = Scratch(self, text("0.0.1\n\napple 苹果"))
         # More new words than any one write once took: the list was locked
         # once they passed 8 MiB, before the rest of the file was read.
-        rows = [(f"w{i}", "词" * 330000) for i in range(12)]
+        rows = [(f"w{i}", "词" * 330000) for i in range(24)]
         with open(scratch.list, "rb") as held:
             fcntl.flock(held, fcntl.LOCK_EX)
             process = self.start_import(scratch, "words.csv", rows)
@@ -720,9 +720,11 @@ class ImportBatchTest(unittest.TestCase):
             read = int(re.search(r"rchar: (\d+)",
                                  pathlib.Path(f"/proc/{process.pid}/io").read_text()).group(1))
         out, err = process.communicate(timeout=TIMEOUT)
-        self.assertGreaterEqual(read, (pathlib.Path(scratch.dir.name) / "words.csv").stat().st_size)
+        size = (pathlib.Path(scratch.dir.name) / "words.csv").stat().st_size
+        # Its first 16 MiB are looked over first, then the whole file read.
+        self.assertGreaterEqual(read, min(size, 16 << 20) + size)
         self.assertEqual((process.returncode, err), (0, b""))
-        self.assertIn(text("已添加12个单词"), out)
+        self.assertIn(text("已添加24个单词"), out)
 
     def test_two_imports_of_one_file_at_once_add_it_once(self):
         scratch = Scratch(self, text("0.0.1\n"))
