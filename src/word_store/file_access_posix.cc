@@ -1,6 +1,6 @@
-// File access on Linux and macOS: open(2), flock(2) and write(2), so creation
-// is exclusive, opening never blocks, and each record is one locked, synced
-// append.
+// File access on Linux and macOS: open(2), flock(2), write(2) and rename(2),
+// so creation is exclusive, opening never blocks, and a locked file is
+// changed whole by a synced copy renamed over it.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
