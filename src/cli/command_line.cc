@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
+#include <new>
 
 #include "cli/help.h"
 #include "cli/options.h"
@@ -90,9 +91,7 @@ int run_without_operands(const std::string& command, std::vector<std::string> ar
   return run(args);
 }
 
-}  // namespace
-
-int run_command_line(const std::vector<std::string>& args) {
+int dispatch(const std::vector<std::string>& args) {
   if (args.empty()) {
     run_program();
     return 0;
@@ -112,4 +111,17 @@ int run_command_line(const std::vector<std::string>& args) {
   if (first == "export") return checked_output(export_command(rest));
   if (first.size() > 1 && first[0] == '-') return usage_error("未知选项“" + first + "”");
   return usage_error("未知命令“" + first + "”");
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args) {
+  try {
+    return dispatch(args);
+  } catch (const std::bad_alloc&) {
+    // A command replaces the files it changes whole, or appends one synced
+    // line, so stopping here leaves none of them half done.
+    print_err("内存不足，已停止程序\n");
+    return 1;
+  }
 }

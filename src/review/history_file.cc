@@ -82,7 +82,8 @@ HistoryAppend append_history(Disk& disk, const HistoryEntry& entry) {
   LockedFile::Status status;
   int error = 0;
   // Locked to read: review never changes word.list, which may be read-only.
-  const std::unique_ptr<AppendFile> list = disk.lock(kWordListName, false, false, &status, &error);
+  const std::unique_ptr<AppendFile> list =
+      disk.lock(kWordListName, false, false, &status, &error, LockedFile::Renamed::kOver);
   switch (status) {
     case LockedFile::Status::kLocked:
       break;

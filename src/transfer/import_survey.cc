@@ -193,6 +193,8 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
       const std::string_view text = without_byte_order_mark(piece);
       survey.skip_bytes = static_cast<long long>(piece.size() - text.size());
       piece = text;
+      for (const std::string_view header : {"English,Chinese\r\n", "English,Chinese\n"})
+        survey.exported = survey.exported || piece.substr(0, header.size()) == header;
     }
     offset += static_cast<long long>(got);
     vote.add(piece);
@@ -205,9 +207,13 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
   headers.finish();
   // A byte order mark says UTF-8 outright; rows that are not are refused one by one.
   survey.encoding = survey.skip_bytes > 0 ? TextEncoding::kUtf8 : vote.result();
+  const HeaderLines& found = survey.headers;
+  survey.exported =
+      survey.exported || (found.separator_set && found.delimiter == '\t' && !found.html &&
+                          found.has_columns && found.columns == "English\tChinese");
   if (first_word.is_version()) {
     survey.kind = ImportKind::kWordList;
-  } else if (!survey.headers.separator_set && survey.headers.delimiter == ',' &&
+  } else if (!survey.exported && !survey.headers.separator_set && survey.headers.delimiter == ',' &&
              shapes.plain_text()) {
     survey.kind = ImportKind::kLines;
   }

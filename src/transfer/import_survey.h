@@ -21,11 +21,16 @@ struct ImportSurvey {
   ImportKind kind = ImportKind::kTable;
   // The header lines before the first row; the delimiter is set even without one.
   HeaderLines headers;
+  // Written by `quillbee export`: its CSV header row "English,Chinese" first,
+  // or its TSV headers "#separator:tab" and "#columns:English<TAB>Chinese"
+  // without "#html:true". A table then, whose fields are taken as they stand,
+  // never as HTML, so that an export imports back as the same pairs.
+  bool exported = false;
 };
 
 // Reads the first 16 MiB of the file once, in pieces. It is UTF-8 after a UTF-8 byte order
 // mark, else what its lines vote for (see EncodingVote). A file whose first word is the
-// version is a word list. A file is a plain-text list when no header names a
+// version is a word list. A file is a plain-text list when it is no export, no header names a
 // separator, its first row holds no tab, and most of its first lines that
 // hold more than ASCII read as an entry rather than as a row: no comma in the
 // line, or one only after a start in Latin letters and the first character

@@ -89,6 +89,22 @@ std::string group_line(const RefusalGroup& group) {
   return text + "：" + reason_text(group.reason) + "\n";
 }
 
+// The pairs word.list holds when the batch is written, so that a pair another
+// copy added since the list was loaded goes in once.
+class PairsInList : public ListedPairs {
+ public:
+  void reading() override { pairs_ = PairSet(kTableCapacity); }
+  void listed(std::string_view english, std::string_view chinese) override {
+    if (!pairs_.contains(english, chinese)) pairs_.insert_found();
+  }
+  bool holds(std::string_view english, std::string_view chinese) override {
+    return pairs_.contains(english, chinese);
+  }
+
+ private:
+  PairSet pairs_{0};
+};
+
 // A row made UTF-8 and plain text, or why it cannot be.
 struct Prepared {
   long long line = 0;
@@ -122,7 +138,7 @@ class Import {
     sampling_ = survey.kind == ImportKind::kTable && !columns_.by_position;
   }
 
-  // False when word.list stopped taking records: the rest need not be read.
+  // False when word.list cannot take records: the rest need not be read.
   // The row's fields are taken, not copied.
   bool take(Row& row) {
     const bool first_row = !seen_row_;
@@ -159,12 +175,22 @@ class Import {
   void finish() {
     bool stopped = stopped_;
     if (!dry_run_ && !stopped) {
-      const AppendOutcome outcome = batch_.finish();
+      PairsInList listed;
+      const AppendOutcome outcome = batch_.finish(&listed);
       if (outcome == AppendOutcome::kAdded) {
-        const long long written = batch_.written();
-        for (std::size_t i = static_cast<std::size_t>(written); i < batch_lines_.size(); ++i)
-          full(batch_lines_[i]);
-        added_ = written;
+        for (std::size_t i = 0; i < batch_.fates().size(); ++i) {
+          switch (batch_.fates()[i]) {
+            case WordListBatch::Fate::kWritten:
+              ++added_;
+              break;
+            case WordListBatch::Fate::kListed:
+              ++skipped_;
+              break;
+            case WordListBatch::Fate::kLeftOut:
+              full(batch_lines_[i]);
+              break;
+          }
+        }
       } else {
         if (outcome == AppendOutcome::kDangling) dangling_word_ = batch_.dangling_word();
         stop(batch_lines_.empty() ? 0 : batch_lines_.front(), outcome);
@@ -220,7 +246,8 @@ class Import {
     prepared.refusal = decode_row(prepared.fields, survey_.skip_bytes > 0, survey_.encoding);
     if (prepared.refusal != Refusal::kNone) return prepared;
     for (std::string& field : prepared.fields)
-      if (survey_.headers.html || looks_like_html(field)) field = html_to_text(field);
+      if (!survey_.exported && (survey_.headers.html || looks_like_html(field)))
+        field = html_to_text(field);
     return prepared;
   }
 
@@ -296,7 +323,8 @@ class Import {
       return true;
     }
     batch_lines_.push_back(line);
-    return batch_.add(english, meaning);
+    batch_.add(english, meaning);
+    return true;
   }
 
   void full(long long line) {

@@ -25,17 +25,19 @@ class StdioFile : public ReadFile {
 
 class LockedAppendFile : public AppendFile {
  public:
-  LockedFile::Status open(const char* path, bool create, bool writable) {
-    return file_.open(path, create, writable);
+  LockedFile::Status open(const char* path, bool create, bool writable,
+                          LockedFile::Renamed renamed) {
+    return file_.open(path, create, writable, renamed);
   }
   long long size() override { return file_.size(); }
   long long read_at(long long offset, char* buffer, std::size_t count) override {
     return file_.read_at(offset, buffer, count);
   }
   bool append_synced(std::string_view bytes) override { return file_.append_synced(bytes); }
-  bool append(std::string_view bytes) override { return file_.append(bytes); }
-  bool sync() override { return file_.sync(); }
-  void cut_to(long long size) override { file_.cut_to(size); }
+  LockedFile::Replaced replace_with(const char* path, long long keep,
+                                    std::string_view added) override {
+    return file_.replace_with(path, keep, added);
+  }
   bool still_at(const char* path) override { return file_.still_at(path); }
   int error() override { return file_.error(); }
 
@@ -57,9 +59,10 @@ class RealDisk : public Disk {
   }
 
   std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
-                                   LockedFile::Status* status, int* error) override {
+                                   LockedFile::Status* status, int* error,
+                                   LockedFile::Renamed renamed) override {
     auto file = std::make_unique<LockedAppendFile>();
-    *status = file->open(path, create, writable);
+    *status = file->open(path, create, writable, renamed);
     if (*status != LockedFile::Status::kLocked) {
       *error = file->error();
       return nullptr;

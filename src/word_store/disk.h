@@ -28,11 +28,9 @@ class AppendFile {
   virtual long long size() = 0;
   virtual long long read_at(long long offset, char* buffer, std::size_t count) = 0;
   virtual bool append_synced(std::string_view bytes) = 0;
-  // The steps of append_synced, for a batch written in pieces and synced
-  // once (see LockedFile).
-  virtual bool append(std::string_view bytes) = 0;
-  virtual bool sync() = 0;
-  virtual void cut_to(long long size) = 0;
+  // As LockedFile::replace_with.
+  virtual LockedFile::Replaced replace_with(const char* path, long long keep,
+                                            std::string_view added) = 0;
   virtual bool still_at(const char* path) = 0;
   // The system's error code of the last failure, for describe_file_error.
   virtual int error() = 0;
@@ -48,8 +46,9 @@ class Disk {
   virtual bool create_new_file(const char* path, std::string_view contents) = 0;
   // As LockedFile::open; null unless *status is kLocked, with the system's
   // error code in *error when it failed.
-  virtual std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
-                                           LockedFile::Status* status, int* error) = 0;
+  virtual std::unique_ptr<AppendFile> lock(
+      const char* path, bool create, bool writable, LockedFile::Status* status, int* error,
+      LockedFile::Renamed renamed = LockedFile::Renamed::kNever) = 0;
   // As replace_file in file_access.h.
   virtual bool replace_file(const char* path, std::string_view contents, int* error) = 0;
 };

@@ -42,6 +42,11 @@ struct NativeFile;
 class LockedFile {
  public:
   enum class Status { kLocked, kMissing, kFailed };
+  // Whether new copies are renamed over the file (replace_with). Its own lock
+  // then goes away with each old copy, so the lock is taken on its folder
+  // first: otherwise a copy that waited could find the file replaced again
+  // and again, for as long as another copy keeps writing.
+  enum class Renamed { kNever, kOver };
 
   LockedFile();
   ~LockedFile();
@@ -52,7 +57,8 @@ class LockedFile {
   // for reading only when writable is not) and takes its lock, making sure
   // the locked file is still the one at path: another program may have
   // replaced or deleted it meanwhile.
-  Status open(const char* path, bool create, bool writable = true);
+  Status open(const char* path, bool create, bool writable = true,
+              Renamed renamed = Renamed::kNever);
 
   // The length in bytes, -1 when it cannot tell.
   long long size();
@@ -70,12 +76,24 @@ class LockedFile {
   bool append(std::string_view bytes);
   bool sync();
   void cut_to(long long size);
+  // Puts at path, in place of the locked file, a new file holding the locked
+  // one's first keep bytes and then added, synced, so that whatever stops the
+  // program readers find the file as it was or with all of added. A path that
+  // is a link keeps it: the file it points to is replaced. Where no new file
+  // can be made beside it (a folder that takes none) the bytes are appended in
+  // place as append_synced does, which a crash can leave in part. kMoved, with
+  // nothing changed, when another file was put at path meanwhile.
+  enum class Replaced { kDone, kMoved, kFailed };
+  Replaced replace_with(const char* path, long long keep, std::string_view added);
   // Whether the locked file is still the one at path.
   bool still_at(const char* path);
   // The system's error code of the last failure, for describe_file_error.
   int error() const { return error_; }
 
  private:
+  // POSIX: the steps of open after the folder's lock, given as -1 when not taken.
+  Status open_file(const char* path, bool create, bool writable, int folder);
+
   std::unique_ptr<NativeFile> file_;
   int error_ = 0;
 };

@@ -1,14 +1,19 @@
-// File access on Linux and macOS: open(2), flock(2) and write(2), so creation
-// is exclusive, opening never blocks, and each record is one locked, synced
-// append.
+// File access on Linux and macOS: open(2), flock(2), write(2) and rename(2),
+// so creation is exclusive, opening never blocks, and a locked file is
+// changed whole by a synced copy renamed over it.
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "text/text_hash.h"
@@ -27,22 +32,76 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-// The folder's entry for a new file reaches the disk only with the folder.
-void sync_folder_of(const char* path) {
+int open_folder_of(const char* path) {
   std::string_view name(path);
   const size_t slash = name.rfind('/');
   const std::string folder =
       slash == std::string_view::npos ? "." : std::string(name.substr(0, slash + 1));
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The folder's entry for a new file reaches the disk only with the folder.
+void sync_folder_of(const char* path) {
+  const int fd = open_folder_of(path);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+int lock(int fd) {
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  return locked;
+}
+
+// The folder's descriptor, locked; -1 when it cannot be, and the file's own
+// lock has to do.
+int lock_folder_of(const char* path) {
+  const int fd = open_folder_of(path);
+  if (fd < 0 || lock(fd) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Signals that end the program wait while a replacement is made, so that
+// they leave no temporary file behind (SIGKILL and a power cut still may).
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before_);
+  }
+  ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// Creates a file of a name nobody can guess beside path, never through a
+// link: -1 when the folder takes none.
+int create_beside(const std::string& path, std::string& name) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".new-%08x%08x", random(), random());
+    name = path + suffix;
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
 
 struct NativeFile {
   int fd;
+  int folder_fd = -1;  // locked too, for a file renamed over
 };
 
 std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size) {
@@ -90,8 +149,10 @@ bool create_new_file(const char* path, std::string_view contents) {
 LockedFile::LockedFile() = default;
 
 LockedFile::~LockedFile() {
-  // Closing the descriptor releases the lock.
-  if (file_) ::close(file_->fd);
+  // Closing the descriptors releases the locks.
+  if (!file_) return;
+  ::close(file_->fd);
+  if (file_->folder_fd >= 0) ::close(file_->folder_fd);
 }
 
 bool replace_file(const char* path, std::string_view contents, int* error) {
@@ -173,7 +234,14 @@ std::string describe_file_error(int error) {
   }
 }
 
-LockedFile::Status LockedFile::open(const char* path, bool create, bool writable) {
+LockedFile::Status LockedFile::open(const char* path, bool create, bool writable, Renamed renamed) {
+  const int folder = renamed == Renamed::kOver ? lock_folder_of(path) : -1;
+  const Status status = open_file(path, create, writable, folder);
+  if (status != Status::kLocked && folder >= 0) ::close(folder);
+  return status;
+}
+
+LockedFile::Status LockedFile::open_file(const char* path, bool create, bool writable, int folder) {
   // Another program may rename a new file over the path, or delete it, between
   // our open and our lock; then the lock is on a file nobody reads any more,
   // so try again on what is there now.
@@ -203,16 +271,12 @@ LockedFile::Status LockedFile::open(const char* path, bool create, bool writable
       return Status::kFailed;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    int locked;
-    do {
-      locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
+    if (lock(fd) != 0) {
       error_ = errno;
       ::close(fd);
       return Status::kFailed;
     }
-    file_ = std::make_unique<NativeFile>(NativeFile{fd});
+    file_ = std::make_unique<NativeFile>(NativeFile{fd, folder});
     if (still_at(path)) return Status::kLocked;
     const bool gone = errno == ENOENT;
     ::close(fd);
@@ -220,6 +284,49 @@ LockedFile::Status LockedFile::open(const char* path, bool create, bool writable
     if (gone && !create) return Status::kMissing;
   }
   return Status::kFailed;
+}
+
+LockedFile::Replaced LockedFile::replace_with(const char* path, long long keep,
+                                              std::string_view added) {
+  struct stat held;
+  if (!file_ || ::fstat(file_->fd, &held) != 0) return Replaced::kFailed;
+  // The learner's link stays a link: what it points to is replaced.
+  const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(path, nullptr), ::free);
+  const std::string target = resolved ? resolved.get() : path;
+  const EndingSignalsHeld held_signals;
+  std::string temporary;
+  const int fd = create_beside(target, temporary);
+  if (fd < 0) return append_synced(added) ? Replaced::kDone : Replaced::kFailed;
+  bool done = true;
+  char buffer[1 << 16];
+  for (long long offset = 0; done && offset < keep;) {
+    const long long got =
+        read_at(offset, buffer,
+                static_cast<std::size_t>(std::min<long long>(sizeof buffer, keep - offset)));
+    done = got > 0 && write_all(fd, std::string_view(buffer, static_cast<std::size_t>(got)));
+    offset += got;
+  }
+  // Whoever could read or write the list still can; the owner stays only
+  // where the system lets us keep it.
+  if (done && ::geteuid() == 0) (void)::fchown(fd, held.st_uid, held.st_gid);
+  done =
+      done && write_all(fd, added) && ::fchmod(fd, held.st_mode & 07777) == 0 && sync_to_disk(fd);
+  if (!done) error_ = errno;
+  if (::close(fd) != 0 && done) {
+    error_ = errno;
+    done = false;
+  }
+  const bool moved = done && !still_at(path);
+  if (done && !moved && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    error_ = errno;
+    done = false;
+  }
+  if (!done || moved) {
+    ::unlink(temporary.c_str());
+    return moved ? Replaced::kMoved : Replaced::kFailed;
+  }
+  sync_folder_of(target.c_str());
+  return Replaced::kDone;
 }
 
 bool LockedFile::still_at(const char* path) {

@@ -211,7 +211,8 @@ LockedFile::~LockedFile() {
   if (file_) CloseHandle(file_->handle);
 }
 
-LockedFile::Status LockedFile::open(const char* path, bool create, bool writable) {
+// Nothing is renamed over a file here (see replace_with): its own lock is enough.
+LockedFile::Status LockedFile::open(const char* path, bool create, bool writable, Renamed) {
   // Another program may rename a new file over the path, or delete it, between
   // our open and our lock; then try again on what is there now. LockFileEx
   // needs read or write access, so a read-only file can be locked too.
@@ -262,6 +263,11 @@ bool LockedFile::append(std::string_view bytes) {
   if (end >= 0 && write_at(file_->handle, end, with_crlf(bytes))) return true;
   error_ = static_cast<int>(GetLastError());
   return false;
+}
+
+// A file open here cannot be renamed over, so the batch is appended in place.
+LockedFile::Replaced LockedFile::replace_with(const char*, long long, std::string_view added) {
+  return append_synced(added) ? Replaced::kDone : Replaced::kFailed;
 }
 
 bool LockedFile::sync() {

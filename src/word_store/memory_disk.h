@@ -46,7 +46,8 @@ class MemoryDisk : public Disk {
   }
 
   std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
-                                   LockedFile::Status* status, int* error) override {
+                                   LockedFile::Status* status, int* error,
+                                   LockedFile::Renamed) override {
     if (files.count(path) == 0) {
       if (!create) {
         *status = LockedFile::Status::kMissing;
@@ -117,15 +118,12 @@ class MemoryDisk : public Disk {
       contents_.append(bytes);
       return true;
     }
-    bool append(std::string_view bytes) override {
-      if (disk_.writes_fail) return false;
-      contents_.append(bytes);
-      return true;
-    }
-    bool sync() override { return !disk_.syncs_fail; }
-    void cut_to(long long size) override {
-      if (size >= 0 && static_cast<std::size_t>(size) < contents_.size())
-        contents_.resize(static_cast<std::size_t>(size));
+    LockedFile::Replaced replace_with(const char*, long long keep,
+                                      std::string_view added) override {
+      if (disk_.writes_fail || disk_.syncs_fail) return LockedFile::Replaced::kFailed;
+      contents_.resize(std::min(static_cast<std::size_t>(keep), contents_.size()));
+      contents_.append(added);
+      return LockedFile::Replaced::kDone;
     }
     bool still_at(const char*) override { return true; }
     int error() override { return disk_.failure_error; }

@@ -68,11 +68,23 @@ enum class AppendOutcome {
   kFailed,    // the file could not be written; nothing of the record left in it
 };
 
-// Appends many records as one batch: the list is locked once, checked once
-// (room left, a meaning for its last word), written in one piece or a few
-// whole ones, and synced once. The records go to the file that is at the path
-// when they are synced; on any failure the list is cut back to where it ended
-// before the batch, and nothing counts as added.
+// The pairs a list holds, told to a batch's owner under the list's lock so
+// that a pair already there is not added again (see WordListBatch::finish).
+class ListedPairs {
+ public:
+  virtual ~ListedPairs() = default;
+  // The list is read through (again, when another file was put in its place).
+  virtual void reading() = 0;
+  // Told each record the list holds now, before any is asked about.
+  virtual void listed(std::string_view english, std::string_view chinese) = 0;
+  // Whether a pair was among those told.
+  virtual bool holds(std::string_view english, std::string_view chinese) = 0;
+};
+
+// Appends many records as one batch: the records wait in memory; then the
+// list is locked once, checked once (room left, a meaning for its last word)
+// and replaced by a synced copy holding them, so that after any failure, kill
+// or power cut it holds all of the batch or none of it.
 class WordListBatch {
  public:
   explicit WordListBatch(Disk& disk);
@@ -80,41 +92,42 @@ class WordListBatch {
   WordListBatch(const WordListBatch&) = delete;
   WordListBatch& operator=(const WordListBatch&) = delete;
 
-  // For a batch of many records: sets aside room for a whole piece and a full
-  // list's records, so that they are never copied as they grow. A batch of
-  // one record goes without: the room would count against the program's
-  // memory, and under a tight limit an add could fail for want of it.
+  // For a batch of many records: sets aside room for a full list's records,
+  // so that their places are never copied as they grow. A batch of one record
+  // goes without: under a tight memory limit an add could fail for want of it.
   void expect_many();
-  // Takes a record. Records wait in memory for finish(); once they pass
-  // kPieceBytes the list is locked and checked, they are written, and the lock
-  // is kept until finish(), so memory stays bounded. False once the list has
-  // failed the batch: finish() tells how.
-  bool add(std::string_view english, std::string_view chinese);
-  // Writes what waits and syncs it. kAdded when the records are in the list,
-  // those that fitted: see written(). Else nothing of the batch is in it.
-  AppendOutcome finish();
-  // After finish() gave kAdded: how many records, from the first taken, are
-  // in the list. Those after them did not fit: it held kTableCapacity.
-  long long written() const { return written_; }
+  // Takes a record, to be written by finish().
+  void add(std::string_view english, std::string_view chinese);
+  // What became of each record taken, in the order taken.
+  enum class Fate {
+    kWritten,  // in the list
+    kListed,   // the list held the pair already
+    kLeftOut,  // the list held kTableCapacity records
+  };
+  // Writes the records and syncs them. kAdded when those that fitted are in
+  // the list (see fates()); else nothing of the batch is in it. When listed is
+  // given, it is told the list's records under the lock and the pairs it
+  // holds are not written again.
+  AppendOutcome finish(ListedPairs* listed = nullptr);
+  // After finish() gave kAdded.
+  const std::vector<Fate>& fates() const { return fates_; }
   // After kDangling: the word that has no meaning.
   const std::string& dangling_word() const { return dangling_word_; }
 
-  static constexpr std::size_t kPieceBytes = std::size_t{8} << 20;
-
  private:
-  AppendOutcome lock();
-  AppendOutcome write_waiting();
+  AppendOutcome lock(ListedPairs* listed);
   AppendOutcome fail(AppendOutcome outcome);
+  // The records that go in, given the room and the listed pairs, setting fates_.
+  std::string_view chosen(ListedPairs* listed);
 
   Disk& disk_;
   std::unique_ptr<AppendFile> file_;
   long long size_before_ = 0;      // where the list ended when the batch locked it
   long long room_ = 0;             // records the list could still take then
-  std::string waiting_;            // records not written yet
-  std::vector<std::size_t> ends_;  // where each waiting record ends in waiting_
-  long long written_ = 0;
-  bool wrote_early_ = false;  // pieces went out before finish()
-  AppendOutcome failed_ = AppendOutcome::kAdded;
+  std::string waiting_;            // the records, each on a line of its own
+  std::vector<std::size_t> ends_;  // where each record ends in waiting_
+  std::vector<Fate> fates_;
+  std::string some_;  // the records chosen, when not all of them go
   std::string dangling_word_;
 };
 

@@ -1,5 +1,5 @@
-// Writing the word list: creating it and appending records. Before each
-// record the file is read through under the lock, so the checks that keep it
+// Writing the word list: creating it and adding records. Before each
+// batch the file is read through under the lock, so the checks that keep it
 // loadable (capacity, a meaning for every word) hold for what the file holds
 // now, whatever other copies of the program have added meanwhile.
 #include <memory>
@@ -21,12 +21,23 @@ struct Census {
   std::string last_word;   // the last token, when dangling
 };
 
-Census take_census(AppendFile& file) {
+// Tells listed, when given, each whole record.
+Census take_census(AppendFile& file, ListedPairs* listed) {
   Census census;
   long long tokens = 0;
   bool in_token = false;
   std::string first;
+  std::string english;
   std::string last;
+  const auto end_token = [&]() {
+    in_token = false;
+    if (!listed || tokens < 2) return;
+    if (tokens % 2 == 0) {
+      english.swap(last);
+    } else {
+      listed->listed(english, last);
+    }
+  };
   char buffer[1 << 16];
   // Only what the file held when the lock was taken: a program that appends
   // without the lock cannot keep the count from ending.
@@ -41,7 +52,7 @@ Census take_census(AppendFile& file) {
     for (long long i = 0; i < got; ++i) {
       const unsigned char byte = static_cast<unsigned char>(buffer[i]);
       if (is_blank(byte)) {
-        in_token = false;
+        if (in_token) end_token();
         continue;
       }
       if (!in_token) {
@@ -59,12 +70,14 @@ Census take_census(AppendFile& file) {
       last.push_back(static_cast<char>(byte));
     }
   }
+  if (in_token) end_token();
   census.readable = true;
   census.versioned = first == kListFormatVersion;
   const long long words = tokens > 0 ? tokens - 1 : 0;
   census.records = (words + 1) / 2;
   census.dangling = words % 2 == 1;
-  if (census.dangling) census.last_word = last;
+  // A last word alone was swapped into english.
+  if (census.dangling) census.last_word = listed ? english : last;
   return census;
 }
 
@@ -80,36 +93,28 @@ WordListBatch::WordListBatch(Disk& disk) : disk_(disk) {}
 WordListBatch::~WordListBatch() = default;
 
 void WordListBatch::expect_many() {
-  // A piece goes out once it reaches kPieceBytes, with the record that took it
-  // there: room for the longest one past the piece, or the waiting records are
-  // copied at every piece after all. The system hands the memory out only as
-  // it is written, so a batch that turns out small costs no more.
-  waiting_.reserve(kPieceBytes + 2 * kMaxWordBytes + 2);
   ends_.reserve(kTableCapacity);
+  fates_.reserve(kTableCapacity);
 }
 
 AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
-  if (file_ && outcome == AppendOutcome::kFailed) file_->cut_to(size_before_);
   file_.reset();
-  failed_ = outcome;
-  written_ = 0;
   return outcome;
 }
 
-AppendOutcome WordListBatch::lock() {
+AppendOutcome WordListBatch::lock(ListedPairs* listed) {
   // A list that was deleted is never made again here: without its version
   // line it would not load.
   LockedFile::Status status;
   int error = 0;
-  file_ = disk_.lock(kWordListName, false, true, &status, &error);
+  file_ = disk_.lock(kWordListName, false, true, &status, &error, LockedFile::Renamed::kOver);
   if (!file_) return fail(AppendOutcome::kFailed);
   size_before_ = file_->size();
-  const Census census = take_census(*file_);
+  if (listed) listed->reading();
+  const Census census = take_census(*file_, listed);
   if (census.damaged) return fail(AppendOutcome::kDamaged);
-  if (size_before_ < 0 || !census.readable || !census.versioned) {
-    file_.reset();  // nothing written, nothing to cut back
+  if (size_before_ < 0 || !census.readable || !census.versioned)
     return fail(AppendOutcome::kFailed);
-  }
   if (census.dangling) {
     // The next English word would become that word's meaning after a restart.
     dangling_word_ = census.last_word;
@@ -119,57 +124,54 @@ AppendOutcome WordListBatch::lock() {
   return AppendOutcome::kAdded;
 }
 
-// Writes the waiting records that fit, in one piece.
-AppendOutcome WordListBatch::write_waiting() {
-  std::size_t records = ends_.size();
-  const long long room = room_ - written_;
-  if (static_cast<long long>(records) > room)
-    records = static_cast<std::size_t>(room > 0 ? room : 0);
-  if (records > 0) {
-    if (!file_->append(std::string_view(waiting_).substr(0, ends_[records - 1]))) {
-      return fail(AppendOutcome::kFailed);
+std::string_view WordListBatch::chosen(ListedPairs* listed) {
+  fates_.assign(ends_.size(), Fate::kWritten);
+  long long room = room_;
+  std::string& records = some_;
+  bool all = true;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < ends_.size(); start = ends_[i++]) {
+    const std::string_view record = std::string_view(waiting_).substr(start, ends_[i] - start);
+    if (listed) {
+      const std::size_t space = record.find(' ');
+      if (listed->holds(record.substr(1, space - 1), record.substr(space + 1)))
+        fates_[i] = Fate::kListed;
     }
-    written_ += static_cast<long long>(records);
+    if (fates_[i] == Fate::kWritten && room-- <= 0) fates_[i] = Fate::kLeftOut;
+    if (fates_[i] != Fate::kWritten) {
+      // The records before it go on their own; a batch that all goes needs no copy.
+      if (all) records.assign(waiting_, 0, start);
+      all = false;
+    } else if (!all) {
+      records += record;
+    }
   }
-  return AppendOutcome::kAdded;
+  return all ? std::string_view(waiting_) : std::string_view(records);
 }
 
-bool WordListBatch::add(std::string_view english, std::string_view chinese) {
-  if (failed_ != AppendOutcome::kAdded) return false;
+void WordListBatch::add(std::string_view english, std::string_view chinese) {
   // Each record starts on a line of its own and has no line break after it.
   waiting_ += '\n';
   waiting_ += english;
   waiting_ += ' ';
   waiting_ += chinese;
   ends_.push_back(waiting_.size());
-  if (waiting_.size() < kPieceBytes) return true;
-  if (!file_ && lock() != AppendOutcome::kAdded) return false;
-  if (write_waiting() != AppendOutcome::kAdded) return false;
-  wrote_early_ = true;
-  waiting_.clear();
-  ends_.clear();
-  return true;
 }
 
-AppendOutcome WordListBatch::finish() {
-  if (failed_ != AppendOutcome::kAdded) return failed_;
-  if (!file_ && ends_.empty()) return AppendOutcome::kAdded;
-  const long long written_before = written_;
+AppendOutcome WordListBatch::finish(ListedPairs* listed) {
+  if (ends_.empty()) return AppendOutcome::kAdded;
   for (int attempt = 0; attempt < 10; ++attempt) {
-    if (!file_ && lock() != AppendOutcome::kAdded) return failed_;
-    if (write_waiting() != AppendOutcome::kAdded) return failed_;
-    if (!file_->sync()) return fail(AppendOutcome::kFailed);
+    const AppendOutcome locked = lock(listed);
+    if (locked != AppendOutcome::kAdded) return locked;
+    const std::string_view records = chosen(listed);
     // An editor or a sync tool may have renamed a copy over the list while it
-    // was read through and written; the records then went to a file nobody
-    // reads any more, so they go to the one at the path now, while they are
-    // all still here to write again.
-    if (file_->still_at(kWordListName)) {
-      file_.reset();
-      return AppendOutcome::kAdded;
-    }
-    if (wrote_early_) return fail(AppendOutcome::kFailed);
+    // was read through; the records then go to the one at the path now.
+    const LockedFile::Replaced replaced =
+        records.empty() ? LockedFile::Replaced::kDone
+                        : file_->replace_with(kWordListName, size_before_, records);
+    if (replaced == LockedFile::Replaced::kFailed) return fail(AppendOutcome::kFailed);
     file_.reset();
-    written_ = written_before;
+    if (replaced == LockedFile::Replaced::kDone) return AppendOutcome::kAdded;
   }
   return fail(AppendOutcome::kFailed);
 }
@@ -180,6 +182,7 @@ AppendOutcome WordListAppender::append(const std::string& english, const std::st
   batch.add(english, chinese);
   const AppendOutcome outcome = batch.finish();
   if (outcome == AppendOutcome::kDangling) dangling_word_ = batch.dangling_word();
-  if (outcome == AppendOutcome::kAdded && batch.written() == 0) return AppendOutcome::kFull;
+  if (outcome == AppendOutcome::kAdded && batch.fates().front() != WordListBatch::Fate::kWritten)
+    return AppendOutcome::kFull;
   return outcome;
 }

@@ -488,6 +488,25 @@ class WriteFailureTest(unittest.TestCase):
                         result.stdout[-200:])
 
     @unittest.skipIf("--windows" in sys.argv, "address-space limits are POSIX")
+    def test_a_command_out_of_memory_says_so_and_changes_nothing(self):
+        if b"__asan_init" in pathlib.Path(PLATFORM.command[0]).read_bytes():
+            self.skipTest("the sanitizers reserve more address space than the limit")
+        before = text("0.0.1\n\napple 苹果")
+        scratch = Scratch(self, before)
+        source = pathlib.Path(scratch.dir.name) / "big.csv"
+        source.write_bytes("".join(f"w{i},{'词' * 330000}\n" for i in range(40)).encode())
+
+        def limit():
+            import resource
+            resource.setrlimit(resource.RLIMIT_AS, (24000 << 10, 24000 << 10))
+
+        result = subprocess.run([*PLATFORM.command, "import", "big.csv"], cwd=scratch.dir.name,
+                                capture_output=True, timeout=TIMEOUT, preexec_fn=limit)
+        self.assertEqual((result.returncode, result.stderr), (1, text("内存不足，已停止程序\n")))
+        self.assertEqual(scratch.list.read_bytes(), before)
+        self.assertEqual(sorted(os.listdir(scratch.dir.name)), ["big.csv", "word.list"])
+
+    @unittest.skipIf("--windows" in sys.argv, "address-space limits are POSIX")
     def test_a_word_is_added_with_little_memory_to_spare(self):
         # Adding a word holds that one record, so a program that could read its
         # list can add to it: the add screen sets no import-sized memory aside.
@@ -560,7 +579,8 @@ class DurabilityTest(unittest.TestCase):
         scratch = Scratch(self, text("0.0.1\n"))
         trace = pathlib.Path(scratch.dir.name) / "trace"
         result = subprocess.run(
-            ["strace", "-f", "-qq", "-e", "trace=openat,write,fdatasync,fsync", "-o", str(trace),
+            ["strace", "-f", "-qq", "-e", "trace=openat,close,write,fdatasync,fsync",
+             "-o", str(trace),
              *PLATFORM.command], cwd=scratch.dir.name, input=text("4\n书 book\n猫 cat\n0\n5\n"),
             capture_output=True, timeout=TIMEOUT,
             # The leak checker cannot run under a tracer; the other tests cover leaks.
@@ -569,9 +589,13 @@ class DurabilityTest(unittest.TestCase):
         events = []
         list_fds = set()
         for line in trace.read_text(errors="replace").splitlines():
-            opened = re.search(r'openat\(.*"word\.list".*= (\d+)$', line)
+            # The list, or the new copy of it that is put in its place.
+            opened = re.search(r'openat\(.*"([^"]*/)?word\.list(\.new-[0-9a-f]+)?".*= (\d+)$', line)
             if opened:
-                list_fds.add(opened.group(1))
+                list_fds.add(opened.group(3))
+            closed = re.search(r"close\((\d+)", line)
+            if closed:
+                list_fds.discard(closed.group(1))
             call = re.search(r"(write|fdatasync|fsync)\((\d+)", line)
             if call:
                 fd = call.group(2)
@@ -682,6 +706,41 @@ class ImportBatchTest(unittest.TestCase):
         self.assertEqual(len(stored), 10000)
         self.assertEqual(stored[-2:], [(text("new1"), text("新1")), (text("new2"), text("新2"))])
 
+    @unittest.skipIf(not os.path.exists("/proc/locks"), "what a process has read, as Linux shows it")
+    def test_the_whole_file_is_read_before_the_list_is_locked(self):
+        import fcntl
+        scratch = Scratch(self, text("0.0.1\n\napple 苹果"))
+        # More new words than any one write once took: the list was locked
+        # once they passed 8 MiB, before the rest of the file was read.
+        rows = [(f"w{i}", "词" * 330000) for i in range(24)]
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            process = self.start_import(scratch, "words.csv", rows)
+            wait_for_lock(process, scratch.list)
+            read = int(re.search(r"rchar: (\d+)",
+                                 pathlib.Path(f"/proc/{process.pid}/io").read_text()).group(1))
+        out, err = process.communicate(timeout=TIMEOUT)
+        size = (pathlib.Path(scratch.dir.name) / "words.csv").stat().st_size
+        # Its first 16 MiB are looked over first, then the whole file read.
+        self.assertGreaterEqual(read, min(size, 16 << 20) + size)
+        self.assertEqual((process.returncode, err), (0, b""))
+        self.assertIn(text("已添加24个单词"), out)
+
+    def test_two_imports_of_one_file_at_once_add_it_once(self):
+        scratch = Scratch(self, text("0.0.1\n"))
+        rows = [(f"w{i}", f"词{i}") for i in range(3000)]
+        imports = [self.start_import(scratch, f"copy{n}.csv", rows) for n in range(2)]
+        added = 0
+        for process in imports:
+            out, err = process.communicate(timeout=TIMEOUT * 4)
+            self.assertEqual((process.returncode, err), (0, b""))
+            counts = re.search(r"已添加(\d+)个单词，跳过(\d+)个", out.decode(PLATFORM.encoding))
+            self.assertEqual(int(counts.group(1)) + int(counts.group(2)), 3000)
+            added += int(counts.group(1))
+        self.assertEqual(added, 3000)
+        stored = parse_word_list(scratch.list.read_bytes())
+        self.assertEqual(stored, [(text(e), text(c)) for e, c in rows])
+
     def test_imports_and_the_add_screen_at_once_lose_and_mix_nothing(self):
         scratch = Scratch(self, text("0.0.1\n"))
         imports = [self.start_import(scratch, f"part{n}.csv",
@@ -702,6 +761,112 @@ class ImportBatchTest(unittest.TestCase):
             mine = [pair for pair in stored if pair[0].startswith(f"p{n}w".encode())]
             # Each import's records stand together, in the file's order.
             self.assertEqual(mine, [(text(f"p{n}w{i}"), text(f"词{n}{i}")) for i in range(2000)])
+
+
+@unittest.skipIf("--windows" in sys.argv, "SIGKILL and SIGINT at any moment are POSIX")
+class KillAnywhereTest(unittest.TestCase):
+    """Killed at random moments, a copy leaves the list as it was or with all
+    it was writing, never part of it or a record cut short. QUILLBEE_KILL_RUNS
+    sets the runs per signal (counts go to standard error)."""
+
+    RUNS = int(os.environ.get("QUILLBEE_KILL_RUNS", "8"))
+    BEFORE = [(b"apple", "苹果".encode())]
+
+    def kill_at_random(self, start, expected_states, name):
+        # How long an undisturbed run takes bounds the moments tried.
+        scratch = Scratch(self, word_list(self.BEFORE))
+        began = time.monotonic()
+        start(scratch).wait(timeout=TIMEOUT * 4)
+        span = time.monotonic() - began
+        chooser = random.Random(20)
+        counts = {"partial": 0, "torn": 0, "runs": 0}
+        for sig in (signal.SIGKILL, signal.SIGINT):
+            for _ in range(self.RUNS):
+                scratch = Scratch(self, word_list(self.BEFORE))
+                process = start(scratch)
+                time.sleep(chooser.uniform(0, span * 1.2))
+                process.send_signal(sig)
+                process.wait(timeout=TIMEOUT * 4)
+                tokens = scratch.list.read_bytes().split()
+                stored = list(zip(tokens[1::2], tokens[2::2]))
+                counts["runs"] += 1
+                # A record cut short is one no state holds, or a word alone.
+                if len(tokens) % 2 == 0 or not set(stored) <= set(expected_states[-1]):
+                    counts["torn"] += 1
+                if stored not in expected_states:
+                    counts["partial"] += 1
+        print(f"{name}: {counts}", file=sys.stderr)
+        self.assertEqual((counts["partial"], counts["torn"]), (0, 0), counts)
+
+    def test_an_import_killed_anywhere_adds_all_or_nothing(self):
+        # Twenty rows of a megabyte: more than one write's worth.
+        rows = [(f"w{i}", "词" * 330000) for i in range(20)]
+        source = "".join(f"{e},{c}\n" for e, c in rows).encode("utf-8")
+        after = self.BEFORE + [(e.encode(), c.encode()) for e, c in rows]
+
+        def start(scratch):
+            (pathlib.Path(scratch.dir.name) / "big.csv").write_bytes(source)
+            return subprocess.Popen([*PLATFORM.command, "import", "big.csv"],
+                                    cwd=scratch.dir.name, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, env=PLATFORM.env)
+
+        self.kill_at_random(start, [self.BEFORE, after], "import")
+
+    def test_the_add_screen_killed_anywhere_keeps_whole_records(self):
+        records = [(f"w{i}".encode(), ("词" * 300000 + str(i)).encode()) for i in range(4)]
+        typed = text("4\n") + b"".join(c + b" " + e + text("\n") for e, c in records)
+        states = [self.BEFORE + records[:n] for n in range(len(records) + 1)]
+
+        def start(scratch):
+            process = scratch.start()
+            threading.Thread(target=process.communicate, args=(typed + text("0\n5\n"),),
+                             kwargs={"timeout": TIMEOUT * 4}, daemon=True).start()
+            return process
+
+        self.kill_at_random(start, states, "add screen")
+
+
+class RoundTripTest(unittest.TestCase):
+    """Whatever list the program holds, exported in either form and imported
+    into an empty folder, comes back as the same pairs, byte for byte."""
+
+    PIECES = ["a", "Z", "é", "ü", "ñ", "Å", "'", '"', ",", ";", "<", ">", "&", "#", "/", "=",
+              "-", ".", "(", ")", "0", "amp;", "<b>", "</b>", "<br>", "&amp;", "&lt;", "[", "]"]
+    MEANINGS = ["咖", "啡", "馆", "简", "历", "n.", "v.", "，", "、", "<b>超文本</b>", "换行<br>标签",
+                "&amp;符号", "&nbsp;", '"', ",", "#", "'", "é", "<", ">", "&", "<i>", "[ə]"]
+
+    def random_list(self, chooser):
+        records = []
+        for _ in range(chooser.randint(1, 40)):
+            english = "".join(chooser.choice(self.PIECES) for _ in range(chooser.randint(1, 6)))
+            meaning = "".join(chooser.choice(self.MEANINGS) for _ in range(chooser.randint(0, 5)))
+            records.append((english, chooser.choice(["苹果", "书"]) + meaning))
+        # What the list can hold: each pair once.
+        return list(dict.fromkeys(records))
+
+    def test_export_then_import_gives_the_same_pairs(self):
+        chooser = random.Random(1)
+        cases = [[("café", "n.咖啡馆"), ("résumé", "简历,履历")],
+                 [("hyper", "<b>超文本</b>"), ("br", "换行<br>标签"), ("amp", "&amp;符号")]]
+        cases += [self.random_list(chooser) for _ in range(25)]
+        for number, records in enumerate(cases):
+            stored = word_list([(text(e), text(c)) for e, c in records])
+            for form in ([], ["--csv"]):
+                with self.subTest(list=number, form=form, records=records[:3]):
+                    exported = subprocess.run([*PLATFORM.command, "export", *form],
+                                              cwd=Scratch(self, stored).dir.name,
+                                              capture_output=True, timeout=TIMEOUT,
+                                              env=PLATFORM.env)
+                    self.assertEqual(exported.returncode, 0, exported.stderr)
+                    empty = Scratch(self)
+                    (pathlib.Path(empty.dir.name) / "words.txt").write_bytes(exported.stdout)
+                    imported = subprocess.run([*PLATFORM.command, "import", "words.txt"],
+                                              cwd=empty.dir.name, capture_output=True,
+                                              timeout=TIMEOUT, env=PLATFORM.env)
+                    self.assertEqual((imported.returncode, imported.stderr), (0, b""),
+                                     imported.stdout.decode(PLATFORM.encoding))
+                    self.assertEqual(parse_word_list(empty.list.read_bytes()),
+                                     [(text(e), text(c)) for e, c in records])
 
 
 if __name__ == "__main__":

@@ -926,3 +926,40 @@ quillbee import words.csv
 word.list的最后一个单词“apple?]0;OWNED?”没有中文意思，请先修正word.list文件，第1行起未导入
 -- status
 1
+
+== what export writes imports as it stands (CSV): its header row says the file is no plain-text list and the fields no HTML
+-- file word.list
+0.0.1
+-- file words.csv utf-8 crlf
+English,Chinese
+café,n.咖啡馆
+résumé,"简历,履历"
+hyper,<b>超文本</b>
+-- run
+quillbee import words.csv
+-- stdout
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- file word.list after
+0.0.1
+<blank>
+café n.咖啡馆
+résumé 简历,履历
+hyper <b>超文本</b> (no-eol)
+
+== what export writes imports as it stands (TSV): its headers say the fields are no HTML
+-- file word.list
+0.0.1
+-- file words.tsv utf-8 lf
+#separator:tab
+#columns:English<tab>Chinese
+br<tab>换行<br>标签
+amp<tab>&amp;符号
+-- run
+quillbee import words.tsv
+-- stdout
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- file word.list after
+0.0.1
+<blank>
+br 换行<br>标签
+amp &amp;符号 (no-eol)
