@@ -91,7 +91,8 @@ LockedFile::~LockedFile() {
   if (file_) ::close(file_->fd);
 }
 
-bool replace_file(const char* path, std::string_view contents, int* error) {
+// Line breaks are the same bytes either way here.
+bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks) {
   // A name of this copy's own beside the file, so the rename stays in one
   // folder and two copies never write one temporary file.
   const std::string temporary = std::string(path) + ".new-" + std::to_string(::getpid());

@@ -128,7 +128,7 @@ bool create_new_file(const char* path, std::string_view contents) {
   return false;
 }
 
-bool replace_file(const char* path, std::string_view contents, int* error) {
+bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks breaks) {
   // A name of this copy's own beside the file, so two copies never write one
   // temporary file.
   const std::string temporary = std::string(path) + ".new-" + std::to_string(GetCurrentProcessId());
@@ -138,7 +138,9 @@ bool replace_file(const char* path, std::string_view contents, int* error) {
     *error = static_cast<int>(GetLastError());
     return false;
   }
-  bool done = write_at(file, 0, with_crlf(contents)) && FlushFileBuffers(file);
+  const std::string bytes =
+      breaks == LineBreaks::kPlatform ? with_crlf(contents) : std::string(contents);
+  bool done = write_at(file, 0, bytes) && FlushFileBuffers(file);
   if (!done) *error = static_cast<int>(GetLastError());
   CloseHandle(file);
   if (done &&
