@@ -104,7 +104,15 @@ std::string spliced(std::string_view bytes, const std::vector<Splice>& splices) 
 Splice removal_of(const ListLayout& list, std::size_t record) {
   const ListRecord& gone = list.records[record];
   const std::string_view last = gone.chinese.empty() ? gone.english : gone.chinese;
-  return Splice{gone.gap, offset_in(list.bytes, last) + last.size(), ""};
+  // Blank lines before the record's own line stay where they are.
+  const std::string_view before =
+      list.bytes.substr(gone.gap, offset_in(list.bytes, gone.english) - gone.gap);
+  std::size_t from = gone.gap;
+  const std::size_t line_break = before.rfind('\n');
+  if (line_break != std::string_view::npos) {
+    from += line_break > 0 && before[line_break - 1] == '\r' ? line_break - 1 : line_break;
+  }
+  return Splice{from, offset_in(list.bytes, last) + last.size(), ""};
 }
 
 std::vector<DuplicateGroup> duplicate_groups(const ListLayout& list) {

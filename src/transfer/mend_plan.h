@@ -51,8 +51,9 @@ struct Splice {
 // The bytes with the splices made; they are in order and do not overlap.
 std::string spliced(std::string_view bytes, const std::vector<Splice>& splices);
 
-// A record going with the whitespace before it, so the lines around it keep
-// theirs.
+// A record going with the whitespace before it on its own line and the line
+// break that starts that line, so the lines around it, blank ones included,
+// keep theirs.
 Splice removal_of(const ListLayout& list, std::size_t record);
 
 // Records whose English is the same but for the case of ASCII letters, joined

@@ -49,7 +49,9 @@ TEST(MendPlanTest, ARemovedRecordTakesOnlyTheWhitespaceBeforeIt) {
       {"0.0.1\napple 苹果\nbook 书\ncat 猫", {1}, "0.0.1\napple 苹果\ncat 猫"},
       {"0.0.1\napple 苹果\nbook 书\ncat 猫\n", {2}, "0.0.1\napple 苹果\nbook 书\n"},
       {"0.0.1\r\napple 苹果\r\nbook 书\r\ncat 猫\r\n", {0, 2}, "0.0.1\r\nbook 书\r\n"},
-      {"0.0.1\n\napple 苹果", {0}, "0.0.1"},
+      {"0.0.1\n\napple 苹果", {0}, "0.0.1\n"},
+      {"0.0.1\r\n\r\napple 苹果\r\n  \r\n  book 书", {0, 1}, "0.0.1\r\n\r\n  "},
+      {"0.0.1\napple 苹果 book 书 cat 猫", {1}, "0.0.1\napple 苹果 cat 猫"},
       // A last word without its meaning goes alone.
       {"0.0.1\napple 苹果\ntorn", {1}, "0.0.1\napple 苹果"},
   };
