@@ -24,22 +24,15 @@ std::function<std::string(const std::string&, bool)> no_operand(const std::strin
   };
 }
 
-// A typed English as word.list stores it, or what it should be for the usage
-// line.
-std::string stored_english(const std::string& typed, std::optional<std::string>& english) {
+// A typed English or meaning as word.list stores it, folded by fold (a
+// phrase's spaces, or a meaning's as import folds them); else what it should
+// be, for the usage line.
+std::string stored_text(const std::string& typed, std::string (*fold)(std::string_view),
+                        std::optional<std::string>& stored) {
   const std::optional<std::string> utf8 = list_text_to_utf8(typed);
   if (!utf8 || holds_control_character(*utf8)) return "不能含有控制字符或无效的文字";
-  english = phrase_stored(without_invisible(*utf8));
-  if (english->empty()) return "不能为空";
-  return "";
-}
-
-// A typed meaning with its spaces folded as import folds them.
-std::string stored_meaning(const std::string& typed, std::optional<std::string>& meaning) {
-  const std::optional<std::string> utf8 = list_text_to_utf8(typed);
-  if (!utf8 || holds_control_character(*utf8)) return "不能含有控制字符或无效的文字";
-  meaning = fold_meaning_spaces(without_invisible(*utf8));
-  if (meaning->empty()) return "不能为空";
+  stored = fold(without_invisible(*utf8));
+  if (stored->empty()) return "不能为空";
   return "";
 }
 
@@ -79,10 +72,10 @@ int edit_command(const std::vector<std::string>& args) {
     return "";
   };
   const auto take_english = [&change](const std::string& value) {
-    return stored_english(value, change.english);
+    return stored_text(value, phrase_stored, change.english);
   };
   const auto take_meaning = [&change](const std::string& value) {
-    return stored_meaning(value, change.meaning);
+    return stored_text(value, fold_meaning_spaces, change.meaning);
   };
   if (!parse_arguments(args,
                        {{{"--english", true, take_english}, {"--meaning", true, take_meaning}},

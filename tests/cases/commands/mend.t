@@ -17,22 +17,49 @@ give up  放弃
 ox       牛
 共4个单词
 
-== list --search: the English case aside, or the meaning; a phrase typed with any spaces
+== list --search: the English, case aside
 -- file word.list
 0.0.1
 Apple 苹果
 pineapple 菠萝
 give　up 放弃
--- each run
+-- run
 quillbee list --search APPLE
+-- stdout
+Apple      苹果
+pineapple  菠萝
+找到2个含“APPLE”的单词（共3个单词）
+
+== list --search: the meaning
+-- file word.list
+0.0.1
+Apple 苹果
+give　up 放弃
+-- run
 quillbee list --search=放
+-- stdout
+give up  放弃
+找到1个含“放”的单词（共2个单词）
+
+== list --search: a phrase typed with any spaces
+-- file word.list
+0.0.1
+Apple 苹果
+give　up 放弃
+-- run
 quillbee list --search "give   up"
+-- stdout
+give up  放弃
+找到1个含“give   up”的单词（共2个单词）
+
+== list --search without a match
+-- file word.list
+0.0.1
+Apple 苹果
+-- run
 quillbee list --search pear
--- each stdout
-Apple      苹果<x0a>pineapple  菠萝<x0a>找到2个含“APPLE”的单词（共3个单词）
-give up  放弃<x0a>找到1个含“放”的单词（共3个单词）
-give up  放弃<x0a>找到1个含“give   up”的单词（共3个单词）
-没有找到含“pear”的单词（共3个单词）
+-- stdout
+没有找到含“pear”的单词（共1个单词）
 
 == list without a word list, or with operands
 -- each run
