@@ -19,14 +19,6 @@ bool is_ascii(std::string_view bytes) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 // The English a record is matched by: UTF-8 where it converts, else its bytes.
 std::string english_key(const ListLayout& list, const ListRecord& record) {
   return utf8_of(list, record.english).value_or(std::string(record.english));
@@ -37,6 +29,14 @@ std::string_view separator_of(ListEncoding encoding) {
 }
 
 }  // namespace
+
+std::string ascii_lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
 
 ListEncoding encoding_of(std::string_view bytes, ListEncoding own) {
   if (is_ascii(bytes)) return own;

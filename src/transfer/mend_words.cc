@@ -15,6 +15,7 @@
 #include "text/tokenizer.h"
 #include "transfer/mend_plan.h"
 #include "word_store/word_list_file.h"
+#include "word_store/word_list_loader.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr const char* kBackupName = "word.list.bak";
 ListEncoding own_encoding() {
   return list_text_is_utf8() ? ListEncoding::kUtf8 : ListEncoding::kGbk;
 }
+
+std::string problem(ListState state) { return describe_list_problem({state, "", 0}); }
 
 // Reads a file whole through read; false, with the reason in outcome, when it
 // cannot be read or holds a word too long for any list the program wrote
@@ -34,15 +37,14 @@ bool read_whole(Read read, std::string& bytes, Outcome& outcome) {
   for (;;) {
     const long long got = read(buffer, sizeof buffer);
     if (got < 0) {
-      outcome.fail(Outcome::End::kFailed, "word.list文件存在但无法读取");
+      outcome.fail(Outcome::End::kFailed, problem(ListState::kUnreadable));
       return false;
     }
     if (got == 0) return true;
     for (long long i = 0; i < got; ++i) {
       token = is_blank(static_cast<unsigned char>(buffer[i])) ? 0 : token + 1;
       if (token > kMaxWordBytes) {
-        outcome.fail(Outcome::End::kFailed,
-                     "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）");
+        outcome.fail(Outcome::End::kFailed, problem(ListState::kDamaged));
         return false;
       }
     }
@@ -53,7 +55,7 @@ bool read_whole(Read read, std::string& bytes, Outcome& outcome) {
 bool versioned(const ListLayout& list, Outcome& outcome) {
   if (list.version == kListFormatVersion) return true;
   outcome.fail(Outcome::End::kFailed,
-               "word.list版本不匹配，单词表版本：" + printable(list.version));
+               describe_list_problem({ListState::kMismatch, printable(list.version), 0}));
   return false;
 }
 
@@ -88,7 +90,7 @@ bool hold_list(Disk& disk, HeldList& held, Outcome& outcome) {
   held.file = disk.lock(kWordListName, false, true, &status, &error);
   if (!held.file) {
     outcome.fail(Outcome::End::kFailed, status == LockedFile::Status::kMissing
-                                            ? std::string("找不到word.list文件（单词表）")
+                                            ? problem(ListState::kMissing)
                                             : "无法改写word.list：" + describe_file_error(error));
     return false;
   }
@@ -126,12 +128,6 @@ bool rewrite(Disk& disk, const HeldList& held, const std::string& bytes, Outcome
 
 void said_backup(const Say& say) { say("改动前的单词表已保存为word.list.bak\n"); }
 
-bool contains_ignoring_case(std::string_view text, std::string_view part) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return std::search(text.begin(), text.end(), part.begin(), part.end(),
-                     [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
-}
-
 }  // namespace
 
 Outcome list_words(Disk& disk, std::string_view search, std::string* text) {
@@ -140,9 +136,9 @@ Outcome list_words(Disk& disk, std::string_view search, std::string* text) {
   long long size = 0;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(kWordListName, &status, &size);
   if (!file) {
-    return outcome.fail(Outcome::End::kFailed, status == OpenStatus::kMissing
-                                                   ? "找不到word.list文件（单词表）"
-                                                   : "word.list文件存在但无法读取");
+    return outcome.fail(
+        Outcome::End::kFailed,
+        problem(status == OpenStatus::kMissing ? ListState::kMissing : ListState::kUnreadable));
   }
   std::string bytes;
   long long left = size;
@@ -168,7 +164,8 @@ Outcome list_words(Disk& disk, std::string_view search, std::string* text) {
       return printable_utf8(utf8 ? *utf8 : std::string(part));
     };
     Row row{phrase_shown(text(record.english)), text(record.chinese)};
-    if (!wanted.empty() && !contains_ignoring_case(row.english, wanted) &&
+    if (!wanted.empty() &&
+        ascii_lower(row.english).find(ascii_lower(wanted)) == std::string::npos &&
         row.meaning.find(wanted) == std::string::npos) {
       continue;
     }

@@ -344,3 +344,31 @@ cat 猫
 apple 苹果树
 book 书
 cat 猫
+
+== a list of another version, or none, is never rewritten
+-- file word.list
+0.0.2
+apple 苹果
+apple 苹果
+-- each run
+quillbee remove apple
+quillbee dedupe
+quillbee edit apple --meaning 梨
+quillbee list
+-- each stderr
+word.list版本不匹配，单词表版本：0.0.2
+word.list版本不匹配，单词表版本：0.0.2
+word.list版本不匹配，单词表版本：0.0.2
+word.list版本不匹配，单词表版本：0.0.2
+-- status
+1
+
+== mending without a word list
+-- each run
+quillbee remove apple
+quillbee dedupe --dry-run
+-- each stderr
+找不到word.list文件（单词表）
+找不到word.list文件（单词表）
+-- status
+1
