@@ -6,6 +6,7 @@
 #include <new>
 
 #include "cli/help.h"
+#include "cli/mend_commands.h"
 #include "cli/options.h"
 #include "cli/outcome_status.h"
 #include "cli/review_commands.h"
@@ -102,13 +103,18 @@ int dispatch(const std::vector<std::string>& args) {
     if (!rest.empty()) return usage_error("“" + first + "”后不接受参数“" + rest.front() + "”");
     return checked_output(print(first == "--version" ? kVersionText : kHelpText));
   }
-  const bool known =
-      first == "review" || first == "stats" || first == "import" || first == "export";
+  const bool known = first == "review" || first == "stats" || first == "import" ||
+                     first == "export" || first == "list" || first == "remove" || first == "edit" ||
+                     first == "dedupe";
   if (known && asks_for_help(rest)) return checked_output(print(kHelpText));
   if (first == "review") return run_without_operands(first, rest, review_command);
   if (first == "stats") return run_without_operands(first, rest, stats_command);
   if (first == "import") return checked_output(import_command(rest));
   if (first == "export") return checked_output(export_command(rest));
+  if (first == "list") return checked_output(list_command(rest));
+  if (first == "remove") return checked_output(remove_command(rest));
+  if (first == "edit") return checked_output(edit_command(rest));
+  if (first == "dedupe") return checked_output(dedupe_command(rest));
   if (first.size() > 1 && first[0] == '-') return usage_error("未知选项“" + first + "”");
   return usage_error("未知命令“" + first + "”");
 }

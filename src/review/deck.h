@@ -48,9 +48,11 @@ class Deck {
   Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days);
   ~Deck();
 
-  // Replays word.history onto the words. Answers about words no longer in the
-  // list, or in the other direction, are passed over; answers dated after now
-  // are skipped like damaged lines.
+  // Replays word.history onto the words. An answer whose English and Chinese
+  // match no word goes to the one word with its English (its meaning was
+  // edited since); answers about words no longer in the list, or in the other
+  // direction, are passed over; answers dated after now are skipped like
+  // damaged lines.
   ReplaySummary replay(Disk& disk, const char* history_path, Seconds now);
 
   // Records an answer given now; the caller writes it to the history.

@@ -53,7 +53,13 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
     // Both directions share the words, so a line of either direction whose
     // words are found needs no further check.
     DeckWord* word = find(entry.english, entry.chinese);
-    if (word == nullptr) return false;
+    if (word == nullptr) {
+      // A meaning edited since (quillbee edit, dedupe) keeps the word's
+      // answers, as long as one word alone has that English.
+      const std::optional<std::size_t> only = lookup().only_with_english(entry.english);
+      if (!only) return false;
+      word = &words_[*only];
+    }
     if (entry.direction != direction_) return true;
     const auto asked = static_cast<std::uint32_t>(word - words_.data());
     if (!entry.typed.empty()) {

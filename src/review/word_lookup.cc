@@ -74,6 +74,17 @@ bool WordLookup::meaning_shared(std::size_t word) const {
   return shared;
 }
 
+std::optional<std::size_t> WordLookup::only_with_english(std::string_view english) const {
+  std::optional<std::size_t> only;
+  int found = 0;
+  each_with_english(english, [&](std::size_t word) {
+    only = word;
+    ++found;
+  });
+  if (found != 1) return std::nullopt;
+  return only;
+}
+
 WordOutline outline_of(std::string_view english) {
   const std::vector<std::string_view> characters = utf8_characters(english);
   if (characters.empty()) return {"", 0};

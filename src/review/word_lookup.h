@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ class WordLookup {
   TypedMatch match(std::size_t asked, std::string_view typed) const;
   // Whether another word of the deck has the same meaning as this one.
   bool meaning_shared(std::size_t word) const;
+  // The index of the one word whose English is english; nullopt when none
+  // is, or several are.
+  std::optional<std::size_t> only_with_english(std::string_view english) const;
 
  private:
   // Calls visit with the index of each word whose English (or meaning) is

@@ -48,6 +48,8 @@ std::optional<std::string> list_text_to_utf8(std::string_view text) {
   return std::string(text);
 }
 
+bool list_text_is_utf8() { return true; }
+
 std::optional<std::string> utf8_to_list_text(std::string_view text) {
   if (!is_valid_utf8(text)) return std::nullopt;
   return std::string(text);

@@ -57,6 +57,8 @@ std::optional<std::string> list_text_to_utf8(std::string_view text) { return gbk
 
 std::optional<std::string> utf8_to_list_text(std::string_view text) { return utf8_to_gbk(text); }
 
+bool list_text_is_utf8() { return false; }
+
 std::optional<std::wstring> gbk_to_wide(std::string_view text) { return to_wide(kGbk, text); }
 
 std::optional<std::wstring> utf8_to_wide(std::string_view text) { return to_wide(CP_UTF8, text); }

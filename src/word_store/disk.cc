@@ -70,8 +70,9 @@ class RealDisk : public Disk {
     return file;
   }
 
-  bool replace_file(const char* path, std::string_view contents, int* error) override {
-    return ::replace_file(path, contents, error);
+  bool replace_file(const char* path, std::string_view contents, int* error,
+                    LineBreaks breaks) override {
+    return ::replace_file(path, contents, error, breaks);
   }
 };
 

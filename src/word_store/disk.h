@@ -50,7 +50,8 @@ class Disk {
       const char* path, bool create, bool writable, LockedFile::Status* status, int* error,
       LockedFile::Renamed renamed = LockedFile::Renamed::kNever) = 0;
   // As replace_file in file_access.h.
-  virtual bool replace_file(const char* path, std::string_view contents, int* error) = 0;
+  virtual bool replace_file(const char* path, std::string_view contents, int* error,
+                            LineBreaks breaks = LineBreaks::kPlatform) = 0;
 };
 
 // The disk the program runs on.

@@ -25,10 +25,15 @@ bool seek_stream(std::FILE* stream, long long offset);
 // synced to the disk. On any failure nothing is left behind.
 bool create_new_file(const char* path, std::string_view contents);
 
+// How replace_file writes a "\n": as the platform stores a line break, or as
+// it is, for bytes that are a file's own already (a list being rewritten).
+enum class LineBreaks { kPlatform, kAsGiven };
+
 // Puts a file with the given contents at path, synced to the disk, in place
 // of whatever was there: readers find the old file or the new one, never a
 // part. False on failure, with the system's error code in *error.
-bool replace_file(const char* path, std::string_view contents, int* error);
+bool replace_file(const char* path, std::string_view contents, int* error,
+                  LineBreaks breaks = LineBreaks::kPlatform);
 
 // Why an operation failed, from the system's error code, for a message
 // ("没有权限", "磁盘已满"...).

@@ -155,7 +155,8 @@ LockedFile::~LockedFile() {
   if (file_->folder_fd >= 0) ::close(file_->folder_fd);
 }
 
-bool replace_file(const char* path, std::string_view contents, int* error) {
+// Line breaks are the same bytes either way here.
+bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks) {
   // A link the learner made stays a link: what it names is replaced. A link
   // to nothing names no file to replace, and none is made through it.
   std::string target = path;

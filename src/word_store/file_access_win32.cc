@@ -132,7 +132,7 @@ bool create_new_file(const char* path, std::string_view contents) {
   return false;
 }
 
-bool replace_file(const char* path, std::string_view contents, int* error) {
+bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks breaks) {
   // A link the learner made stays a link: what it names is replaced. A link
   // to nothing names no file to replace, and none is made through it.
   std::string target = path;
@@ -170,7 +170,9 @@ bool replace_file(const char* path, std::string_view contents, int* error) {
     *error = static_cast<int>(GetLastError());
     return false;
   }
-  bool done = write_at(file, 0, with_crlf(contents)) && FlushFileBuffers(file);
+  const std::string bytes =
+      breaks == LineBreaks::kPlatform ? with_crlf(contents) : std::string(contents);
+  bool done = write_at(file, 0, bytes) && FlushFileBuffers(file);
   if (!done) *error = static_cast<int>(GetLastError());
   CloseHandle(file);
   if (done && !MoveFileExA(temporary.c_str(), target.c_str(),

@@ -69,7 +69,8 @@ class MemoryDisk : public Disk {
     return std::make_unique<Appending>(*this, files[path]);
   }
 
-  bool replace_file(const char* path, std::string_view contents, int* error) override {
+  bool replace_file(const char* path, std::string_view contents, int* error,
+                    LineBreaks = LineBreaks::kPlatform) override {
     if (writes_fail || read_only.count(path) != 0) {
       *error = failure_error;
       return false;

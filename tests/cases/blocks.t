@@ -90,6 +90,14 @@ fish 鱼
                           不改动word.list
   export [--csv]          把单词表以UTF-8的TSV格式输出到标准输出
     --csv                 改为CSV格式（RFC 4180）
+  list [--search 文字]    以表格显示单词表（终端上用$PAGER或less -R分页）
+    --search 文字         只显示英文（不分大小写）或中文意思含有这些文字的单词
+  remove 单词...          从word.list删除这些单词（短语用空格分开）
+  edit 单词 [选项]        修改一个单词：--meaning 新的中文意思，--english 新的英文
+  dedupe [--dry-run]      把英文相同（不分大小写）的单词合并为一个，意思用“；”连接；
+                          --dry-run只显示将合并哪些
+                          remove、edit和dedupe改写整个word.list，
+                          改动前的内容保存在word.list.bak中
 <blank>
 选项：
   -h, --help              显示本帮助并退出
@@ -100,6 +108,7 @@ fish 鱼
 环境变量：
   QUILLBEE_NOW            review和stats使用的当前时间（ISO 8601 UTC，
                           如2026-01-01T00:00:00Z），不设置时使用系统时间
+  PAGER                   list在终端上使用的分页程序（默认less -R）
   TZ                      review和stats使用的时区（Linux和macOS；
                           Windows使用系统的时区）
 <blank>

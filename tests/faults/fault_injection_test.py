@@ -867,6 +867,69 @@ class RoundTripTest(unittest.TestCase):
                                      imported.stdout.decode(PLATFORM.encoding))
                     self.assertEqual(parse_word_list(empty.list.read_bytes()),
                                      [(text(e), text(c)) for e, c in records])
+class MendTest(unittest.TestCase):
+    """remove, edit and dedupe rewrite the list whole: killed at any moment they
+    leave it as it was or as mended, and what another copy adds meanwhile stays."""
+
+    def run_command(self, scratch, *args):
+        return subprocess.run([*PLATFORM.command, *args], cwd=scratch.dir.name,
+                              capture_output=True, timeout=TIMEOUT, env=PLATFORM.env)
+
+    def test_a_kill_during_the_rewrite_leaves_the_list_before_or_after(self):
+        # Megabytes, so that a rewrite takes long enough to be cut short.
+        records = [(text(f"w{i}"), text("词" * 200 + str(i))) for i in range(10000)]
+        before = word_list(records)
+        after = word_list(records[1:])
+        scratch = Scratch(self, before)
+        started = time.monotonic()
+        self.assertEqual(self.run_command(scratch, "remove", "w0").returncode, 0)
+        whole_run = time.monotonic() - started
+        self.assertEqual(scratch.list.read_bytes(), after)
+        backup = scratch.list.with_name("word.list.bak")
+        seen = set()
+        for trial in range(24):
+            scratch.list.write_bytes(before)
+            backup.unlink(missing_ok=True)
+            process = subprocess.Popen([*PLATFORM.command, "remove", "w0"], cwd=scratch.dir.name,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       env=PLATFORM.env)
+            time.sleep(whole_run * trial / 20)
+            process.kill()
+            process.wait()
+            now = scratch.list.read_bytes()
+            self.assertIn(now, (before, after), f"trial {trial}: a list neither before nor after")
+            seen.add(now == after)
+            # The backup is written whole before the list is touched.
+            if now == after or backup.exists():
+                self.assertEqual(backup.read_bytes(), before)
+        self.assertEqual(seen, {False, True}, "the kills never landed on both sides of the rename")
+
+    def test_words_added_while_the_list_is_mended_are_kept(self):
+        originals = [(text(f"old{i}"), text(f"旧{i}")) for i in range(240)]
+        scratch = Scratch(self, word_list(originals))
+        adder = scratch.start()
+        adder.stdin.write(text("4\n" + "".join(f"加{i} add{i}\n" for i in range(300)) + "0\n5\n"))
+        adder.stdin.close()
+        removed = set()
+        edited = {}
+        for i in range(0, 240, 4):
+            result = self.run_command(scratch, "remove", f"old{i}")
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+            removed.add(text(f"old{i}"))
+            result = self.run_command(scratch, "edit", f"old{i + 1}", "--meaning", f"改{i}")
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+            edited[text(f"old{i + 1}")] = text(f"改{i}")
+        screen = adder.stdout.read()
+        adder.stdout.close()
+        adder.stderr.close()
+        self.assertEqual(adder.wait(timeout=TIMEOUT), 0)
+        self.assertEqual(screen.count(text(ADDED)), 300)
+        stored = parse_word_list(scratch.list.read_bytes())
+        kept = [(e, edited.get(e, c)) for e, c in originals if e not in removed]
+        self.assertEqual([r for r in stored if r[0].startswith(b"old")], kept)
+        self.assertEqual([r for r in stored if r[0].startswith(b"add")],
+                         [(text(f"add{i}"), text(f"加{i}")) for i in range(300)])
+        self.assertEqual(len(stored), len(kept) + 300)
 
 
 if __name__ == "__main__":

@@ -224,6 +224,26 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(history, "".join(f"2026-01-01T08:00:00Z\t{line}\n" for line in [
             "apple\t苹果\tlisten\t2\taple", "cat\t猫\tlisten\t1", "cat\t猫\tlisten\t3"]))
 
+    def test_the_list_goes_through_the_learners_pager(self):
+        word_list = "0.0.1\napple 苹果\ngive\u3000up 放弃\n".encode()
+        table = ["apple    苹果", "give up  放弃", "共2个单词"]
+        # No PAGER: less -R, which waits for q at its "(END)".
+        session = TerminalSession(self, word_list, command=f"env -u PAGER {BINARY} list")
+        lines = session.wait_for(lambda lines: "(END)" in lines, "less at the end of the list")
+        self.assertEqual(lines[-4:], table + ["(END)"])
+        session.tmux("send-keys", "q")
+        self.assertIn("EXITED 0", session.wait_for_exit())
+        # PAGER's words split as a shell would, run without one: "$HOME" stays as typed.
+        session = TerminalSession(self, word_list, command=f"{BINARY} list",
+                                  env={"PAGER": "'cat' -n $HOME"})
+        lines = session.wait_for_exit()
+        self.assertIn("cat: '$HOME': No such file or directory", lines)
+        # A pager that cannot start: the table is written plainly.
+        session = TerminalSession(self, word_list, command=f"{BINARY} list",
+                                  env={"PAGER": "no-such-pager -R"})
+        lines = session.wait_for_exit()
+        self.assertEqual(lines[lines.index("EXITED 0") - 3:lines.index("EXITED 0")], table)
+
 
 # What ctest takes for a skipped test.
 SKIPPED = 77

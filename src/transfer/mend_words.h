@@ -1,0 +1,40 @@
+// The commands that show and mend word.list: list, remove, edit and dedupe.
+// The mending ones rewrite the list whole, under the lock every copy of the
+// program takes, keeping the bytes before as word.list.bak.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/outcome.h"
+#include "word_store/disk.h"
+
+// Lines for standard output, in the program's own encoding.
+using Say = std::function<void(std::string_view)>;
+
+// The list as a table in the program's own encoding in *text (English, then
+// the meaning, lined up by display width, phrases with plain spaces), and a
+// line counting it; with a search, only the words whose English (case aside)
+// or meaning holds it.
+Outcome list_words(Disk& disk, std::string_view search, std::string* text);
+
+// Removes every record of each word (typed in the program's own encoding).
+// A word not in the list fails the command; the others still go.
+Outcome remove_words(Disk& disk, const std::vector<std::string>& words, const Say& say);
+
+// Gives the one record of word a new English, a new meaning or both (UTF-8,
+// as word.list stores them: see phrase_stored and fold_meaning_spaces).
+struct WordChange {
+  std::optional<std::string> english;
+  std::optional<std::string> meaning;
+};
+Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change, const Say& say);
+
+enum class Rewrite { kWrite, kDryRun };
+
+// Joins the records with the same English, case aside (see duplicate_groups);
+// kDryRun says what it would join and changes nothing.
+Outcome dedupe_words(Disk& disk, Rewrite rewrite, const Say& say);
