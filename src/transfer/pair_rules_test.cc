@@ -115,8 +115,8 @@ TEST(PairRulesTest, NamedColumnsLeaveOutPhoneticsAndTagsAndJoinPartsOfSpeech) {
   EXPECT_EQ(pair.refusal, Refusal::kNone);
   EXPECT_EQ(pair.english, "abandon");
   EXPECT_EQ(pair.meaning, "v.放弃,抛弃");
-  EXPECT_TRUE(pair.phonetics);
-  EXPECT_FALSE(pick_pair({"apple", "", "", "苹果", ""}, columns).phonetics);
+  EXPECT_EQ(pair.phonetics, "[əˈbændən]");
+  EXPECT_EQ(pick_pair({"apple", "", "", "苹果", ""}, columns).phonetics, "");
   // A row of left-out columns alone is no row.
   EXPECT_TRUE(pick_pair({"", "[ˈæpl]", "", "", "fruit"}, columns).blank);
 }
