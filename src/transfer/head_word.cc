@@ -20,7 +20,10 @@ bool is_letter(char32_t code) {
          (code >= 0xc0 && code <= 0x24f && code != 0xd7 && code != 0xf7);
 }
 
-bool is_inner_mark(char32_t code) { return code == '\'' || code == '-' || code == '.'; }
+// "o'clock", "T-shirt", "a.m.", "R&D".
+bool is_inner_mark(char32_t code) {
+  return code == '\'' || code == '-' || code == '.' || code == '&';
+}
 
 // Abbreviations that end in a full stop of their own in a phrase or alone.
 bool is_dotted_abbreviation(std::string_view token) {

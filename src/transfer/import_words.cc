@@ -322,6 +322,8 @@ class Import {
     }
     const auto listed = list_slots_.find(key);
     if (listed != list_slots_.end()) {
+      // Said once: a repeat of the row is skipped as any repeat is.
+      in_list_.insert_found();
       ++skipped_;
       if (wlist[listed->second].chinese != meaning) other_meaning(line, listed->second, meaning);
       return true;

@@ -520,6 +520,8 @@ VocabularyLine read_vocabulary_line(std::string_view line_text) {
     }
   }
   meaning = trim_spaces(meaning);
+  // "ice cream, 冰淇淋": the comma after the last word separates.
+  phrase.resize(trim_trailing(phrase, ":,;=").size());
   if (is_title(phrase, meaning)) return line;
   return pair_of(line, phrase, meaning);
 }
