@@ -332,6 +332,11 @@ class Import {
     if (held != held_.end()) {
       in_list_.insert_found();
       HeldEntry& entry = entries_[held->second];
+      // A sense the entry already holds ("期待" of "期待，盼望") is a repeat.
+      if (entry.meaning.find(meaning) != std::string::npos) {
+        ++skipped_;
+        return true;
+      }
       entry.meaning += list_sense_separator() + meaning;
       keep_held_notes(held->second);
       ++joined_;

@@ -44,7 +44,7 @@ Pair checked(std::string_view english_field, std::string_view part_of_speech,
     pair.refusal = Refusal::kNotEnglish;
   } else {
     pair.english = std::move(*stored);
-    pair.meaning = fold_meaning_spaces(whole);
+    pair.meaning = fold_meaning_spaces(senses_apart(whole));
   }
   return pair;
 }

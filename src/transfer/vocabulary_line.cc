@@ -421,6 +421,27 @@ bool is_part_of_speech(std::string_view token) {
   return marks > 0;
 }
 
+std::string senses_apart(std::string_view meaning) {
+  std::string out;
+  Cursor cursor{meaning};
+  char32_t before = 0;
+  while (!cursor.done()) {
+    const std::size_t start = cursor.at;
+    const char32_t code = cursor.take();
+    if (!is_space(code) || !is_han(before)) {
+      out.append(meaning, start, cursor.at - start);
+      before = code;
+      continue;
+    }
+    cursor.skip_spaces();
+    std::size_t end;
+    const bool sense = is_part_of_speech(token_at(cursor, end));
+    out += sense ? std::string_view(u8"；") : meaning.substr(start, cursor.at - start);
+    before = 0;
+  }
+  return out;
+}
+
 bool is_phonetics(std::string_view field) {
   field = trim_spaces(field);
   if (field.empty() || holds_chinese(field)) return false;

@@ -35,6 +35,11 @@ struct VocabularyLine {
 // read as plain letters.
 VocabularyLine read_vocabulary_line(std::string_view line);
 
+// A meaning whose senses stand apart with spaces alone ("n. 酸 adj. 酸的")
+// with "；" between them: a run of spaces between Chinese and a part-of-speech
+// mark becomes one.
+std::string senses_apart(std::string_view meaning);
+
 // Whether a whole field is phonetics: "[...]", "/.../" or a run of IPA
 // letters, without Chinese.
 bool is_phonetics(std::string_view field);

@@ -125,6 +125,13 @@ TEST(VocabularyLineTest, TheShapesOfAnEntry) {
   }
 }
 
+TEST(VocabularyLineTest, SensesStandApart) {
+  EXPECT_EQ(senses_apart("n. 酸 adj. 酸的"), "n. 酸；adj. 酸的");
+  EXPECT_EQ(senses_apart("n. 好处，利益  v.有益于"), "n. 好处，利益；v.有益于");
+  EXPECT_EQ(senses_apart("v. 放弃, 抛弃"), "v. 放弃, 抛弃");
+  EXPECT_EQ(senses_apart("做 a 的事"), "做 a 的事");
+}
+
 TEST(VocabularyLineTest, PartsOfSpeech) {
   for (const char* mark : {"n.", "v.", "vt.", "ADJ.", "n./v.", "adj.&adv.", "n.,v.", "prep."}) {
     SCOPED_TRACE(mark);
