@@ -258,7 +258,23 @@ class Import {
       refusals_.add(prepared.refusal, prepared.line);
       return true;
     }
+    if (is_heading_row(prepared.fields)) {
+      ++headings_;
+      return true;
+    }
     return take_pair(prepared.line, pick_pair(prepared.fields, columns_));
+  }
+
+  // A spreadsheet's title or unit row: one cell, a heading ("Unit 2", "第 2 页").
+  bool is_heading_row(const std::vector<std::string>& fields) const {
+    if (survey_.kind != ImportKind::kTable) return false;
+    const std::string* only = nullptr;
+    for (const std::string& field : fields) {
+      if (trim_spaces(field).empty()) continue;
+      if (only != nullptr) return false;
+      only = &field;
+    }
+    return only != nullptr && read_vocabulary_line(*only).shape == LineShape::kHeading;
   }
 
   bool take_line(Row& row) {

@@ -339,3 +339,26 @@ quillbee import again.txt
 已添加0个单词，跳过3个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
+
+== a spreadsheet's unit and page rows, a heading in one cell, are skipped and counted as headings
+-- file word.list
+0.0.1
+-- file units.csv utf-8 crlf
+Unit 1,
+第 1 页
+apple,苹果
+Unit 2 Food,
+,
+banana,香蕉
+-- run
+quillbee import units.csv
+-- stdout
+略过3行标题或页码
+已添加2个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+apple 苹果
+banana 香蕉 (no-eol)

@@ -1,5 +1,6 @@
 # Phrases in review, stored with ideographic spaces and typed with plain
-# ones; the phonetics and examples of word.notes shown with the answer.
+# ones; the phonetics and examples of word.notes shown with the answer (in
+# letters GBK has, so that the texts are the same on Windows).
 
 == ce: a phrase is answered with plain spaces, as many as typed; the answer shows it with one, and the word's notes follow
 -- run
@@ -13,9 +14,9 @@ look　forward　to 期待
 vivid adj.生动的
 -- file word.notes utf-8 lf
 # written by import; a learner may edit it
-vivid<tab>[ˈvɪvɪd]
+vivid<tab>['vivid]
 vivid<tab>例：a vivid description 生动的描述
-Give Up<tab>[ɡɪv ʌp]
+Give Up<tab>[giv 'ap]
 -- input
 give   up
 look forward
@@ -26,12 +27,12 @@ look  forward to
 输入英文后回车，不会可以直接回车，输入0结束
 (1/3) 放弃
 正确！3天后再复习
-  [ɡɪv ʌp]
+  [giv 'ap]
 (2/3) 期待
 答错了，正确答案：look forward to，稍后再问
 (3/3) adj.生动的
 差一点：大小写不对，正确拼写：vivid，2天后再复习
-  [ˈvɪvɪd]
+  ['vivid]
   例：a vivid description 生动的描述
 (再问) 期待
 正确！3天后再复习
@@ -53,8 +54,8 @@ QUILLBEE_NOW=2026-01-01T08:00:00Z
 give　up 放弃
 vivid adj.生动的
 -- file word.notes utf-8 lf
-vivid<tab>[ˈvɪvɪd]
-give up<tab>[ɡɪv ʌp]
+vivid<tab>['vivid]
+give up<tab>[giv 'ap]
 -- input
 <blank>
 3
@@ -65,11 +66,11 @@ give up<tab>[ɡɪv ʌp]
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/2) give up
 中文：放弃
-  [ɡɪv ʌp]
+  [giv 'ap]
 3天后再复习
 (2/2) vivid
 中文：adj.生动的
-  [ˈvɪvɪd]
+  ['vivid]
 3天后再复习
 本次复习：回答2次，2个单词中2个第一次就答对
 下次复习：2026-01-04 04:00（3天后）
