@@ -27,6 +27,7 @@
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
 #include "transfer/vocabulary_line.h"
+#include "word_store/phrase_spaces.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_notes.h"
@@ -386,15 +387,18 @@ class Import {
     for (const std::string& note : *notes_) entries_[index].notes += notes_line(english, note);
   }
 
-  // A word of the list for a summary line: its first characters.
+  // A word of the list for a summary line: its first characters, a phrase
+  // with plain spaces.
   static std::string shortened(const std::string& list_text) {
     constexpr std::size_t kShown = 24;
-    const std::string utf8 = list_text_to_utf8(list_text).value_or(list_text);
-    const std::vector<std::string_view> characters = utf8_characters(utf8);
-    if (characters.size() <= kShown) return printable(list_text);
+    const std::optional<std::string> utf8 = list_text_to_utf8(list_text);
+    if (!utf8) return printable(list_text);
+    const std::string typed = phrase_as_typed(*utf8);
+    const std::vector<std::string_view> characters = utf8_characters(typed);
     std::string start;
-    for (std::size_t i = 0; i < kShown; ++i) start += characters[i];
-    return printable(utf8_to_list_text(start + u8"…").value_or(list_text));
+    for (std::size_t i = 0; i < kShown && i < characters.size(); ++i) start += characters[i];
+    if (characters.size() > kShown) start += u8"…";
+    return printable(utf8_to_list_text(start).value_or(list_text));
   }
 
   void other_meaning(long long line, int slot, const std::string& meaning) {
