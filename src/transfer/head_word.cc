@@ -114,7 +114,14 @@ std::optional<std::string> stored_english(std::string_view text, HeadCase head_c
   if (words.empty()) return std::nullopt;
   for (const std::string& token : words)
     if (!is_english_token(token)) return std::nullopt;
-  if (head_case == HeadCase::kLineStart) lower_line_start_capital(words.front());
+  if (head_case == HeadCase::kLineStart) {
+    // "A lot of": a phrase's article, never "I".
+    if (words.size() > 1 && words.front().size() == 1 && words.front() != "I") {
+      words.front() = folded_english(words.front());
+    } else {
+      lower_line_start_capital(words.front());
+    }
+  }
   std::string stored = words.front();
   for (std::size_t i = 1; i < words.size(); ++i) stored += u8"\u3000" + words[i];
   return stored;

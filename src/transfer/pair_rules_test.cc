@@ -50,6 +50,8 @@ TEST(PairRulesTest, ByScriptTheFieldWithChineseIsTheMeaning) {
       {{"English", "英语"}, Refusal::kNone, "English", "英语"},
       {{"CPU", "中央处理器"}, Refusal::kNone, "CPU", "中央处理器"},
       {{"iPhone", "苹果手机"}, Refusal::kNone, "iPhone", "苹果手机"},
+      {{"A lot of", "许多"}, Refusal::kNone, "a\u3000lot\u3000of", "许多"},
+      {{"I see", "我明白了"}, Refusal::kNone, "I\u3000see", "我明白了"},
       // Spaces in a meaning are folded, not refused.
       {{"wait", "等 一下"}, Refusal::kNone, "wait", "等一下"},
       {{"wait", "等\n一下"}, Refusal::kNone, "wait", "等；一下"},
