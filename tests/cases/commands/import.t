@@ -642,7 +642,7 @@ able adj.能够的,有能力的
 abnormal adj.反常的
 look　forward　to 期待
 about prep./adv.关于；大约 (no-eol)
--- file word.notes after utf-8 lf
+-- file word.notes after utf-8
 abandon<tab>[əˈbændən]
 ability<tab>[əˈbɪləti]
 able<tab>/ˈeɪbl/
@@ -694,7 +694,7 @@ quillbee import words.csv
 abandon v.放弃
 ability n.能力,才能
 able adj.能够的 (no-eol)
--- file word.notes after utf-8 lf
+-- file word.notes after utf-8
 abandon<tab>[e'bandn]
 ability<tab>[e'biliti]
 
@@ -795,7 +795,7 @@ quillbee import site.tsv
 abandon vt.放弃；遗弃
 ability n.能力
 campus n.校园 (no-eol)
--- file word.notes after utf-8 lf
+-- file word.notes after utf-8
 abandon<tab>/əˈbændən/
 ability<tab>/əˈbɪləti/
 campus<tab>/ˈkæmpəs/

@@ -46,7 +46,7 @@ flexible adj.灵活的；可弯曲的
 sufficient adj.足够的，充分的
 comprehensive adj.全面的，综合的；有理解力的
 Monday n.星期一 (no-eol)
--- file word.notes after utf-8 lf
+-- file word.notes after utf-8
 abandon<tab>[əˈbændən]
 abolish<tab>[əˈbɒlɪʃ]
 absorb<tab>[əbˈzɔːb]
@@ -134,7 +134,7 @@ give　up 放弃
 look　forward　to 期待，盼望
 present n.礼物；adj.出席的
 vivid adj.生动的 (no-eol)
--- file word.notes after utf-8 lf
+-- file word.notes after utf-8
 abandon<tab>[əˈbændən]
 campus<tab>[ˈkæmpəs]
 vivid<tab>[ˈvɪvɪd]
@@ -183,7 +183,7 @@ abandon vt.放弃；抛弃；n.放任，放纵
 campus n.校园，校区
 give　up 放弃；投降
 vivid adj.生动的；鲜明的 (no-eol)
--- file word.notes after utf-8 lf
+-- file word.notes after utf-8
 abolish<tab>英 [əˈbɒlɪʃ] 美 [əˈbɑːlɪʃ]
 abandon<tab>英 [əˈbændən] 美 [əˈbændən]
 campus<tab>英 [ˈkæmpəs] 美 [ˈkæmpəs]
@@ -229,7 +229,7 @@ look　forward　to 期待，盼望
 be　short　of 缺少
 sufficient adj.足够的
 campus n.校园 (no-eol)
--- file word.notes after utf-8 lf
+-- file word.notes after utf-8
 benefit<tab>Regular exercise will benefit your health. 经常锻炼有益于健康。
 candidate<tab>例：He is a candidate for the job. 他是这份工作的候选人。
 decline<tab>e.g. Sales declined last year. 去年销量下降了。
