@@ -110,10 +110,11 @@ class Import {
         in_list_(kTableCapacity),
         batch_(disk),
         disk_(disk),
-        lines_(EntrySink{
-            [this](Entry& entry) { take_entry(entry); }, [this](Entry&) { skip_without_chinese(); },
-            [this] { ++skipped_lines_; }, [this] { ++headings_; },
-            [this](Refusal refusal, long long line) { refusals_.add(refusal, line); }}) {
+        lines_(
+            EntrySink{[this](Entry& entry) { take_entry(entry); },
+                      [this](Entry& entry) { skip_without_chinese(entry); },
+                      [this] { ++skipped_lines_; }, [this] { ++headings_; },
+                      [this](Refusal refusal, long long line) { refusals_.add(refusal, line); }}) {
     if (!dry_run) {
       batch_.expect_many();
       // The list and what is added to it never hold more pairs than this.
@@ -285,8 +286,9 @@ class Import {
     return !stopped_;
   }
 
-  // A head word no meaning came under: counted with the lines without Chinese.
-  void skip_without_chinese() { ++skipped_lines_; }
+  // A head word no meaning came under ("abandon" alone): the one place such
+  // a line is passed over, counted with the lines without Chinese.
+  void skip_without_chinese(const Entry&) { ++skipped_lines_; }
 
   void take_entry(Entry& entry) {
     // The pair rules check and fold it as they would two columns.
