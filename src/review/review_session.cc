@@ -11,10 +11,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "review/english_shown.h"
 #include "review/typed_grading.h"
 #include "review/word_lookup.h"
+#include "review/word_notes_shown.h"
 #include "text/encoding.h"
 #include "text/printable.h"
+#include "word_store/phrase_spaces.h"
 #include "word_store/word_table.h"
 
 namespace {
@@ -40,7 +43,8 @@ class Session {
         direction_(direction),
         lookup_(deck.lookup()),
         clock_(clock),
-        speak_(speak) {
+        speak_(speak),
+        notes_(read_word_notes(disk)) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
@@ -113,6 +117,7 @@ class Session {
         say("再复习");
       }
       line_end();
+      if (direction_ != Direction::kEnglishToChinese) say_notes(word);
     }
     conclude();
     return outcome;
@@ -202,7 +207,7 @@ class Session {
         }
         break;
       case Direction::kEnglishToChinese:
-        say(shown(entry.english));
+        say(english_shown(entry.english));
         hear(word);
         break;
       case Direction::kListen:
@@ -213,13 +218,21 @@ class Session {
     line_end();
   }
 
+  // The word's phonetics and examples, with its answer.
+  void say_notes(const DeckWord& word) {
+    for (const std::string& line : notes_shown(notes_, word.english)) {
+      say(line);
+      line_end();
+    }
+  }
+
   void hear(const DeckWord& word) {
     if (speak_) speak_(word.english);
   }
 
   // Once answered in listen, the word is shown with its meaning.
   void say_word_and_meaning(const DeckWord& word) {
-    say(shown(table_[word.slot].english));
+    say(english_shown(table_[word.slot].english));
     if (direction_ == Direction::kListen) {
       say(" ");
       say(shown(table_[word.slot].chinese));
@@ -258,7 +271,9 @@ class Session {
       const std::optional<std::string> typed =
           status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
       if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1, false};
-      const TypedMatch match = lookup_.match(index, *typed);
+      // A phrase is typed with plain spaces, as many as the learner likes.
+      const std::string answer = phrase_as_stored(*typed);
+      const TypedMatch match = lookup_.match(index, answer);
       if (match.kind == TypedMatch::kSameMeaning && !listening) {
         // Not wrong, just not the word asked: the same question waits again.
         say("你写的 ");
@@ -272,7 +287,7 @@ class Session {
         return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word),
                 false};
       }
-      const TypedGrade grade = grade_typed(*typed, word.english);
+      const TypedGrade grade = grade_typed(answer, word.english);
       return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed,
               -1,    false};
     }
@@ -295,7 +310,7 @@ class Session {
         // Which word it was, so the learner sees the two side by side.
         const ::word& other = table_[deck_.words()[static_cast<std::size_t>(answer.confused)].slot];
         say("你写的是 ");
-        say(shown(other.english));
+        say(english_shown(other.english));
         say("（");
         say(shown(other.chinese));
         say("），");
@@ -346,6 +361,7 @@ class Session {
     say("中文：");
     say(shown(table_[word.slot].chinese));
     line_end();
+    say_notes(word);
     while (true) {
       const WordStatus status = read_line(line);
       if (is_stop(status, line)) return session_ended();
@@ -431,6 +447,7 @@ class Session {
   const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
   const SpeakWord& speak_;
+  const WordNotes notes_;
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "review/stats_report.h"
+#include "word_store/phrase_spaces.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void show_stats_json(const StatsFigures& figures) {
   for (std::size_t i = 0; i < figures.hardest.size(); ++i) {
     const HardWord& word = figures.hardest[i];
     if (i > 0) out += ',';
-    out += "{\"english\":" + json_string(word.english);
+    out += "{\"english\":" + json_string(phrase_as_typed(word.english));
     out += ",\"chinese\":" + json_string(word.chinese);
     out += ",\"again\":" + std::to_string(word.again) + "}";
   }
@@ -64,8 +65,8 @@ void show_stats_json(const StatsFigures& figures) {
   for (std::size_t i = 0; i < figures.confused.size(); ++i) {
     const ConfusedWords& pair = figures.confused[i];
     if (i > 0) out += ',';
-    out += "{\"asked\":" + json_string(pair.asked);
-    out += ",\"typed\":" + json_string(pair.typed);
+    out += "{\"asked\":" + json_string(phrase_as_typed(pair.asked));
+    out += ",\"typed\":" + json_string(phrase_as_typed(pair.typed));
     out += ",\"count\":" + std::to_string(pair.count) + "}";
   }
   out += "]}\n";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "review/english_shown.h"
 #include "review/stats_report.h"
 #include "text/printable.h"
 
@@ -81,7 +82,7 @@ void show_stats_text(const TableView& table, const StatsFigures& figures, Direct
     line_end();
     for (const HardWord& word : figures.hardest) {
       say("  ");
-      say(printable(table[word.slot].english));
+      say(english_shown(table[word.slot].english));
       say(" ");
       say(printable(table[word.slot].chinese));
       say("  忘了");
@@ -100,11 +101,11 @@ void show_stats_text(const TableView& table, const StatsFigures& figures, Direct
   line_end();
   for (const ConfusedWords& pair : figures.confused) {
     say("  ");
-    say(printable(table[pair.asked_slot].english));
+    say(english_shown(table[pair.asked_slot].english));
     say(" ");
     say(printable(table[pair.asked_slot].chinese));
     say("  写成了 ");
-    say(printable(table[pair.typed_slot].english));
+    say(english_shown(table[pair.typed_slot].english));
     say(" ");
     say(printable(table[pair.typed_slot].chinese));
     say("  ");

@@ -6,6 +6,7 @@
 #include "text/encoding.h"
 #include "text/printable.h"
 #include "transfer/transfer.h"
+#include "word_store/phrase_spaces.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
@@ -64,7 +65,8 @@ Outcome export_words(Disk& disk, ExportFormat format,
       ++unconverted;
       continue;
     }
-    add_field(out, *english, special);
+    // A phrase is written as it is typed; import joins its words again.
+    add_field(out, phrase_as_typed(*english), special);
     out += delimiter;
     add_field(out, *meaning, special);
     out += line_end;

@@ -38,6 +38,11 @@ std::string without_invisible(std::string_view text);
 // change the title.
 bool holds_control_character(std::string_view text);
 
+// Latin letters as a learner types them: ligatures a PDF copies ("ﬁ", "ﬂ",
+// "ﬀ", "ﬃ", "ﬄ", "ﬅ", "ﬆ") as their letters, full-width letters (as a Chinese
+// input method gives them) and the typographic apostrophe as plain ASCII.
+std::string plain_latin(std::string_view text);
+
 // Whether a field holds HTML tags a flashcard program writes (<b>, <br>,
 // <div>, </span>, ...); a lone "<" or "a<b" is not a tag.
 bool looks_like_html(std::string_view text);

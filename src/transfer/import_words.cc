@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "console/console.h"
 #include "text/encoding.h"
 #include "text/printable.h"
+#include "text/utf8.h"
 #include "transfer/column_sense.h"
+#include "transfer/entry_lines.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_progress.h"
@@ -24,8 +27,10 @@
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
 #include "transfer/vocabulary_line.h"
+#include "word_store/phrase_spaces.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
+#include "word_store/word_notes.h"
 #include "word_store/word_table.h"
 
 namespace {
@@ -42,8 +47,8 @@ std::string reason_text(Refusal refusal) {
       return "有不止一列含汉字，分不清哪一列是中文意思";
     case Refusal::kSeveralEnglish:
       return "有不止一列不含汉字，分不清哪一列是英文单词";
-    case Refusal::kPhrase:
-      return "短语（含空格）";
+    case Refusal::kNotEnglish:
+      return "英文部分不是英文单词或短语";
     case Refusal::kControlCharacter:
       return "含有控制字符";
     case Refusal::kTooLong:
@@ -119,7 +124,13 @@ class Import {
         dry_run_(dry_run),
         outcome_(outcome),
         in_list_(kTableCapacity),
-        batch_(disk) {
+        batch_(disk),
+        disk_(disk),
+        lines_(
+            EntrySink{[this](Entry& entry) { take_entry(entry); },
+                      [this](Entry& entry) { skip_without_chinese(entry); },
+                      [this] { ++skipped_lines_; }, [this] { ++headings_; },
+                      [this](Refusal refusal, long long line) { refusals_.add(refusal, line); }}) {
     if (!dry_run) {
       batch_.expect_many();
       // The list and what is added to it never hold more pairs than this.
@@ -127,8 +138,13 @@ class Import {
     }
     for (int slot = 1; slot <= k; ++slot) {
       if (!in_list_.contains(wlist[slot].english, wlist[slot].chinese)) in_list_.insert_found();
+      list_slots_.emplace(english_key(wlist[slot].english), slot);
     }
-    if (survey.kind == ImportKind::kWordList) columns_.by_position = true;
+    if (survey.kind == ImportKind::kWordList) {
+      columns_.by_position = true;
+      // The learner's own list: its records are taken as they stand.
+      columns_.head_case = HeadCase::kRecord;
+    }
     // Only the last word loaded can lack its meaning: the list ends in it.
     if (k > 0 && wlist[k].chinese.empty()) dangling_word_ = wlist[k].english;
     if (survey.headers.has_columns) name_columns(survey.headers.columns);
@@ -146,7 +162,7 @@ class Import {
     if (survey_.kind == ImportKind::kLines) return take_line(row);
     Prepared prepared = prepare(row);
     if (survey_.kind == ImportKind::kTable && first_row && prepared.refusal == Refusal::kNone &&
-        read_column_names(prepared.fields, false, columns_)) {
+        read_column_names(prepared.fields, true, columns_)) {
       columns_.left_out |= survey_.headers.left_out;
       sampling_ = false;
       return true;
@@ -173,6 +189,8 @@ class Import {
   // Writes the batch and prints the summary; fails the outcome when rows were
   // refused or the list could not take them.
   void finish() {
+    if (survey_.kind == ImportKind::kLines) lines_.finish();
+    const bool notes = write_entries();
     bool stopped = stopped_;
     if (!dry_run_ && !stopped) {
       PairsInList listed;
@@ -191,6 +209,7 @@ class Import {
               break;
           }
         }
+        if (notes) keep_notes();
       } else {
         if (outcome == AppendOutcome::kDangling) dangling_word_ = batch_.dangling_word();
         stop(batch_lines_.empty() ? 0 : batch_lines_.front(), outcome);
@@ -204,10 +223,22 @@ class Import {
                 std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
                 "行未添加\n");
     }
-    if (skipped_lines_ > 0) {
-      print_out("略过" + std::to_string(skipped_lines_) + "行空行或不含汉字的行（如标题）\n");
+    for (const std::string& line : other_meanings_) print_out(line);
+    if (other_meaning_rows_ > static_cast<long long>(other_meanings_.size())) {
+      print_out("另有" + std::to_string(other_meaning_rows_ - other_meanings_.size()) +
+                "行的单词已在单词表中，意思不同，未添加\n");
     }
-    if (phonetics_ > 0) print_out("已略去" + std::to_string(phonetics_) + "行中的音标\n");
+    if (joined_ > 0) {
+      print_out(std::to_string(joined_) + "行是文件中已有单词的其他词义，已并入该单词\n");
+    }
+    if (headings_ > 0) print_out("略过" + std::to_string(headings_) + "行标题或页码\n");
+    if (skipped_lines_ > 0) {
+      print_out("略过" + std::to_string(skipped_lines_) + "行空行或不含汉字的行\n");
+    }
+    if (noted_ > 0) {
+      print_out((dry_run_ ? "将把" : "已把") + std::to_string(noted_) +
+                "个单词的音标或例句存入word.notes\n");
+    }
     const long long refused = refusals_.rows() + full_rows_;
     const std::string counts = std::to_string(added_) + "个单词，跳过" + std::to_string(skipped_) +
                                "个（单词表中已有或文件中重复），拒绝" + std::to_string(refused) +
@@ -256,38 +287,60 @@ class Import {
       refusals_.add(prepared.refusal, prepared.line);
       return true;
     }
+    if (is_heading_row(prepared.fields)) {
+      ++headings_;
+      return true;
+    }
     return take_pair(prepared.line, pick_pair(prepared.fields, columns_));
+  }
+
+  // A spreadsheet's title or unit row: one cell, a heading ("Unit 2", "第 2 页").
+  bool is_heading_row(const std::vector<std::string>& fields) const {
+    if (survey_.kind != ImportKind::kTable) return false;
+    const std::string* only = nullptr;
+    for (const std::string& field : fields) {
+      if (trim_spaces(field).empty()) continue;
+      if (only != nullptr) return false;
+      only = &field;
+    }
+    return only != nullptr && read_vocabulary_line(*only).shape == LineShape::kHeading;
   }
 
   bool take_line(Row& row) {
     Prepared prepared = prepare(row);
     if (prepared.refusal != Refusal::kNone) return take_prepared(prepared);
-    const VocabularyLine line = read_vocabulary_line(prepared.fields.front());
-    switch (line.shape) {
-      case LineShape::kBlank:
-      case LineShape::kNoChinese:
-        ++skipped_lines_;
-        return true;
-      case LineShape::kPhrase:
-        refusals_.add(Refusal::kPhrase, row.line);
-        return true;
-      case LineShape::kNoEnglish:
-        refusals_.add(Refusal::kNoEnglish, row.line);
-        return true;
-      case LineShape::kPair:
-        break;
-    }
+    lines_.take(row.line, read_vocabulary_line(prepared.fields.front()));
+    return !stopped_;
+  }
+
+  // A head word no meaning came under ("abandon" alone): the one place such
+  // a line is passed over, counted with the lines without Chinese.
+  void skip_without_chinese(const Entry&) { ++skipped_lines_; }
+
+  void take_entry(Entry& entry) {
     // The pair rules check and fold it as they would two columns.
     Columns in_place;
     in_place.by_position = true;
-    Pair pair = pick_pair({line.english, line.meaning}, in_place);
-    pair.phonetics = line.phonetics;
-    return take_pair(row.line, pair);
+    in_place.head_case = HeadCase::kAsWritten;
+    notes_ = &entry.notes;
+    take_pair(entry.line, pick_pair({entry.english, entry.meaning}, in_place));
+    notes_ = nullptr;
   }
 
   bool take_pair(long long line, const Pair& pair) {
     if (pair.blank) return true;
-    if (pair.phonetics) ++phonetics_;
+    // A row's phonetics are its one note.
+    std::vector<std::string> row_notes;
+    if (notes_ == nullptr && !pair.phonetics.empty()) {
+      row_notes.push_back(pair.phonetics);
+      notes_ = &row_notes;
+    }
+    const bool going = take_checked_pair(line, pair);
+    if (notes_ == &row_notes) notes_ = nullptr;
+    return going;
+  }
+
+  bool take_checked_pair(long long line, const Pair& pair) {
     if (pair.refusal != Refusal::kNone) {
       refusals_.add(pair.refusal, line);
       return true;
@@ -301,9 +354,38 @@ class Import {
     return add(line, *english, *meaning);
   }
 
+  // The English of a record as the import tells words apart: case aside.
+  static std::string english_key(const std::string& list_english) {
+    return folded_english(list_text_to_utf8(list_english).value_or(list_english));
+  }
+
+  // The entry is held until the end, so that later senses of its word join it.
   bool add(long long line, const std::string& english, const std::string& meaning) {
+    const std::string key = english_key(english);
     if (in_list_.contains(english, meaning)) {
       ++skipped_;
+      return true;
+    }
+    const auto listed = list_slots_.find(key);
+    if (listed != list_slots_.end()) {
+      // Said once: a repeat of the row is skipped as any repeat is.
+      in_list_.insert_found();
+      ++skipped_;
+      if (wlist[listed->second].chinese != meaning) other_meaning(line, listed->second, meaning);
+      return true;
+    }
+    const auto held = held_.find(key);
+    if (held != held_.end()) {
+      in_list_.insert_found();
+      HeldEntry& entry = entries_[held->second];
+      // A sense the entry already holds ("期待" of "期待，盼望") is a repeat.
+      if (entry.meaning.find(meaning) != std::string::npos) {
+        ++skipped_;
+        return true;
+      }
+      entry.meaning += list_sense_separator() + meaning;
+      keep_held_notes(held->second);
+      ++joined_;
       return true;
     }
     if (k + taken_ >= kTableCapacity) {
@@ -316,15 +398,85 @@ class Import {
     }
     in_list_.insert_found();
     ++taken_;
-    if (dry_run_) {
-      // Exactly as the record would stand in word.list.
-      print_out(english + " " + meaning + "\n");
-      ++added_;
-      return true;
-    }
-    batch_lines_.push_back(line);
-    batch_.add(english, meaning);
+    held_.emplace(key, entries_.size());
+    entries_.push_back({line, english, meaning, {}});
+    keep_held_notes(entries_.size() - 1);
     return true;
+  }
+
+  // "；" as word.list spells it.
+  static const std::string& list_sense_separator() {
+    static const std::string separator = utf8_to_list_text(u8"；").value_or(";");
+    return separator;
+  }
+
+  void keep_held_notes(std::size_t index) {
+    if (notes_ == nullptr) return;
+    const std::string english = list_text_to_utf8(entries_[index].english).value_or("");
+    for (const std::string& note : *notes_) entries_[index].notes += notes_line(english, note);
+  }
+
+  // A word of the list for a summary line: its first characters, a phrase
+  // with plain spaces.
+  static std::string shortened(const std::string& list_text) {
+    constexpr std::size_t kShown = 24;
+    const std::optional<std::string> utf8 = list_text_to_utf8(list_text);
+    if (!utf8) return printable(list_text);
+    const std::string typed = phrase_as_typed(*utf8);
+    const std::vector<std::string_view> characters = utf8_characters(typed);
+    std::string start;
+    for (std::size_t i = 0; i < kShown && i < characters.size(); ++i) start += characters[i];
+    if (characters.size() > kShown) start += u8"…";
+    return printable(utf8_to_list_text(start).value_or(list_text));
+  }
+
+  void other_meaning(long long line, int slot, const std::string& meaning) {
+    if (other_meaning_rows_++ >= static_cast<long long>(RefusalTally::kShownLines)) return;
+    other_meanings_.push_back("第" + std::to_string(line) + "行：“" +
+                              shortened(wlist[slot].english) + "”已在单词表中，意思是“" +
+                              shortened(wlist[slot].chinese) + "”，这里的“" + shortened(meaning) +
+                              "”未添加\n");
+  }
+
+  // Hands the held entries to the batch, or shows them in a dry run, each
+  // freed once taken so that they are not held twice. False when the list
+  // stopped taking them.
+  bool write_entries() {
+    bool going = !stopped_;
+    for (HeldEntry& entry : entries_) {
+      if (going) {
+        if (dry_run_) {
+          // Exactly as the record would stand in word.list.
+          print_out(entry.english + " " + entry.meaning + "\n");
+          ++added_;
+          if (!entry.notes.empty()) ++noted_;
+        } else {
+          batch_lines_.push_back(entry.line);
+          batch_.add(entry.english, entry.meaning);
+        }
+      }
+      std::string().swap(entry.english);
+      std::string().swap(entry.meaning);
+    }
+    return going;
+  }
+
+  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the batch
+  // is its place among the held entries.
+  void keep_notes() {
+    std::string lines;
+    const std::vector<WordListBatch::Fate>& fates = batch_.fates();
+    for (std::size_t i = 0; i < fates.size() && i < entries_.size(); ++i) {
+      if (fates[i] != WordListBatch::Fate::kWritten || entries_[i].notes.empty()) continue;
+      lines += entries_[i].notes;
+      ++noted_;
+    }
+    if (lines.empty()) return;
+    int error = 0;
+    if (!append_word_notes(disk_, lines, &error)) {
+      outcome_.fail(Outcome::End::kFailed, "单词已添加，但音标和例句无法写入word.notes（" +
+                                               describe_file_error(error) + "）");
+    }
   }
 
   void full(long long line) {
@@ -356,6 +508,24 @@ class Import {
   PairSet in_list_;
   WordListBatch batch_;
   std::vector<long long> batch_lines_;  // the line of each record in the batch
+  Disk& disk_;
+  EntryLines lines_;
+  // The entries taken, held until the end: English and meaning as word.list
+  // spells them, and their lines of word.notes.
+  struct HeldEntry {
+    long long line;
+    std::string english;
+    std::string meaning;
+    std::string notes;
+  };
+  std::vector<HeldEntry> entries_;
+  std::unordered_map<std::string, std::size_t> held_;  // by english_key
+  std::unordered_map<std::string, int> list_slots_;    // the list's words, by english_key
+  const std::vector<std::string>* notes_ = nullptr;    // the notes of the entry being taken
+  std::vector<std::string> other_meanings_;
+  long long other_meaning_rows_ = 0;
+  long long joined_ = 0;
+  long long headings_ = 0;
   std::optional<std::string> dangling_word_;
   bool stopped_ = false;
   RefusalTally refusals_;
@@ -364,7 +534,7 @@ class Import {
   long long added_ = 0;
   long long skipped_ = 0;
   long long skipped_lines_ = 0;
-  long long phonetics_ = 0;
+  long long noted_ = 0;  // entries written with notes
   long long full_rows_ = 0;
   long long first_full_line_ = 0;
 };

@@ -3,6 +3,7 @@
 // one without (the English word); the empty fields between do not count.
 #include "transfer/pair_rules.h"
 
+#include <optional>
 #include <utility>
 
 #include "text/tokenizer.h"
@@ -17,7 +18,7 @@ bool is_left_out(const Columns& columns, std::size_t column) {
 }
 
 Pair checked(std::string_view english_field, std::string_view part_of_speech,
-             std::string_view meaning_field) {
+             std::string_view meaning_field, HeadCase head_case) {
   const std::string english_text = without_invisible(english_field);
   const std::string meaning_text = without_invisible(meaning_field);
   const std::string_view english = trim_spaces(english_text);
@@ -34,15 +35,16 @@ Pair checked(std::string_view english_field, std::string_view part_of_speech,
   std::string whole(part_of_speech);
   if (!whole.empty()) whole += ' ';
   whole += meaning;
+  std::optional<std::string> stored;
   if (holds_control_character(english) || holds_control_character(whole)) {
     pair.refusal = Refusal::kControlCharacter;
-  } else if (holds_space(english)) {
-    pair.refusal = Refusal::kPhrase;
   } else if (english.size() > kMaxWordBytes || whole.size() > kMaxWordBytes) {
     pair.refusal = Refusal::kTooLong;
+  } else if (!(stored = stored_english(english, head_case))) {
+    pair.refusal = Refusal::kNotEnglish;
   } else {
-    pair.english = english;
-    pair.meaning = fold_meaning_spaces(whole);
+    pair.english = std::move(*stored);
+    pair.meaning = fold_meaning_spaces(senses_apart(whole));
   }
   return pair;
 }
@@ -95,15 +97,16 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
     std::string_view meaning = at(columns.meaning);
     if (columns.either_way && holds_chinese(english) && !holds_chinese(meaning))
       std::swap(english, meaning);
-    Pair pair = checked(english, at(columns.part_of_speech), meaning);
+    Pair pair = checked(english, at(columns.part_of_speech), meaning, columns.head_case);
     for (std::size_t i = 0; i < fields.size() && i < 32; ++i)
-      pair.phonetics = pair.phonetics || ((columns.phonetics >> i & 1) != 0 && !at(i).empty());
+      if ((columns.phonetics >> i & 1) != 0 && !at(i).empty() && pair.phonetics.empty())
+        pair.phonetics = at(i);
     return pair;
   }
   std::string_view english;
   std::string_view meaning;
   std::string_view part_of_speech;
-  bool phonetics = false;
+  std::string_view phonetics;
   int english_fields = 0;
   int meaning_fields = 0;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -113,7 +116,7 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
       meaning = text;
       ++meaning_fields;
     } else if (is_phonetics(text)) {
-      phonetics = true;
+      phonetics = text;
     } else if (part_of_speech.empty() && is_part_of_speech(text)) {
       part_of_speech = text;
     } else {
@@ -127,7 +130,7 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
   } else if (english_fields > 1) {
     pair.refusal = Refusal::kSeveralEnglish;
   } else {
-    pair = checked(english, part_of_speech, meaning);
+    pair = checked(english, part_of_speech, meaning, columns.head_case);
   }
   pair.phonetics = phonetics;
   return pair;

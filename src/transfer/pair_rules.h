@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "transfer/head_word.h"
+
 enum class Refusal {
   kNone,
   kNoMeaning,         // no field holds Chinese characters, or the meaning column is empty
   kNoEnglish,         // every field holds Chinese characters, or the English column is empty
   kSeveralMeanings,   // more than one field holds Chinese characters
   kSeveralEnglish,    // more than one field without Chinese characters
-  kPhrase,            // English with a space: the learner could never type it as one word
+  kNotEnglish,        // the English is no English word or phrase (head_word.h)
   kControlCharacter,  // it would reach the terminal when the word is shown
   kTooLong,           // a word past the longest word.list keeps
   kTooManyFields,
@@ -40,14 +42,16 @@ struct Columns {
   std::size_t part_of_speech = kNoColumn;
   std::uint32_t left_out = 0;   // a bit for each column, from column 0
   std::uint32_t phonetics = 0;  // named columns of phonetics, left out and counted
+  // A spreadsheet's cell, like a line, may capitalise its first word.
+  HeadCase head_case = HeadCase::kLineStart;
 };
 
 struct Pair {
   Refusal refusal = Refusal::kNone;
-  bool blank = false;      // a row of empty fields: no row at all
-  bool phonetics = false;  // the row held phonetics, left out
-  std::string english;
-  std::string meaning;  // spaces folded as fold_meaning_spaces does
+  bool blank = false;     // a row of empty fields: no row at all
+  std::string phonetics;  // phonetics the row held, as written, for word.notes
+  std::string english;    // as stored_english gives it
+  std::string meaning;    // spaces folded as fold_meaning_spaces does
 };
 
 // Fields are UTF-8, HTML already made text. Spaces around each are dropped.

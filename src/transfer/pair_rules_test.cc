@@ -28,8 +28,30 @@ TEST(PairRulesTest, ByScriptTheFieldWithChineseIsTheMeaning) {
       {{"apple", "ringo"}, Refusal::kSeveralEnglish, "", ""},
       {{"苹果"}, Refusal::kNoEnglish, "", ""},
       {{"苹果", "香蕉"}, Refusal::kSeveralMeanings, "", ""},
-      {{"ice cream", "冰淇淋"}, Refusal::kPhrase, "", ""},
-      {{"ice\u00a0cream", "冰淇淋"}, Refusal::kPhrase, "", ""},
+      // A phrase keeps its words apart with one ideographic space, whatever spaces it had.
+      {{"ice cream", "冰淇淋"}, Refusal::kNone, "ice\u3000cream", "冰淇淋"},
+      {{"ice\u00a0 cream", "冰淇淋"}, Refusal::kNone, "ice\u3000cream", "冰淇淋"},
+      {{"look after sb.", "照顾某人"}, Refusal::kNone, "look\u3000after\u3000sb.", "照顾某人"},
+      // Only English is English: no marks, phonetics, numbers or punctuation.
+      {{"n.", "名词"}, Refusal::kNoEnglish, "", ""},
+      {{"12 34", "数字"}, Refusal::kNotEnglish, "", ""},
+      {{"●", "圆点"}, Refusal::kNotEnglish, "", ""},
+      {{"wait, what", "等等"}, Refusal::kNotEnglish, "", ""},
+      {{"-", "减号"}, Refusal::kNotEnglish, "", ""},
+      {{"a.m.", "上午"}, Refusal::kNone, "a.m.", "上午"},
+      {{"o\u2019clock", "点钟"}, Refusal::kNone, "o'clock", "点钟"},
+      {{"MP3", "播放器"}, Refusal::kNone, "MP3", "播放器"},
+      // Ligatures and full-width letters are plain letters; a capital that
+      // only starts the cell goes, a name's stays.
+      {{"\ufb01nancial", "金融的"}, Refusal::kNone, "financial", "金融的"},
+      {{"\uff41\uff50\uff50\uff4c\uff45", "苹果"}, Refusal::kNone, "apple", "苹果"},
+      {{"Sufficient", "足够的"}, Refusal::kNone, "sufficient", "足够的"},
+      {{"Monday", "星期一"}, Refusal::kNone, "Monday", "星期一"},
+      {{"English", "英语"}, Refusal::kNone, "English", "英语"},
+      {{"CPU", "中央处理器"}, Refusal::kNone, "CPU", "中央处理器"},
+      {{"iPhone", "苹果手机"}, Refusal::kNone, "iPhone", "苹果手机"},
+      {{"A lot of", "许多"}, Refusal::kNone, "a\u3000lot\u3000of", "许多"},
+      {{"I see", "我明白了"}, Refusal::kNone, "I\u3000see", "我明白了"},
       // Spaces in a meaning are folded, not refused.
       {{"wait", "等 一下"}, Refusal::kNone, "wait", "等一下"},
       {{"wait", "等\n一下"}, Refusal::kNone, "wait", "等；一下"},
@@ -115,8 +137,8 @@ TEST(PairRulesTest, NamedColumnsLeaveOutPhoneticsAndTagsAndJoinPartsOfSpeech) {
   EXPECT_EQ(pair.refusal, Refusal::kNone);
   EXPECT_EQ(pair.english, "abandon");
   EXPECT_EQ(pair.meaning, "v.放弃,抛弃");
-  EXPECT_TRUE(pair.phonetics);
-  EXPECT_FALSE(pick_pair({"apple", "", "", "苹果", ""}, columns).phonetics);
+  EXPECT_EQ(pair.phonetics, "[əˈbændən]");
+  EXPECT_EQ(pick_pair({"apple", "", "", "苹果", ""}, columns).phonetics, "");
   // A row of left-out columns alone is no row.
   EXPECT_TRUE(pick_pair({"", "[ˈæpl]", "", "", "fruit"}, columns).blank);
 }

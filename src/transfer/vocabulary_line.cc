@@ -4,9 +4,12 @@
 #include "transfer/vocabulary_line.h"
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "text/utf8.h"
 #include "transfer/field_text.h"
+#include "transfer/head_word.h"
 #include "transfer/pair_rules.h"
 
 namespace {
@@ -56,15 +59,25 @@ bool is_number_sign(char32_t code) {
   return (code >= 0x2460 && code <= 0x249b) || (code >= 0x2776 && code <= 0x2793);
 }
 
-// Past "12.", "12、", "12)", "(12)", "①", a bullet ("- ", "* ", "• ") and the
-// like, with the spaces after it; the cursor stays where it was when there is
-// no number.
+// The marks lists put before an entry, spaces after them or not.
+bool is_list_mark(char32_t code) {
+  static const char32_t kMarks[] = {U'●', U'▲', U'★', U'※', U'■', U'◆', U'☆', U'○', U'√',
+                                    U'•', U'·', U'◇', U'□', U'△', U'▼', U'▶', U'►', U'◎',
+                                    U'❖', U'♦', U'✓', U'✔', U'☐', U'*', U'+', U'＊'};
+  for (char32_t mark : kMarks)
+    if (code == mark) return true;
+  return false;
+}
+
+// Past "12.", "12、", "12)", "(12)", "①", a list's marks ("●", "- ", "* ")
+// and the like, with the spaces after them; the cursor stays where it was
+// when there is none.
 void skip_number(Cursor& cursor) {
   Cursor c = cursor;
   const char32_t first = c.take();
-  if (is_number_sign(first) ||
-      ((first == '-' || first == '*' || first == '+' || first == U'•' || first == U'·') &&
-       is_space(c.peek()))) {
+  // A hyphen is a mark only before a space: "-ism" is a suffix.
+  if (is_number_sign(first) || is_list_mark(first) || (first == '-' && is_space(c.peek()))) {
+    while (is_list_mark(c.peek())) c.take();
     c.skip_spaces();
     cursor = c;
     return;
@@ -151,6 +164,223 @@ std::string_view trim_trailing(std::string_view word, std::string_view character
   return word;
 }
 
+bool starts_with(std::string_view text, std::string_view start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+// The text split at spaces of any kind.
+std::vector<std::string_view> tokens_of(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  Cursor cursor{text};
+  while (true) {
+    cursor.skip_spaces();
+    if (cursor.done()) break;
+    const std::size_t start = cursor.at;
+    while (!cursor.done() && !is_space(cursor.peek())) cursor.take();
+    tokens.push_back(text.substr(start, cursor.at - start));
+  }
+  return tokens;
+}
+
+bool holds_digit(std::string_view text) {
+  for (char c : text)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
+bool is_chinese_numeral(char32_t code) {
+  return is_number_digit(code) || std::u32string_view(U"一二三四五六七八九十百零〇两").find(code) !=
+                                      std::u32string_view::npos;
+}
+
+// A section numbered in Chinese: "一、重点单词", "（二）短语".
+bool is_chinese_section(std::string_view text) {
+  Cursor cursor{text};
+  const bool bracketed = cursor.peek() == U'（' || cursor.peek() == '(';
+  if (bracketed) cursor.take();
+  if (!is_chinese_numeral(cursor.peek()) || is_number_digit(cursor.peek())) return false;
+  while (is_chinese_numeral(cursor.peek())) cursor.take();
+  const char32_t after = cursor.take();
+  return bracketed ? after == U'）' || after == ')' : after == U'、' || after == U'．';
+}
+
+// "第 2 页", "第三单元 学校生活", "第12课".
+bool is_numbered_part(std::string_view text) {
+  if (is_chinese_section(text)) return true;
+  Cursor cursor{text};
+  if (cursor.take() != U'第') return false;
+  cursor.skip_spaces();
+  if (!is_chinese_numeral(cursor.peek())) return false;
+  while (is_chinese_numeral(cursor.peek())) cursor.take();
+  cursor.skip_spaces();
+  const std::string_view rest = text.substr(cursor.at);
+  for (const char* part : {u8"页", u8"单元", u8"课", u8"章", u8"节", u8"部分", u8"册", u8"周",
+                           u8"天", u8"讲", u8"模块", u8"篇", u8"组", u8"关"})
+    if (starts_with(rest, part)) return true;
+  return false;
+}
+
+// "— 1 —", "- 12 -", "12", "3/20", "Page 3", "P3", "page 3 of 20".
+bool is_page_line(std::string_view text) {
+  std::string bare;
+  Cursor cursor{text};
+  while (!cursor.done()) {
+    const std::size_t start = cursor.at;
+    const char32_t code = cursor.take();
+    if (is_space(code) || code == '-' || code == U'–' || code == U'—' || code == U'―' ||
+        code == '/' || code == '|' || code == U'·' || code == '.' || code == '(' || code == ')')
+      continue;
+    for (std::size_t i = start; i < cursor.at; ++i) {
+      const char c = text[i];
+      bare += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  std::string_view rest = bare;
+  if (starts_with(rest, "page")) {
+    rest.remove_prefix(4);
+  } else if (starts_with(rest, "p")) {
+    rest.remove_prefix(1);
+  }
+  const auto digits = [&rest] {
+    std::size_t n = 0;
+    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') ++n;
+    rest.remove_prefix(n);
+    return n > 0;
+  };
+  if (!digits()) return false;
+  if (starts_with(rest, "of")) {
+    rest.remove_prefix(2);
+    if (!digits()) return false;
+  }
+  return rest.empty();
+}
+
+bool is_roman_numeral(std::string_view token) {
+  if (token.empty()) return false;
+  for (char c : token)
+    if (c != 'I' && c != 'V' && c != 'X') return false;
+  return true;
+}
+
+// "Unit 2", "Lesson 3 At school", "Word List 1", "Unit2", "Module III".
+bool is_numbered_heading(std::string_view text) {
+  static const char* const kParts[] = {"unit",    "lesson", "module", "chapter", "part",
+                                       "section", "list",   "book",   "day",     "week",
+                                       "test",    "level",  "stage",  "topic",   "passage"};
+  const std::vector<std::string_view> tokens = tokens_of(text);
+  std::size_t at = 0;
+  if (tokens.size() >= 2 && equals_ignoring_case(tokens[0], "word") &&
+      equals_ignoring_case(tokens[1], "list"))
+    at = 1;
+  if (at >= tokens.size()) return false;
+  for (const char* part : kParts) {
+    const std::string_view token = tokens[at];
+    const std::size_t length = std::strlen(part);
+    if (token.size() < length || !equals_ignoring_case(token.substr(0, length), part)) continue;
+    const std::string_view joined = token.substr(length);
+    if (!joined.empty()) return is_digit(static_cast<unsigned char>(joined[0]));
+    return at + 1 < tokens.size() && (is_digit(static_cast<unsigned char>(tokens[at + 1][0])) ||
+                                      is_roman_numeral(tokens[at + 1]));
+  }
+  return false;
+}
+
+// A list's title: "CET-6 核心词汇", "A 字母开头的单词". The English is a
+// letter alone, holds a digit or is all capitals, and the Chinese names a list.
+bool is_title(std::string_view head, std::string_view meaning) {
+  bool capitals = head.size() >= 2;
+  for (char c : head) capitals = capitals && ((c >= 'A' && c <= 'Z') || c == '-');
+  if (head.size() != 1 && !holds_digit(head) && !capitals) return false;
+  for (const char* word : {u8"词汇", u8"单词", u8"词表", u8"字母", u8"开头", u8"目录", u8"大纲",
+                           u8"核心", u8"高频", u8"必背", u8"必备", u8"考纲", u8"词组"})
+    if (meaning.find(word) != std::string_view::npos) return true;
+  return false;
+}
+
+// The marks that say whose pronunciation follows: "英 [...] 美 [...]".
+std::size_t accent_mark(std::string_view rest) {
+  for (const char* mark :
+       {u8"英式", u8"美式", u8"英音", u8"美音", u8"英", u8"美", "BrE", "AmE", "UK", "US"}) {
+    if (!starts_with(rest, mark)) continue;
+    std::size_t length = std::strlen(mark);
+    for (const char* colon : {":", u8"："})
+      if (starts_with(rest.substr(length), colon)) length += std::strlen(colon);
+    Cursor after{rest, length};
+    after.skip_spaces();
+    if (bracketed_phonetics(after) > 0) return length;
+  }
+  return 0;
+}
+
+// Phonetics alone, with their accents: "英 [əˈbɒlɪʃ] 美 [əˈbɑːlɪʃ]", "/ˈæpl/".
+bool is_phonetics_line(std::string_view text) {
+  Cursor cursor{text};
+  bool found = false;
+  while (true) {
+    cursor.skip_spaces();
+    if (cursor.done()) return found;
+    if (const std::size_t mark = accent_mark(text.substr(cursor.at))) {
+      cursor.at += mark;
+    } else if (const std::size_t length = bracketed_phonetics(cursor)) {
+      cursor.at += length;
+      found = true;
+    } else {
+      return false;
+    }
+  }
+}
+
+// Where the first Chinese or full-width character is, or the end.
+std::size_t first_wide(std::string_view text) {
+  Cursor cursor{text};
+  while (!cursor.done()) {
+    const std::size_t at = cursor.at;
+    const char32_t code = cursor.take();
+    if (is_han(code) || is_wide(code)) return at;
+  }
+  return text.size();
+}
+
+// An example under an entry: "例：...", "e.g. ...", "—— ...", or an English
+// sentence, with its translation or without.
+bool is_example(std::string_view text) {
+  for (const char* start :
+       {u8"例", "e.g.", "E.g.", "eg.", "Eg.", "eg:", "Eg:", u8"——", u8"—", u8"→"})
+    if (starts_with(text, start)) return true;
+  const std::string_view english = trim_spaces(text.substr(0, first_wide(text)));
+  const std::vector<std::string_view> tokens = tokens_of(english);
+  if (tokens.size() < 2) return false;
+  for (std::string_view token : tokens)
+    if (is_part_of_speech(token) || token.front() == '[' || token.front() == '/') return false;
+  const std::string_view last = tokens.back();
+  const char end = last.back();
+  const bool stops = (end == '.' || end == '!' || end == '?') &&
+                     !equals_ignoring_case(last, "sb.") && !equals_ignoring_case(last, "sth.") &&
+                     !equals_ignoring_case(last, "etc.");
+  return stops || tokens.size() >= 7;
+}
+
+// The shape of a line once its English and its meaning are told apart.
+VocabularyLine pair_of(VocabularyLine line, std::string_view english, std::string_view meaning) {
+  const bool chinese = holds_chinese(meaning);
+  line.meaning = meaning;
+  if (english.empty()) {
+    line.shape = chinese ? LineShape::kChineseOnly : LineShape::kHeading;
+    return line;
+  }
+  const std::optional<std::string> stored = stored_english(english, HeadCase::kLineStart);
+  if (!chinese) {
+    // A word alone, its meaning to come; a line with a number in it is a heading.
+    const bool bare = stored && meaning.empty() && !holds_digit(english);
+    line.shape = bare ? LineShape::kBareEnglish : LineShape::kHeading;
+    if (bare) line.english = *stored;
+    return line;
+  }
+  line.shape = stored ? LineShape::kPair : LineShape::kNotEnglish;
+  line.english = stored ? *stored : std::string(english);
+  return line;
+}
+
 VocabularyLine meaning_first(Cursor cursor) {
   // The English is what follows the last Chinese or full-width character.
   std::size_t english_start = cursor.at;
@@ -159,16 +389,8 @@ VocabularyLine meaning_first(Cursor cursor) {
     const char32_t code = scan.take();
     if (is_han(code) || is_wide(code)) english_start = scan.at;
   }
-  VocabularyLine line;
-  const std::string_view english = trim_spaces(cursor.text.substr(english_start));
-  if (english.empty()) {
-    line.shape = LineShape::kNoEnglish;
-    return line;
-  }
-  line.english = english;
-  line.meaning = trim_spaces(cursor.text.substr(cursor.at, english_start - cursor.at));
-  line.shape = english.find(' ') == std::string_view::npos ? LineShape::kPair : LineShape::kPhrase;
-  return line;
+  return pair_of(VocabularyLine{}, trim_spaces(cursor.text.substr(english_start)),
+                 trim_spaces(cursor.text.substr(cursor.at, english_start - cursor.at)));
 }
 
 }  // namespace
@@ -199,6 +421,27 @@ bool is_part_of_speech(std::string_view token) {
   return marks > 0;
 }
 
+std::string senses_apart(std::string_view meaning) {
+  std::string out;
+  Cursor cursor{meaning};
+  char32_t before = 0;
+  while (!cursor.done()) {
+    const std::size_t start = cursor.at;
+    const char32_t code = cursor.take();
+    if (!is_space(code) || !is_han(before)) {
+      out.append(meaning, start, cursor.at - start);
+      before = code;
+      continue;
+    }
+    cursor.skip_spaces();
+    std::size_t end;
+    const bool sense = is_part_of_speech(token_at(cursor, end));
+    out += sense ? std::string_view(u8"；") : meaning.substr(start, cursor.at - start);
+    before = 0;
+  }
+  return out;
+}
+
 bool is_phonetics(std::string_view field) {
   field = trim_spaces(field);
   if (field.empty() || holds_chinese(field)) return false;
@@ -220,15 +463,23 @@ bool is_entry_number(std::string_view field) {
 VocabularyLine read_vocabulary_line(std::string_view line_text) {
   VocabularyLine line;
   // An invisible mark would end the head word as a wide character does.
-  const std::string visible = without_invisible(line_text);
-  std::string_view text = trim_spaces(visible);
+  const std::string visible = plain_latin(without_invisible(line_text));
+  const std::string_view text = trim_spaces(visible);
   if (text.empty()) return line;
-  if (!holds_chinese(text)) {
-    line.shape = LineShape::kNoChinese;
+  line.shape = LineShape::kHeading;
+  if (is_numbered_part(text) || is_page_line(text) || is_numbered_heading(text)) return line;
+  if (is_phonetics_line(text)) {
+    line.shape = LineShape::kPhonetics;
+    line.note = text;
     return line;
   }
   Cursor cursor{text};
   skip_number(cursor);
+  if (is_example(text.substr(cursor.at))) {
+    line.shape = LineShape::kExample;
+    line.note = text.substr(cursor.at);
+    return line;
+  }
   const char32_t first = cursor.peek();
   if (is_han(first) || is_wide(first)) return meaning_first(cursor);
 
@@ -244,15 +495,28 @@ VocabularyLine read_vocabulary_line(std::string_view line_text) {
   const std::string_view unbracketed = trim_trailing(head, "(");
   cursor.at -= head.size() - unbracketed.size();
   head = trim_trailing(unbracketed, ":,;=");
+  if (is_part_of_speech(head)) {
+    line.shape = holds_chinese(text) ? LineShape::kSense : LineShape::kHeading;
+    line.meaning = text.substr(head_start);
+    return line;
+  }
   std::string phrase(head);
-  bool is_phrase = false;
+  const auto add_phonetics = [&line](std::string_view written) {
+    if (!line.phonetics.empty()) line.phonetics += ' ';
+    line.phonetics += written;
+  };
 
   while (true) {
     cursor.skip_spaces();
     if (cursor.done()) break;
+    if (const std::size_t mark = accent_mark(text.substr(cursor.at))) {
+      add_phonetics(text.substr(cursor.at, mark));
+      cursor.at += mark;
+      continue;
+    }
     if (const std::size_t length = bracketed_phonetics(cursor)) {
+      add_phonetics(text.substr(cursor.at, length));
       cursor.at += length;
-      line.phonetics = true;
       continue;
     }
     const char32_t code = cursor.peek();
@@ -261,16 +525,14 @@ VocabularyLine read_vocabulary_line(std::string_view line_text) {
     const std::string_view token = token_at(cursor, end);
     if (is_part_of_speech(token)) break;
     if (is_ipa_run(token)) {
-      line.phonetics = true;
+      add_phonetics(token);
     } else if (!is_separator(token)) {
       if (!is_latin_letter(code) && !is_digit(code) && code != '\'') break;
       phrase += ' ';
       phrase += token;
-      is_phrase = true;
     }
     cursor.at = end;
   }
-  line.english = is_phrase ? phrase : std::string(head);
   std::string_view meaning = text.substr(cursor.at);
   for (const char* separator : {u8"：", u8"——", u8"—", u8"－"}) {
     if (meaning.compare(0, std::strlen(separator), separator) == 0) {
@@ -278,11 +540,9 @@ VocabularyLine read_vocabulary_line(std::string_view line_text) {
       break;
     }
   }
-  line.meaning = trim_spaces(meaning);
-  if (line.english.empty()) {
-    line.shape = LineShape::kNoEnglish;
-  } else {
-    line.shape = is_phrase ? LineShape::kPhrase : LineShape::kPair;
-  }
-  return line;
+  meaning = trim_spaces(meaning);
+  // "ice cream, 冰淇淋": the comma after the last word separates.
+  phrase.resize(trim_trailing(phrase, ":,;=").size());
+  if (is_title(phrase, meaning)) return line;
+  return pair_of(line, phrase, meaning);
 }

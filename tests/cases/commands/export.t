@@ -97,15 +97,15 @@ word.list版本不匹配，单词表版本：0.0.2
 -- status
 1
 
-== exported as TSV and imported into no list, the list comes back byte for byte
+== exported as TSV and imported into no list, the list comes back byte for byte; a phrase keeps its ideographic space
 -- file word.list
 0.0.1
 <blank>
 apple 苹果
-"hi" 你好
-#tag 标签
-a,b 甲，乙,丙
-苹果 apple
+hi "你好"
+give　up 放弃
+a.m. 甲，乙,丙
+T-shirt #恤衫
 CPU CPU
 book 书 (no-eol)
 -- run
@@ -121,22 +121,22 @@ quillbee import words.tsv
 0.0.1
 <blank>
 apple 苹果
-"hi" 你好
-#tag 标签
-a,b 甲，乙,丙
-苹果 apple
+hi "你好"
+give　up 放弃
+a.m. 甲，乙,丙
+T-shirt #恤衫
 CPU CPU
 book 书 (no-eol)
 
-== exported as CSV and imported into no list, the list comes back byte for byte
+== exported as CSV and imported into no list, the list comes back byte for byte; a phrase keeps its ideographic space
 -- file word.list
 0.0.1
 <blank>
 apple 苹果
-"hi" 你好
-#tag 标签
-a,b 甲，乙,丙
-苹果 apple
+hi "你好"
+give　up 放弃
+a.m. 甲，乙,丙
+T-shirt #恤衫
 CPU CPU
 book 书 (no-eol)
 -- run
@@ -152,10 +152,10 @@ quillbee import words.csv
 0.0.1
 <blank>
 apple 苹果
-"hi" 你好
-#tag 标签
-a,b 甲，乙,丙
-苹果 apple
+hi "你好"
+give　up 放弃
+a.m. 甲，乙,丙
+T-shirt #恤衫
 CPU CPU
 book 书 (no-eol)
 

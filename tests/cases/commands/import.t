@@ -17,7 +17,7 @@
 -- run
 quillbee import words.csv
 -- stdout
-第3、4行：短语（含空格）
+第3、4行：英文部分不是英文单词或短语
 已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
@@ -106,14 +106,14 @@ book<tab>书<tab>
 -- run
 quillbee import words.tsv
 -- stdout
-第2行：短语（含空格）
-已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
-1
+0
 -- file word.list after
 0.0.1
 <blank>
 apple 苹果
+ice　cream 冰淇淋
 book 书
 cat 猫 (no-eol)
 
@@ -146,7 +146,7 @@ apple
 苹果
 苹果,香蕉
 apple,pear,梨
-ice cream,冰淇淋
+ice cream!,冰淇淋
 wait,等 一下
 apple,苹果
 <blank>
@@ -159,7 +159,7 @@ quillbee import words.csv
 第2行：缺少英文单词
 第3行：有不止一列含汉字，分不清哪一列是中文意思
 第4行：有不止一列不含汉字，分不清哪一列是英文单词
-第5行：短语（含空格）
+第5行：英文部分不是英文单词或短语
 第9行：引号没有闭合
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝6行
 -- status
@@ -171,7 +171,7 @@ wait 等一下
 apple 苹果
 close 关闭 (no-eol)
 
-== a no-break or ideographic space in the English is a space too
+== a no-break or ideographic space in the English joins the words of a phrase as a plain one does
 -- file word.list
 0.0.1
 -- file words.csv utf-8 lf
@@ -181,16 +181,16 @@ icecream,冰淇淋
 -- run
 quillbee import words.csv
 -- stdout
-第1、2行：短语（含空格）
-已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
+已添加2个单词，跳过1个（单词表中已有或文件中重复），拒绝0行
 -- status
-1
+0
 -- file word.list after
 0.0.1
 <blank>
+ice　cream 冰淇淋
 icecream 冰淇淋 (no-eol)
 
-== pairs already in the list and pairs repeated in the file are skipped; another meaning is another pair
+== pairs already in the list and repeated in the file are skipped; a word of the list with another meaning is skipped and said so; another meaning in the file joins its word, case aside
 -- file word.list
 0.0.1
 <blank>
@@ -200,18 +200,21 @@ apple,苹果
 book,书
 书,book
 apple,苹果树
+Book,本子
+Apple,苹果
 -- run
 quillbee import words.csv
 -- stdout
-已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝0行
+第4行：“apple”已在单词表中，意思是“苹果”，这里的“苹果树”未添加
+1行是文件中已有单词的其他词义，已并入该单词
+已添加1个单词，跳过4个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
 -- file word.list after
 0.0.1
 <blank>
 apple 苹果
-book 书
-apple 苹果树 (no-eol)
+book 书；本子 (no-eol)
 
 == a word list written on Windows: GBK with CR LF
 -- file word.list
@@ -521,11 +524,10 @@ cat<tab>猫
 quillbee import --dry-run words.tsv
 -- stdout
 apple 苹果
-"quote 引号
 banana 香蕉
 cat 猫
-第4行：短语（含空格）
-试运行，word.list未改动：将添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+第2、4行：英文部分不是英文单词或短语
+试运行，word.list未改动：将添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
 -- status
 1
 
@@ -609,7 +611,7 @@ quillbee import 'no<x7f>file.csv'
 -- status
 2
 
-== a CET-style word list in plain text: phonetics and headings left out, phrases refused
+== a CET-style word list in plain text: phonetics kept in word.notes, headings skipped, a phrase imported
 -- file word.list
 0.0.1
 -- file cet4.txt utf-8 lf
@@ -625,12 +627,12 @@ about prep./adv. 关于；大约
 -- run
 quillbee import cet4.txt
 -- stdout
-第8行：短语（含空格）
-略过3行空行或不含汉字的行（如标题）
-已略去4行中的音标
-已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+略过1行标题或页码
+略过2行空行或不含汉字的行
+已把4个单词的音标或例句存入word.notes
+已添加6个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
-1
+0
 -- file word.list after
 0.0.1
 <blank>
@@ -638,7 +640,13 @@ abandon v.放弃，抛弃
 ability n.能力；才能
 able adj.能够的,有能力的
 abnormal adj.反常的
+look　forward　to 期待
 about prep./adv.关于；大约 (no-eol)
+-- file word.notes after utf-8
+abandon<tab>[əˈbændən]
+ability<tab>[əˈbɪləti]
+able<tab>/ˈeɪbl/
+abnormal<tab>æbˈnɔːml
 
 == a numbered list, checked with --dry-run: every pair as it would be stored
 -- file word.list
@@ -659,10 +667,11 @@ absent adj.缺席的
 absorb vt.吸收
 apple 苹果
 banana 香蕉
-第6、7行：短语（含空格）
-试运行，word.list未改动：将添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
+take　off 起飞
+make　up 组成化妆
+试运行，word.list未改动：将添加7个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
-1
+0
 
 == a spreadsheet saved as CSV in GBK, with a phonetics column named in its header
 -- file word.list
@@ -675,7 +684,7 @@ able,,adj. 能够的
 -- run
 quillbee import words.csv
 -- stdout
-已略去2行中的音标
+已把2个单词的音标或例句存入word.notes
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
@@ -685,8 +694,11 @@ quillbee import words.csv
 abandon v.放弃
 ability n.能力,才能
 able adj.能够的 (no-eol)
+-- file word.notes after utf-8
+abandon<tab>[e'bandn]
+ability<tab>[e'biliti]
 
-== a flashcard export with HTML and a tags column: tags stripped, entities decoded, line breaks as ；
+== a flashcard export with HTML and a tags column: tags stripped, entities decoded, line breaks as ；, a phrase taken
 -- file word.list
 0.0.1
 -- file deck.txt utf-8 lf
@@ -704,10 +716,9 @@ red<tab><span style="color:red">红色</span><tab>CET4::Unit1
 -- run
 quillbee import deck.txt
 -- stdout
-第9行：短语（含空格）
-已添加7个单词，跳过0个（单词表中已有或文件中重复），拒绝1行
+已添加8个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
-1
+0
 -- file word.list after
 0.0.1
 <blank>
@@ -716,6 +727,7 @@ cherry 樱桃
 dog 狗；犬
 cat 猫；猫咪
 R&D 研发
+look　after 照顾
 book 书；本子
 red 红色 (no-eol)
 
@@ -773,7 +785,7 @@ CPU CPU (no-eol)
 -- run
 quillbee import site.tsv
 -- stdout
-已略去3行中的音标
+已把3个单词的音标或例句存入word.notes
 已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- status
 0
@@ -783,6 +795,10 @@ quillbee import site.tsv
 abandon vt.放弃；遗弃
 ability n.能力
 campus n.校园 (no-eol)
+-- file word.notes after utf-8
+abandon<tab>/əˈbændən/
+ability<tab>/əˈbɪləti/
+campus<tab>/ˈkæmpəs/
 
 == a file whose old rows are GBK and new rows UTF-8 comes out right, row by row
 -- file word.list
@@ -836,20 +852,20 @@ ok 好 (no-eol)
 -- file word.list
 0.0.1
 -- file words.csv utf-8 lf
-a b,一
-c d,二
+a+b,一
+c+d,二
 pen
-e f,三
-g h,四
-i j,五
-k l,六
-m n,七
+e+f,三
+g+h,四
+i+j,五
+k+l,六
+m+n,七
 cup
 ok,好
 -- run
 quillbee import words.csv
 -- stdout
-第1、2、4、5、6行等共7行：短语（含空格）
+第1、2、4、5、6行等共7行：英文部分不是英文单词或短语
 第3、9行：缺少中文意思
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝9行
 -- status
@@ -866,8 +882,8 @@ ok 好 (no-eol)
 long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词 (no-eol)
 -- file words.csv utf-8 lf
 long,<100×词>
-long,<101×词>
-long,<101×词>
+longer,<101×词>
+longer,<101×词>
 -- run
 quillbee import words.csv
 -- stdout
@@ -877,8 +893,8 @@ quillbee import words.csv
 -- file word.list after
 0.0.1
 <blank>
-long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词
-long 词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词词 (no-eol)
+long <100×词>
+longer <101×词> (no-eol)
 
 == a file named in Chinese, in a folder named in Chinese, opens whatever the system's code page
 -- file word.list

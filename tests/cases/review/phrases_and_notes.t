@@ -1,0 +1,79 @@
+# Phrases in review, stored with ideographic spaces and typed with plain
+# ones; the phonetics and examples of word.notes shown with the answer (in
+# letters GBK has, so that the texts are the same on Windows).
+
+== ce: a phrase is answered with plain spaces, as many as typed; the answer shows it with one, and the word's notes follow
+-- run
+quillbee review
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+give　up 放弃
+look　forward　to 期待
+vivid adj.生动的
+-- file word.notes utf-8 lf
+# written by import; a learner may edit it
+vivid<tab>['vivid]
+vivid<tab>例：a vivid description 生动的描述
+Give Up<tab>[giv 'ap]
+-- input
+give   up
+look forward
+Vivid
+look  forward to
+-- stdout
+复习（看中文写英文）：到期0个，新词3个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/3) 放弃
+正确！3天后再复习
+  [giv 'ap]
+(2/3) 期待
+答错了，正确答案：look forward to，稍后再问
+(3/3) adj.生动的
+差一点：大小写不对，正确拼写：vivid，2天后再复习
+  ['vivid]
+  例：a vivid description 生动的描述
+(再问) 期待
+正确！3天后再复习
+本次复习：回答4次，3个单词中1个第一次就答对
+下次复习：2026-01-03 04:00（2天后）
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z<tab>give　up<tab>放弃<tab>ce<tab>3
+2026-01-01T08:00:00Z<tab>look　forward　to<tab>期待<tab>ce<tab>1<tab>look forward
+2026-01-01T08:00:00Z<tab>vivid<tab>adj.生动的<tab>ce<tab>2<tab>Vivid
+2026-01-01T08:00:00Z<tab>look　forward　to<tab>期待<tab>ce<tab>3
+
+== ec: the phrase is shown with a plain space, and the notes under its meaning
+-- run
+quillbee review --direction ec
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+give　up 放弃
+vivid adj.生动的
+-- file word.notes utf-8 lf
+vivid<tab>['vivid]
+give up<tab>[giv 'ap]
+-- input
+<blank>
+3
+<blank>
+3
+-- stdout
+复习（看英文想中文）：到期0个，新词2个
+回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
+(1/2) give up
+中文：放弃
+  [giv 'ap]
+3天后再复习
+(2/2) vivid
+中文：adj.生动的
+  ['vivid]
+3天后再复习
+本次复习：回答2次，2个单词中2个第一次就答对
+下次复习：2026-01-04 04:00（3天后）
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z<tab>give　up<tab>放弃<tab>ec<tab>3
+2026-01-01T08:00:00Z<tab>vivid<tab>adj.生动的<tab>ec<tab>3
