@@ -1,8 +1,10 @@
 // `quillbee review`: one session of spaced repetition. Due words come first,
 // most overdue first and at most the session's maximum, then new words in
 // list order; a word answered wrong comes back after the others until it is
-// answered right. Every answer is in word.history before the next question
-// is asked. In listen the English is heard, never shown before it is answered.
+// answered right. In ce and listen a new word is first shown, then asked
+// after a few other questions. Every answer is in word.history before the
+// next question is asked. In listen the English is heard, never shown before
+// it is answered, but for a new word being shown.
 #include "review/review_session.h"
 
 #include <algorithm>
@@ -28,6 +30,10 @@ std::string list_text(std::string_view utf8) { return utf8_to_list_text(utf8).va
 std::string shown(const std::string& list_word) { return printable(list_word); }
 
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
+
+// A new word once shown is asked after this many other questions, when the
+// session has them.
+constexpr std::size_t kAskedAfterShown = 3;
 
 class Session {
  public:
@@ -65,8 +71,8 @@ class Session {
     }
     due_count_ = static_cast<int>(due.size());
     new_count_ = static_cast<int>(fresh.size());
-    for (const std::size_t i : due) queue_.push_back({i, false});
-    for (const std::size_t i : fresh) queue_.push_back({i, false});
+    for (const std::size_t i : due) queue_.push_back({i, Asked::kFirst});
+    for (const std::size_t i : fresh) queue_.push_back({i, Asked::kFirst});
   }
 
   Outcome run() {
@@ -76,9 +82,13 @@ class Session {
     while (!queue_.empty()) {
       const Question question = queue_.front();
       queue_.pop_front();
-      if (!question.again) ++number;
+      if (question.asked == Asked::kFirst) ++number;
       DeckWord& word = deck_.words()[question.word];
-      ask(question.word, question.again, number);
+      if (question.asked == Asked::kFirst && is_taught(word)) {
+        if (!teach(question.word, number)) break;
+        continue;
+      }
+      ask(question.word, question.asked, number);
       Answer answer = session_ended();
       switch (direction_) {
         case Direction::kChineseToEnglish:
@@ -94,7 +104,7 @@ class Session {
       }
       if (answer.ended) break;
       if (!keep(word, answer, &outcome)) break;
-      if (!question.again) {
+      if (question.asked != Asked::kAgain) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
       }
@@ -106,7 +116,7 @@ class Session {
         tell_typed_grade(word, answer);
       }
       if (answer.grade == kAgain) {
-        queue_.push_back({question.word, true});
+        queue_.push_back({question.word, Asked::kAgain});
         say("稍后再问");
       } else {
         say(days_until(deck_.days().day_of(answer.time), word.card.due_day));
@@ -119,9 +129,15 @@ class Session {
   }
 
  private:
+  enum class Asked {
+    kFirst,
+    kAgain,  // asked before in this session and answered wrong
+    kShown,  // new, shown before in this session and not answered yet
+  };
+
   struct Question {
     std::size_t word;
-    bool again;  // asked before in this session and answered wrong
+    Asked asked;
   };
 
   struct Answer {
@@ -176,10 +192,40 @@ class Session {
     line_end();
   }
 
-  void ask(std::size_t index, bool again, int number) {
+  // In ce and listen a word never answered is shown before it is asked: its
+  // first answer is then no forced blank.
+  bool is_taught(const DeckWord& word) const {
+    return direction_ != Direction::kEnglishToChinese && !word.card.reviewed;
+  }
+
+  // Shows (and sounds) a new word, and puts it back in the queue a few
+  // questions later; false when the learner ended the session instead.
+  bool teach(std::size_t index, int number) {
     const DeckWord& word = deck_.words()[index];
-    if (again) {
+    say("(");
+    say_number(number);
+    say("/");
+    say_number(due_count_ + new_count_);
+    say(") 新词：");
+    say(shown(table_[word.slot].english));
+    say(" ");
+    say(shown(table_[word.slot].chinese));
+    say("（记住后回车）");
+    line_end();
+    hear(word);
+    std::string line;
+    if (is_stop(read_line(line), line)) return false;
+    const std::size_t later = std::min(kAskedAfterShown, queue_.size());
+    queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(later), {index, Asked::kShown});
+    return true;
+  }
+
+  void ask(std::size_t index, Asked asked, int number) {
+    const DeckWord& word = deck_.words()[index];
+    if (asked == Asked::kAgain) {
       say("(再问) ");
+    } else if (asked == Asked::kShown) {
+      say("(新词) ");
     } else {
       say("(");
       say_number(number);
