@@ -40,6 +40,24 @@ Option count_option(const char* name, std::optional<int>& count) {
           }};
 }
 
+Option voice_option(std::optional<std::string>& voice) {
+  return {"--voice", true, [&voice](const std::string& value) {
+            std::string parsed;
+            ValueProblem problem = parse_voice_value(value, parsed);
+            if (problem.empty()) voice = parsed;
+            return problem;
+          }};
+}
+
+Option rate_option(std::optional<int>& rate) {
+  return {"--rate", true, [&rate](const std::string& value) {
+            int parsed = 0;
+            ValueProblem problem = parse_rate_value(value, parsed);
+            if (problem.empty()) rate = parsed;
+            return problem;
+          }};
+}
+
 }  // namespace
 
 bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& options) {
@@ -51,6 +69,8 @@ bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& o
                                  retention_option(options.given.retention),
                                  count_option("--new", options.given.new_limit),
                                  count_option("--max", options.given.max_due),
+                                 voice_option(options.given.voice),
+                                 rate_option(options.given.rate),
                                  {"--speak", false, speak}},
                                 extra_argument,
                                 true});

@@ -44,7 +44,8 @@ Outcome load_settings(Disk& disk, ReviewSettings& kept) {
 Outcome keep_settings(Disk& disk, const ReviewSettings& kept, const ReviewSettings& settings) {
   Outcome outcome;
   if (settings.retention == kept.retention && settings.new_limit == kept.new_limit &&
-      settings.max_due == kept.max_due) {
+      settings.max_due == kept.max_due && settings.voice == kept.voice &&
+      settings.rate == kept.rate) {
     return outcome;
   }
   std::string reason;

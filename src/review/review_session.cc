@@ -39,14 +39,14 @@ class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
           const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today,
-          const SpeakWord& speak)
+          const Hearing& hearing)
       : disk_(disk),
         table_(table),
         deck_(deck),
         direction_(direction),
         lookup_(deck.lookup()),
         clock_(clock),
-        speak_(speak) {
+        hearing_(hearing) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
@@ -85,10 +85,13 @@ class Session {
       if (question.asked == Asked::kFirst) ++number;
       DeckWord& word = deck_.words()[question.word];
       if (question.asked == Asked::kFirst && is_taught(word)) {
-        if (!teach(question.word, number)) break;
+        const bool taught = teach(question.word, number);
+        if (silent_) return silenced(outcome);
+        if (!taught) break;
         continue;
       }
       ask(question.word, question.asked, number);
+      if (silent_) return silenced(outcome);
       Answer answer = session_ended();
       switch (direction_) {
         case Direction::kChineseToEnglish:
@@ -123,6 +126,8 @@ class Session {
         say("再复习");
       }
       line_end();
+      // Missed by ear: heard again beside its spelling.
+      if (direction_ == Direction::kListen && answer.grade < kGood) hear(word);
     }
     conclude();
     return outcome;
@@ -151,6 +156,12 @@ class Session {
     long long confused;
     bool gave_up;  // in listen: Enter twice instead of an answer
   };
+
+  // No sound is coming in listen: nothing can be asked, and nothing was.
+  Outcome silenced(Outcome& outcome) const {
+    outcome.fail(Outcome::End::kFailed, *silent_);
+    return outcome;
+  }
 
   void introduce() {
     switch (direction_) {
@@ -214,7 +225,7 @@ class Session {
     line_end();
     hear(word);
     std::string line;
-    if (is_stop(read_line(line), line)) return false;
+    if (silent_ || is_stop(read_line(line), line)) return false;
     const std::size_t later = std::min(kAskedAfterShown, queue_.size());
     queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(later), {index, Asked::kShown});
     return true;
@@ -260,7 +271,17 @@ class Session {
   }
 
   void hear(const DeckWord& word) {
-    if (speak_) speak_(word.english);
+    if (!hearing_.speak) return;
+    hearing_.speak(word.english);
+    if (!heard_ && hearing_.silence) silent_ = hearing_.silence();
+    heard_ = true;
+  }
+
+  // A word heard in listen that the learner typed as another word of the
+  // list that sounds the same: not wrong, the learner could not tell.
+  bool sounds_alike(const DeckWord& word, std::size_t typed) const {
+    return direction_ == Direction::kListen && hearing_.sound_alike &&
+           hearing_.sound_alike(word.english, deck_.words()[typed].english);
   }
 
   // Once answered in listen, the word is shown with its meaning.
@@ -313,8 +334,21 @@ class Session {
         line_end();
         continue;
       }
+      const bool other_word =
+          match.kind == TypedMatch::kOtherWord || match.kind == TypedMatch::kSameMeaning;
+      if (other_word && sounds_alike(word, match.word)) {
+        // The learner heard right; the same question waits again.
+        const ::word& other = table_[deck_.words()[match.word].slot];
+        say("你写的 ");
+        say(shown(other.english));
+        say("（");
+        say(shown(other.chinese));
+        say("）读音相同，请写另一个单词");
+        line_end();
+        continue;
+      }
       // In listen no meaning was shown, so a word sharing it is one misheard.
-      if (match.kind == TypedMatch::kOtherWord || match.kind == TypedMatch::kSameMeaning) {
+      if (other_word) {
         return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word),
                 false};
       }
@@ -476,7 +510,9 @@ class Session {
   Direction direction_;
   const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
-  const SpeakWord& speak_;
+  const Hearing& hearing_;
+  bool heard_ = false;                 // a word has been given to the engine this session
+  std::optional<std::string> silent_;  // why no sound is coming, once known
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
@@ -490,6 +526,6 @@ class Session {
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const SpeakWord& speak) {
-  return Session(disk, table, deck, direction, pace, clock, now, new_today, speak).run();
+                   int new_today, const Hearing& hearing) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today, hearing).run();
 }

@@ -23,6 +23,14 @@ bool take_setting(std::string_view line, ReviewSettings& settings) {
     int count = 0;
     if (!parse_count_value(value, count).empty()) return false;
     (name == "new" ? settings.new_limit : settings.max_due) = count;
+  } else if (name == "voice") {
+    std::string voice;
+    if (!parse_voice_value(value, voice).empty()) return false;
+    settings.voice = voice;
+  } else if (name == "rate") {
+    int rate = 0;
+    if (!parse_rate_value(value, rate).empty()) return false;
+    settings.rate = rate;
   } else {
     return false;
   }
@@ -48,7 +56,7 @@ ParsedSettings parse_settings(std::string_view text) {
 
 std::string settings_text(const ReviewSettings& settings) {
   std::string text =
-      "# quillbee review的设置：给review加上--retention、--new或--max时更新，"
+      "# quillbee review的设置：给review加上--retention、--new、--max、--voice或--rate时更新，"
       "review和stats都按这里的设置\n";
   if (settings.retention) {
     char digits[32];
@@ -57,6 +65,8 @@ std::string settings_text(const ReviewSettings& settings) {
   }
   if (settings.new_limit) text += "new=" + std::to_string(*settings.new_limit) + "\n";
   if (settings.max_due) text += "max=" + std::to_string(*settings.max_due) + "\n";
+  if (settings.voice) text += "voice=" + *settings.voice + "\n";
+  if (settings.rate) text += "rate=" + std::to_string(*settings.rate) + "\n";
   return text;
 }
 
@@ -65,5 +75,7 @@ ReviewSettings merged_settings(const ReviewSettings& base, const ReviewSettings&
   if (later.retention) out.retention = later.retention;
   if (later.new_limit) out.new_limit = later.new_limit;
   if (later.max_due) out.max_due = later.max_due;
+  if (later.voice) out.voice = later.voice;
+  if (later.rate) out.rate = later.rate;
   return out;
 }

@@ -258,7 +258,8 @@ TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
 
 // The way of macOS's say: the word on standard input, nothing of it in the
 // arguments.
-std::optional<std::vector<std::string>> stdin_arguments(std::string_view listing) {
+std::optional<std::vector<std::string>> stdin_arguments(std::string_view listing,
+                                                        const SpeechVoice&) {
   if (listing.find("en-us") == std::string_view::npos) return std::nullopt;
   return std::vector<std::string>{"-f", "-"};
 }

@@ -53,7 +53,7 @@ fish 鱼
 
 == settings header
 -- lines
-# quillbee review的设置：给review加上--retention、--new或--max时更新，review和stats都按这里的设置
+# quillbee review的设置：给review加上--retention、--new、--max、--voice或--rate时更新，review和stats都按这里的设置
 
 == help
 -- lines

@@ -50,6 +50,8 @@ orange
 apple
 apple
 cat
+cat
+orange
 orange
 orange
 cat
@@ -98,8 +100,10 @@ egg
 下次复习：2026-01-11 04:00（1天后）
 -- spoken
 cat
+cat
 apple
 dog
+apple
 apple
 dog
 -- file word.history appended utf-8
@@ -416,10 +420,12 @@ large
 affect
 0
 big
+big
 large
 affect
 effect
 big
+effect
 effect
 effect
 -- file word.history appended utf-8
@@ -456,6 +462,7 @@ cat
 本次复习：回答1次，1个单词中0个第一次就答对
 还有1个单词已到期，随时可以继续
 -- spoken
+apple
 apple
 apple
 -- file word.history appended utf-8
