@@ -47,7 +47,7 @@ Hearing hearing_through(Speaker& speaker, Direction direction, bool& silenced) {
     const std::optional<std::string> said = speaker.soundless();
     if (!said) return std::nullopt;
     silenced = true;
-    if (listening) return "听不到单词的读音，无法听写：" + no_sound_reason(*said) + "\n";
+    if (listening) return "听不到单词的读音，无法听写：" + no_sound_reason(*said);
     print_err("听不到单词的读音，单词不会读出来：" + no_sound_reason(*said) + "\n");
     return std::nullopt;
   };

@@ -61,6 +61,29 @@ quillbee: 选项“--direction”缺少值；运行“quillbee --help”查看�
 -- status
 2
 
+== a bad voice or rate
+-- each run
+quillbee review --direction listen --voice en
+quillbee review --voice=EN-GB
+quillbee review --rate 79
+quillbee review --rate=451
+quillbee review --direction listen --rate 1.5
+quillbee stats --voice en-gb
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+-- each stderr
+quillbee: 选项“--voice”的值只能是en-gb（英式发音）或en-us（美式发音）：en；运行“quillbee --help”查看用法
+quillbee: 选项“--voice”的值只能是en-gb（英式发音）或en-us（美式发音）：EN-GB；运行“quillbee --help”查看用法
+quillbee: 选项“--rate”的值应是80到450之间的整数（每分钟读多少个单词）：79；运行“quillbee --help”查看用法
+quillbee: 选项“--rate”的值应是80到450之间的整数（每分钟读多少个单词）：451；运行“quillbee --help”查看用法
+quillbee: 选项“--rate”的值应是80到450之间的整数（每分钟读多少个单词）：1.5；运行“quillbee --help”查看用法
+quillbee: 未知选项“--voice”；运行“quillbee --help”查看用法
+-- status
+2
+
 == a bad direction
 -- each run
 quillbee review --direction xx

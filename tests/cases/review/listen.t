@@ -470,3 +470,149 @@ apple
 -- file word.settings after
 @settings header
 max=1
+
+== an engine that plays no sound (no sound card): dictation says so once and why, and stops before anything is asked or written
+-- run
+quillbee review --direction listen
+-- when: espeak-ng plays no sound
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+cat 猫
+-- file word.history utf-8 lf
+2025-12-30T08:00:00Z	cat	猫	listen	3
+-- input
+cat
+apple
+-- stdout
+复习（听读音写英文）：到期1个，新词1个
+听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
+(1/2) 请听读音
+-- stderr
+听不到单词的读音，无法听写：语音程序运行了，但没有放出声音，可能没有声卡或音频设备（它说：ALSA lib confmisc.c:855:(parse_card) cannot find card '0'）
+-- status
+1
+-- spoken
+cat
+
+== an engine that plays no sound under --speak: said once, and the session goes on silently, every answer kept
+-- run
+quillbee review --speak
+-- when: espeak-ng plays no sound
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+cat 猫
+-- input
+<blank>
+<blank>
+apple
+cot
+cat
+-- stdout
+复习（看中文写英文）：到期0个，新词2个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/2) 新词：apple 苹果（记住后回车）
+(2/2) 新词：cat 猫（记住后回车）
+(新词) 苹果
+正确！2天后再复习
+(新词) 猫
+答错了，正确答案：cat，稍后再问
+(再问) 猫
+正确！1天后再复习
+本次复习：回答3次，2个单词中1个第一次就答对
+下次复习：2026-01-02 04:00（1天后）
+-- stderr
+听不到单词的读音，单词不会读出来：语音程序运行了，但没有放出声音，可能没有声卡或音频设备（它说：ALSA lib confmisc.c:855:(parse_card) cannot find card '0'）
+-- spoken
+apple
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z	apple	苹果	ce	3
+2026-01-01T08:00:00Z	cat	猫	ce	1	cot
+2026-01-01T08:00:00Z	cat	猫	ce	3
+
+== --voice and --rate: the accent and pace words are spoken in, kept in word.settings; a word missed by ear is heard again with its answer
+-- run
+quillbee review --voice en-gb --rate 120 --new 0
+quillbee review --direction listen --new 1
+-- when: espeak-ng speaks
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+-- input
+<blank>
+aple
+apple
+-- stdout
+复习（听读音写英文）：到期0个，新词1个
+听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
+(1/1) 新词：apple 苹果（记住后回车）
+(新词) 请听读音
+差一点：漏了第3个字母“p”，正确拼写：apple 苹果，1天后再复习
+本次复习：回答1次，1个单词中0个第一次就答对
+下次复习：2026-01-02 04:00（1天后）
+-- spoken
+-v en-gb -s 120 -b 1 -- apple
+-v en-gb -s 120 -b 1 -- apple
+-v en-gb -s 120 -b 1 -- apple
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z	apple	苹果	listen	2	aple
+-- file word.settings after
+@settings header
+new=1
+voice=en-gb
+rate=120
+
+== a word typed for another that sounds the same (the engine's phonemes are equal) is told with its meaning and asked again, ungraded; one that sounds different is a confusion
+-- run
+quillbee review --direction listen
+-- when: espeak-ng speaks
+-- env
+QUILLBEE_NOW=2026-01-01T08:00:00Z
+-- file word.list
+0.0.1
+principal 校长
+principle 原则
+affect 影响
+effect 效果
+-- file word.history utf-8 lf
+2025-12-30T08:00:00Z	principal	校长	listen	3
+2025-12-30T08:00:00Z	principle	原则	listen	3
+2025-12-30T08:00:00Z	affect	影响	listen	3
+-- input
+principle
+principal
+principal
+principle
+effect
+0
+-- stdout
+复习（听读音写英文）：到期3个，新词1个
+听读音输入英文后回车，直接回车再听一遍，连按两次回车算不会，输入0结束
+(1/4) 请听读音
+你写的 principle（原则）读音相同，请写另一个单词
+正确！principal 校长，11天后再复习
+(2/4) 请听读音
+你写的 principal（校长）读音相同，请写另一个单词
+正确！principle 原则，11天后再复习
+(3/4) 请听读音
+答错了，你写的是 effect（效果），正确答案：affect 影响，稍后再问
+(4/4) 新词：effect 效果（记住后回车）
+本次复习：回答3次，3个单词中2个第一次就答对
+下次复习：2026-01-02 04:00（1天后）
+-- spoken
+principal
+principle
+affect
+affect
+effect
+-- file word.history appended utf-8
+2026-01-01T08:00:00Z	principal	校长	listen	3
+2026-01-01T08:00:00Z	principle	原则	listen	3
+2026-01-01T08:00:00Z	affect	影响	listen	1	effect
