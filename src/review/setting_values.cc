@@ -58,10 +58,7 @@ ValueProblem parse_voice_value(std::string_view text, std::string& voice) {
 
 ValueProblem parse_rate_value(std::string_view text, int& rate) {
   int parsed = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, parsed);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end || parsed < 80 ||
-      parsed > 450) {
+  if (!parse_count_value(text, parsed).empty() || parsed < 80 || parsed > 450) {
     return "应是80到450之间的整数（每分钟读多少个单词）";
   }
   rate = parsed;
