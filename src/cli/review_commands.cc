@@ -17,11 +17,49 @@
 #include "review/review_session.h"
 #include "review/stats_report.h"
 #include "speech/speech.h"
+#include "text/printable.h"
 
 namespace {
 
 int bad_now_error() {
   return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
+}
+
+// Why no sound is coming, from what the engine said: its first line names the
+// device it could not open.
+std::string no_sound_reason(const std::string& said) {
+  const std::string first = said.substr(0, said.find('\n'));
+  return "语音程序运行了，但没有放出声音，可能没有声卡或音频设备（它说：" + printable_utf8(first) +
+         "）";
+}
+
+// Words heard through speaker: in listen a speaker that plays no sound ends
+// the session before anything is asked; with --speak it is said once and the
+// session goes on silently. In listen a word typed for another that the
+// engine pronounces the same is no mistake.
+Hearing hearing_through(Speaker& speaker, Direction direction, bool& silenced) {
+  const bool listening = direction == Direction::kListen;
+  Hearing hearing;
+  hearing.speak = [&speaker, &silenced](std::string_view word) {
+    if (!silenced) speaker.speak(word);
+  };
+  hearing.silence = [&speaker, &silenced, listening]() -> std::optional<std::string> {
+    const std::optional<std::string> said = speaker.soundless();
+    if (!said) return std::nullopt;
+    silenced = true;
+    if (listening) return "听不到单词的读音，无法听写：" + no_sound_reason(*said);
+    print_err("听不到单词的读音，单词不会读出来：" + no_sound_reason(*said) + "\n");
+    return std::nullopt;
+  };
+  if (listening) {
+    hearing.sound_alike = [&speaker](std::string_view a, std::string_view b) {
+      const std::optional<std::string> first = speaker.phonemes(a);
+      if (!first) return false;
+      const std::optional<std::string> second = speaker.phonemes(b);
+      return second && *first == *second;
+    };
+  }
+  return hearing;
 }
 
 }  // namespace
@@ -49,11 +87,13 @@ int review_command(const std::vector<std::string>& args) {
   // cannot go without it (and then nothing is written), --speak goes on
   // silently.
   std::optional<Speaker> speaker;
-  SpeakWord speak;
+  Hearing hearing;
+  bool silenced = false;
   if (options.direction == Direction::kListen || options.speak) {
-    speaker.emplace();
+    speaker.emplace(
+        SpeechVoice{settings.voice.value_or(kDefaultVoice), settings.rate.value_or(kDefaultRate)});
     if (speaker->has_english_voice()) {
-      speak = [&speaker](std::string_view word) { speaker->speak(word); };
+      hearing = hearing_through(*speaker, options.direction, silenced);
     } else if (options.direction == Direction::kListen) {
       print_err("没有找到英语语音，无法听写：" + std::string(voice_install_advice()) + "\n");
       return 1;
@@ -67,7 +107,7 @@ int review_command(const std::vector<std::string>& args) {
   const Seconds start = *now;
   const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
   const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
-                                          clock, summary.new_today, speak));
+                                          clock, summary.new_today, hearing));
   return finish_output() ? status : 1;
 }
 

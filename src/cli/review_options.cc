@@ -2,6 +2,8 @@
 #include "cli/review_options.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "cli/options.h"
 #include "review/setting_values.h"
@@ -22,20 +24,14 @@ Option direction_option(Direction& direction) {
           }};
 }
 
-Option retention_option(std::optional<double>& retention) {
-  return {"--retention", true, [&retention](const std::string& value) {
-            double parsed = 0;
-            ValueProblem problem = parse_retention_value(value, parsed);
-            if (problem.empty()) retention = parsed;
-            return problem;
-          }};
-}
-
-Option count_option(const char* name, std::optional<int>& count) {
-  return {name, true, [&count](const std::string& value) {
-            int parsed = 0;
-            ValueProblem problem = parse_count_value(value, parsed);
-            if (problem.empty()) count = parsed;
+// An option whose value is read as word.settings reads it.
+template <typename Value, typename Parsed>
+Option value_option(const char* name, std::optional<Value>& kept,
+                    ValueProblem (*parse)(std::string_view, Parsed&)) {
+  return {name, true, [&kept, parse](const std::string& value) {
+            Parsed parsed{};
+            ValueProblem problem = parse(value, parsed);
+            if (problem.empty()) kept = parsed;
             return problem;
           }};
 }
@@ -47,13 +43,16 @@ bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& o
     options.speak = true;
     return "";
   };
-  return parse_arguments(args, {{direction_option(options.direction),
-                                 retention_option(options.given.retention),
-                                 count_option("--new", options.given.new_limit),
-                                 count_option("--max", options.given.max_due),
-                                 {"--speak", false, speak}},
-                                extra_argument,
-                                true});
+  return parse_arguments(
+      args, {{direction_option(options.direction),
+              value_option("--retention", options.given.retention, parse_retention_value),
+              value_option("--new", options.given.new_limit, parse_count_value),
+              value_option("--max", options.given.max_due, parse_count_value),
+              value_option("--voice", options.given.voice, parse_voice_value),
+              value_option("--rate", options.given.rate, parse_rate_value),
+              {"--speak", false, speak}},
+             extra_argument,
+             true});
 }
 
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options) {
@@ -61,9 +60,10 @@ bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& opt
     options.json = true;
     return "";
   };
-  return parse_arguments(args, {{direction_option(options.direction),
-                                 retention_option(options.retention),
-                                 {"--json", false, json}},
-                                extra_argument,
-                                true});
+  return parse_arguments(args,
+                         {{direction_option(options.direction),
+                           value_option("--retention", options.retention, parse_retention_value),
+                           {"--json", false, json}},
+                          extra_argument,
+                          true});
 }

@@ -29,10 +29,13 @@ struct DeckWord {
 // What replaying the history found beside the schedules.
 struct ReplaySummary {
   HistoryRead status = HistoryRead::kMissing;
-  long long skipped = 0;         // lines damaged or dated after now
-  int new_today = 0;             // words first answered on the learner's day of now
-  long long reviews_30d = 0;     // answers in the 30 days up to now
-  long long remembered_30d = 0;  // of them, those not graded Again
+  long long skipped = 0;      // lines damaged or dated after now
+  int new_today = 0;          // words first answered on the learner's day of now
+  long long reviews_30d = 0;  // answers in the 30 days up to now
+  // Of them, the first answer to a word on a learner's day: answers after an
+  // Again the same day would count one failure twice.
+  long long first_answers_30d = 0;
+  long long remembered_30d = 0;  // of the first answers, those not graded Again
   Confusions confusions;         // words typed for others, in this direction
 };
 

@@ -48,7 +48,9 @@ Outcome load_settings(Disk& disk, ReviewSettings& kept) {
 
 Outcome keep_settings(Disk& disk, const ReviewSettings& given) {
   Outcome outcome;
-  if (!given.retention && !given.new_limit && !given.max_due) return outcome;
+  if (!given.retention && !given.new_limit && !given.max_due && !given.voice && !given.rate) {
+    return outcome;
+  }
   std::string reason;
   if (!update_settings_file(disk, given, &reason)) {
     outcome.err += std::string("无法保存设置到") + kSettingsName + "（" + reason +

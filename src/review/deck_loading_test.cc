@@ -65,12 +65,31 @@ TEST_F(DeckLoadingTest, ReplaysTheHistoryOfItsDirection) {
   EXPECT_EQ(apple.again, 1);
   EXPECT_FALSE(book.card.reviewed);
   EXPECT_EQ(loaded.summary.reviews_30d, 1);
+  EXPECT_EQ(loaded.summary.first_answers_30d, 1);
   EXPECT_EQ(loaded.summary.remembered_30d, 1);
   EXPECT_EQ(loaded.summary.new_today, 0);
 
   const Loaded other = load(disk, Direction::kEnglishToChinese);
   EXPECT_FALSE(other.deck->words()[0].card.reviewed);
   EXPECT_TRUE(other.deck->words()[1].card.reviewed);
+}
+
+// A word failed and then answered right on one day is one failure; the next
+// day's first answer counts again.
+TEST_F(DeckLoadingTest, RetentionCountsAWordsFirstAnswerOfADay) {
+  disk.files["word.list"] = local("0.0.1\nbenefit 好处\ncampus 校园\napple 苹果");
+  disk.files["word.history"] =
+      "2025-12-30T08:00:00Z\tbenefit\t好处\tce\t1\n"
+      "2025-12-30T08:01:00Z\tcampus\t校园\tce\t3\n"
+      "2025-12-30T08:02:00Z\tbenefit\t好处\tce\t3\n"  // the same day: not a first answer
+      "2025-12-30T08:03:00Z\tbenefit\t好处\tce\t1\n"  // nor is this
+      "2025-12-31T03:59:00Z\tbenefit\t好处\tce\t3\n"  // before 04:00: still that day
+      "2025-12-31T04:00:00Z\tbenefit\t好处\tce\t3\n"  // the next learner's day
+      "2025-12-31T05:00:00Z\tapple\t苹果\tce\t1\n";
+  const Loaded loaded = load(disk);
+  EXPECT_EQ(loaded.summary.reviews_30d, 7);
+  EXPECT_EQ(loaded.summary.first_answers_30d, 4);
+  EXPECT_EQ(loaded.summary.remembered_30d, 2);
 }
 
 TEST_F(DeckLoadingTest, CountsWordsFirstAnsweredToday) {

@@ -61,8 +61,18 @@ double forget_stability(double difficulty, double stability, double recall) {
                        (power(stability + 1, kWeights[13]) - 1) *
                        std::exp((1 - recall) * kWeights[14]);
   const double clamped = round8(std::clamp(after, kMinStability, kMaxStability));
-  // Forgetting never leaves a word more stable than it was.
-  return std::clamp(round8(stability), kMinStability, clamped);
+  // Forgetting leaves a word at most as stable as a same-day Again would.
+  const double ceiling = round8(stability / std::exp(kWeights[17] * kWeights[18]));
+  return std::min(std::max(ceiling, kMinStability), clamped);
+}
+
+// FSRS-6's stability after an answer on the day of the previous one: grows
+// less the more stable the word is already, and a recall never lowers it.
+double short_term_stability(double stability, Grade grade) {
+  const double growth =
+      power(stability, -kWeights[19]) * std::exp(kWeights[17] * (grade - 3 + kWeights[18]));
+  const double kept = grade >= kHard ? std::max(growth, 1.0) : growth;
+  return round8(std::clamp(stability * kept, kMinStability, kMaxStability));
 }
 
 }  // namespace
@@ -77,51 +87,62 @@ int Scheduler::interval(double stability) const {
 }
 
 Card Scheduler::answer(const Card& card, Grade grade, Seconds now, Day today) const {
-  std::array<double, 5> stability{};
+  double stability;
   double difficulty;
-  // Stays unknown (0) when it cannot change the interval given.
-  double again_stability = 0;
+  int days;
   if (!card.reviewed) {
-    for (int g = kAgain; g <= kEasy; ++g) stability[g] = std::max(kWeights[g - 1], 0.1);
-    again_stability = stability[kAgain];
+    stability = std::max(kWeights[grade - 1], 0.1);
     difficulty = std::clamp(initial_difficulty(grade), 1.0, 10.0);
+    days = interval(stability);
   } else {
-    const double elapsed_days = static_cast<double>(std::max<Day>(0, today - card.last_day));
-    const double recall = retrievability(elapsed_days, card.stability);
-    const double growth = constants().growth_scale * (11 - card.difficulty) *
-                          power(card.stability, -kWeights[9]) *
-                          (std::exp((1 - recall) * kWeights[10]) - 1);
-    const std::array<double, 5> bonus = {0, 0, kWeights[15], 1, kWeights[16]};
-    for (int g = kHard; g <= kEasy; ++g) {
-      stability[g] = round8(
-          std::clamp(card.stability * (1 + growth * bonus[g]), kMinStability, kMaxStability));
-    }
-    // Forgetting never raises stability and recalling never lowers it, so the
-    // Again interval is at most the current stability's, which is at most
-    // Hard's: Again's own stability matters only when those two are equal.
-    if (grade == kAgain || interval(card.stability) >= interval(stability[kHard])) {
-      again_stability = forget_stability(card.difficulty, card.stability, recall);
-    }
-    stability[kAgain] = again_stability;
+    const Day elapsed = std::max<Day>(0, today - card.last_day);
     difficulty = next_difficulty(card.difficulty, grade);
+    if (grade == kAgain) {
+      stability = elapsed == 0 ? short_term_stability(card.stability, kAgain)
+                               : forget_stability(card.difficulty, card.stability,
+                                                  retrievability(elapsed, card.stability));
+      days = interval(stability);
+    } else {
+      // Hard, Good and Easy keep their intervals in order (Hard <= Good <
+      // Easy), so the one given depends on the others.
+      std::array<double, 5> recalled{};
+      if (elapsed == 0) {
+        for (int g = kHard; g <= kEasy; ++g) {
+          recalled[g] = short_term_stability(card.stability, static_cast<Grade>(g));
+        }
+      } else {
+        const double recall = retrievability(static_cast<double>(elapsed), card.stability);
+        const double growth = constants().growth_scale * (11 - card.difficulty) *
+                              power(card.stability, -kWeights[9]) *
+                              (std::exp((1 - recall) * kWeights[10]) - 1);
+        const std::array<double, 5> bonus = {0, 0, kWeights[15], 1, kWeights[16]};
+        for (int g = kHard; g <= kEasy; ++g) {
+          recalled[g] = round8(
+              std::clamp(card.stability * (1 + growth * bonus[g]), kMinStability, kMaxStability));
+        }
+      }
+      std::array<int, 5> ordered{};
+      const int good = interval(recalled[kGood]);
+      ordered[kHard] = std::min(interval(recalled[kHard]), good);
+      ordered[kGood] = std::max(good, ordered[kHard] + 1);
+      ordered[kEasy] = std::max(interval(recalled[kEasy]), ordered[kGood] + 1);
+      stability = recalled[grade];
+      days = ordered[grade];
+      // Failed and then recalled today: asked tomorrow, as a word failed and
+      // left would be, not on the day a word known at once would.
+      if (elapsed == 0 && card.failed_on_last_day) days = 1;
+    }
   }
-
-  // The four possible answers' intervals are kept in order (Again <= Hard <
-  // Good < Easy), so the one given depends on the others.
-  std::array<int, 5> days{};
-  days[kHard] = interval(stability[kHard]);
-  days[kAgain] = again_stability > 0 ? std::min(interval(again_stability), days[kHard]) : 0;
-  days[kHard] = std::max(days[kHard], days[kAgain] + 1);
-  days[kGood] = std::max(interval(stability[kGood]), days[kHard] + 1);
-  days[kEasy] = std::max(interval(stability[kEasy]), days[kGood] + 1);
 
   Card next;
   next.reviewed = true;
-  next.stability = stability[grade];
+  next.stability = stability;
   next.difficulty = difficulty;
   next.last_review = now;
   next.last_day = today;
-  next.interval_days = days[grade];
-  next.due_day = today + days[grade];
+  next.interval_days = days;
+  next.due_day = today + days;
+  next.failed_on_last_day =
+      grade == kAgain || (card.reviewed && card.failed_on_last_day && today <= card.last_day);
   return next;
 }

@@ -1,6 +1,9 @@
 // The FSRS-6 scheduler: how well a word is remembered after each answer, and
-// when to ask it next. Matches ts-fsrs's long-term scheduler with the default
-// weights and no fuzz (tools/fsrs-fixture/ has the reference numbers).
+// when to ask it next. Matches ts-fsrs's short-term scheduler (answers on one
+// day change stability by FSRS-6's short-term formula) with the default
+// weights, no learning steps and no fuzz (tools/fsrs-fixture/ has the
+// reference numbers); one change: a word answered Again and then recalled on
+// the same day is due the next day, never later.
 #pragma once
 
 #include "review/clock.h"
@@ -14,9 +17,10 @@ struct Card {
   double stability = 0;   // days until recall falls to 90%
   double difficulty = 0;  // 1 (easiest) to 10
   Seconds last_review = 0;
-  Day last_day = 0;       // the learner's day of the last answer
-  Day due_day = 0;        // asked again from this day's start
-  int interval_days = 0;  // the interval the last answer set
+  Day last_day = 0;                 // the learner's day of the last answer
+  Day due_day = 0;                  // asked again from this day's start
+  int interval_days = 0;            // the interval the last answer set
+  bool failed_on_last_day = false;  // graded Again on the day of the last answer
 };
 
 class Scheduler {

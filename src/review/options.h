@@ -9,7 +9,7 @@
 
 struct ReviewOptions {
   Direction direction = Direction::kChineseToEnglish;
-  ReviewSettings given;  // --retention, --new and --max, kept in word.settings
+  ReviewSettings given;  // --retention, --new, --max, --voice and --rate, kept in word.settings
   bool speak = false;    // ce: the right word heard after each answer; ec: when shown
 };
 

@@ -68,7 +68,10 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
     }
     if (entry.time > now - kThirtyDays) {
       ++summary.reviews_30d;
-      if (entry.grade != kAgain) ++summary.remembered_30d;
+      if (!word->card.reviewed || days_.day_of(entry.time) > word->card.last_day) {
+        ++summary.first_answers_30d;
+        if (entry.grade != kAgain) ++summary.remembered_30d;
+      }
     }
     const Answer given{entry.time, asked, entry.grade};
     if (in_order && last && given < *last) in_order = false;

@@ -1,8 +1,10 @@
 // `quillbee review`: one session of spaced repetition. Due words come first,
 // most overdue first and at most the session's maximum, then new words in
 // list order; a word answered wrong comes back after the others until it is
-// answered right. Every answer is in word.history before the next question
-// is asked. In listen the English is heard, never shown before it is answered.
+// answered right. In ce and listen a new word is first shown, then asked
+// after a few other questions. Every answer is in word.history before the
+// next question is asked. In listen the English is heard, never shown before
+// it is answered, but for a new word being shown.
 #include "review/review_session.h"
 
 #include <algorithm>
@@ -32,18 +34,22 @@ std::string shown(const std::string& list_word) { return printable(list_word); }
 
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 
+// A new word once shown is asked after this many other questions, when the
+// session has them.
+constexpr std::size_t kAskedAfterShown = 3;
+
 class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
           const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today,
-          const SpeakWord& speak)
+          const Hearing& hearing)
       : disk_(disk),
         table_(table),
         deck_(deck),
         direction_(direction),
         lookup_(deck.lookup()),
         clock_(clock),
-        speak_(speak),
+        hearing_(hearing),
         notes_(read_word_notes(disk)) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
@@ -69,8 +75,8 @@ class Session {
     }
     due_count_ = static_cast<int>(due.size());
     new_count_ = static_cast<int>(fresh.size());
-    for (const std::size_t i : due) queue_.push_back({i, false});
-    for (const std::size_t i : fresh) queue_.push_back({i, false});
+    for (const std::size_t i : due) queue_.push_back({i, Asked::kFirst});
+    for (const std::size_t i : fresh) queue_.push_back({i, Asked::kFirst});
   }
 
   Outcome run() {
@@ -80,9 +86,16 @@ class Session {
     while (!queue_.empty()) {
       const Question question = queue_.front();
       queue_.pop_front();
-      if (!question.again) ++number;
+      if (question.asked == Asked::kFirst) ++number;
       DeckWord& word = deck_.words()[question.word];
-      ask(question.word, question.again, number);
+      if (question.asked == Asked::kFirst && is_taught(word)) {
+        const bool taught = teach(question.word, number);
+        if (silent_) return silenced(outcome);
+        if (!taught) break;
+        continue;
+      }
+      ask(question.word, question.asked, number);
+      if (silent_) return silenced(outcome);
       Answer answer = session_ended();
       switch (direction_) {
         case Direction::kChineseToEnglish:
@@ -98,7 +111,7 @@ class Session {
       }
       if (answer.ended) break;
       if (!keep(word, answer, &outcome)) break;
-      if (!question.again) {
+      if (question.asked != Asked::kAgain) {
         ++asked_;
         if (answer.grade >= kGood) ++right_first_;
       }
@@ -110,7 +123,7 @@ class Session {
         tell_typed_grade(word, answer);
       }
       if (answer.grade == kAgain) {
-        queue_.push_back({question.word, true});
+        queue_.push_back({question.word, Asked::kAgain});
         say("稍后再问");
       } else {
         say(days_until(deck_.days().day_of(answer.time), word.card.due_day));
@@ -118,15 +131,23 @@ class Session {
       }
       line_end();
       if (direction_ != Direction::kEnglishToChinese) say_notes(word);
+      // Missed by ear: heard again beside its spelling.
+      if (direction_ == Direction::kListen && answer.grade < kGood) hear(word);
     }
     conclude();
     return outcome;
   }
 
  private:
+  enum class Asked {
+    kFirst,
+    kAgain,  // asked before in this session and answered wrong
+    kShown,  // new, shown before in this session and not answered yet
+  };
+
   struct Question {
     std::size_t word;
-    bool again;  // asked before in this session and answered wrong
+    Asked asked;
   };
 
   struct Answer {
@@ -140,6 +161,12 @@ class Session {
     long long confused;
     bool gave_up;  // in listen: Enter twice instead of an answer
   };
+
+  // No sound is coming in listen: nothing can be asked, and nothing was.
+  Outcome silenced(Outcome& outcome) const {
+    outcome.fail(Outcome::End::kFailed, *silent_);
+    return outcome;
+  }
 
   void introduce() {
     switch (direction_) {
@@ -181,10 +208,40 @@ class Session {
     line_end();
   }
 
-  void ask(std::size_t index, bool again, int number) {
+  // In ce and listen a word never answered is shown before it is asked: its
+  // first answer is then no forced blank.
+  bool is_taught(const DeckWord& word) const {
+    return direction_ != Direction::kEnglishToChinese && !word.card.reviewed;
+  }
+
+  // Shows (and sounds) a new word, and puts it back in the queue a few
+  // questions later; false when the learner ended the session instead.
+  bool teach(std::size_t index, int number) {
     const DeckWord& word = deck_.words()[index];
-    if (again) {
+    say("(");
+    say_number(number);
+    say("/");
+    say_number(due_count_ + new_count_);
+    say(") 新词：");
+    say(shown(table_[word.slot].english));
+    say(" ");
+    say(shown(table_[word.slot].chinese));
+    say("（记住后回车）");
+    line_end();
+    hear(word);
+    std::string line;
+    if (silent_ || is_stop(read_line(line), line)) return false;
+    const std::size_t later = std::min(kAskedAfterShown, queue_.size());
+    queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(later), {index, Asked::kShown});
+    return true;
+  }
+
+  void ask(std::size_t index, Asked asked, int number) {
+    const DeckWord& word = deck_.words()[index];
+    if (asked == Asked::kAgain) {
       say("(再问) ");
+    } else if (asked == Asked::kShown) {
+      say("(新词) ");
     } else {
       say("(");
       say_number(number);
@@ -227,7 +284,17 @@ class Session {
   }
 
   void hear(const DeckWord& word) {
-    if (speak_) speak_(word.english);
+    if (!hearing_.speak) return;
+    hearing_.speak(word.english);
+    if (!heard_ && hearing_.silence) silent_ = hearing_.silence();
+    heard_ = true;
+  }
+
+  // A word heard in listen that the learner typed as another word of the
+  // list that sounds the same: not wrong, the learner could not tell.
+  bool sounds_alike(const DeckWord& word, std::size_t typed) const {
+    return direction_ == Direction::kListen && hearing_.sound_alike &&
+           hearing_.sound_alike(word.english, deck_.words()[typed].english);
   }
 
   // Once answered in listen, the word is shown with its meaning.
@@ -282,8 +349,21 @@ class Session {
         line_end();
         continue;
       }
+      const bool other_word =
+          match.kind == TypedMatch::kOtherWord || match.kind == TypedMatch::kSameMeaning;
+      if (other_word && sounds_alike(word, match.word)) {
+        // The learner heard right; the same question waits again.
+        const ::word& other = table_[deck_.words()[match.word].slot];
+        say("你写的 ");
+        say(shown(other.english));
+        say("（");
+        say(shown(other.chinese));
+        say("）读音相同，请写另一个单词");
+        line_end();
+        continue;
+      }
       // In listen no meaning was shown, so a word sharing it is one misheard.
-      if (match.kind == TypedMatch::kOtherWord || match.kind == TypedMatch::kSameMeaning) {
+      if (other_word) {
         return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word),
                 false};
       }
@@ -446,7 +526,9 @@ class Session {
   Direction direction_;
   const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
-  const SpeakWord& speak_;
+  const Hearing& hearing_;
+  bool heard_ = false;                 // a word has been given to the engine this session
+  std::optional<std::string> silent_;  // why no sound is coming, once known
   const WordNotes notes_;
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
@@ -461,6 +543,6 @@ class Session {
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const SpeakWord& speak) {
-  return Session(disk, table, deck, direction, pace, clock, now, new_today, speak).run();
+                   int new_today, const Hearing& hearing) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today, hearing).run();
 }

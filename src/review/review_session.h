@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/outcome.h"
@@ -17,11 +19,23 @@ struct ReviewPace {
 // Starts a word (UTF-8) being heard and returns at once.
 using SpeakWord = std::function<void(std::string_view)>;
 
+// How a session hears words; every part is empty when none is to be heard
+// (ce and ec without --speak, or no voice for it).
+struct Hearing {
+  SpeakWord speak;
+  // Once the session's first word has been given to speak: the line that
+  // says why no sound is coming, when none is and the session cannot go on
+  // without it; none otherwise.
+  std::function<std::optional<std::string>()> silence;
+  // Whether two words (UTF-8) sound the same.
+  std::function<bool(std::string_view, std::string_view)> sound_alike;
+};
+
 // One review session on the console, started at now, each answer timed by
-// clock and appended to word.history on disk. Words are heard through speak,
-// which is empty when none is to be heard (ce and ec without --speak, or no
-// voice for it). Fails, with its line, when an answer could not be kept; the
-// session then ends after its closing lines.
+// clock and appended to word.history on disk, words heard through hearing.
+// Fails, with its line, when an answer could not be kept (the session then
+// ends after its closing lines) or when hearing's silence says so, before
+// any answer.
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const SpeakWord& speak);
+                   int new_today, const Hearing& hearing);

@@ -52,3 +52,18 @@ ValueProblem parse_count_value(std::string_view text, int& count) {
   count = parsed;
   return "";
 }
+
+ValueProblem parse_voice_value(std::string_view text, std::string& voice) {
+  if (text != "en-gb" && text != "en-us") return "只能是en-gb（英式发音）或en-us（美式发音）";
+  voice = std::string(text);
+  return "";
+}
+
+ValueProblem parse_rate_value(std::string_view text, int& rate) {
+  int parsed = 0;
+  if (!parse_count_value(text, parsed).empty() || parsed < 80 || parsed > 450) {
+    return "应是80到450之间的整数（每分钟读多少个单词）";
+  }
+  rate = parsed;
+  return "";
+}

@@ -17,3 +17,8 @@ inline constexpr double kHighestRetention = 0.99;
 ValueProblem parse_retention_value(std::string_view text, double& retention);
 // A count of words: a decimal integer, 0 or more.
 ValueProblem parse_count_value(std::string_view text, int& count);
+// The accent words are spoken in: "en-gb" or "en-us".
+ValueProblem parse_voice_value(std::string_view text, std::string& voice);
+// Words spoken a minute: a decimal integer from 80 to 450, the range
+// espeak-ng can speak at.
+ValueProblem parse_rate_value(std::string_view text, int& rate);

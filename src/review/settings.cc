@@ -25,6 +25,14 @@ bool take_setting(std::string_view line, ReviewSettings& settings) {
     int count = 0;
     if (!parse_count_value(value, count).empty()) return false;
     (name == "new" ? settings.new_limit : settings.max_due) = count;
+  } else if (name == "voice") {
+    std::string voice;
+    if (!parse_voice_value(value, voice).empty()) return false;
+    settings.voice = voice;
+  } else if (name == "rate") {
+    int rate = 0;
+    if (!parse_rate_value(value, rate).empty()) return false;
+    settings.rate = rate;
   } else {
     return false;
   }
@@ -42,6 +50,8 @@ std::optional<std::string> written_value(const ReviewSettings& settings, std::st
   }
   if (name == "new" && settings.new_limit) return std::to_string(*settings.new_limit);
   if (name == "max" && settings.max_due) return std::to_string(*settings.max_due);
+  if (name == "voice" && settings.voice) return *settings.voice;
+  if (name == "rate" && settings.rate) return std::to_string(*settings.rate);
   return std::nullopt;
 }
 
@@ -71,7 +81,9 @@ std::string updated_settings_text(std::string_view text, const ReviewSettings& g
   };
   Wanted wanted[] = {{"retention", written_value(given, "retention")},
                      {"new", written_value(given, "new")},
-                     {"max", written_value(given, "max")}};
+                     {"max", written_value(given, "max")},
+                     {"voice", written_value(given, "voice")},
+                     {"rate", written_value(given, "rate")}};
   const std::size_t body = text.size() - without_byte_order_mark(text).size();
   for (std::size_t at = body; at < text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -108,7 +120,7 @@ std::string updated_settings_text(std::string_view text, const ReviewSettings& g
   out.append(text, copied);
   if (without_byte_order_mark(out).empty()) {
     out +=
-        "# quillbee review的设置：给review加上--retention、--new或--max时更新，"
+        "# quillbee review的设置：给review加上--retention、--new、--max、--voice或--rate时更新，"
         "review和stats都按这里的设置\n";
   } else if (out.back() != '\n') {
     out += '\n';
@@ -124,5 +136,7 @@ ReviewSettings merged_settings(const ReviewSettings& base, const ReviewSettings&
   if (later.retention) out.retention = later.retention;
   if (later.new_limit) out.new_limit = later.new_limit;
   if (later.max_due) out.max_due = later.max_due;
+  if (later.voice) out.voice = later.voice;
+  if (later.rate) out.rate = later.rate;
   return out;
 }

@@ -15,14 +15,19 @@ inline constexpr const char* kSettingsName = "word.settings";
 
 // Each is unset until review is given it; the defaults stand in until then.
 struct ReviewSettings {
-  std::optional<double> retention;  // "retention", see parse_retention_value
-  std::optional<int> new_limit;     // "new", new words a learner's day
-  std::optional<int> max_due;       // "max", due words a session
+  std::optional<double> retention;   // "retention", see parse_retention_value
+  std::optional<int> new_limit;      // "new", new words a learner's day
+  std::optional<int> max_due;        // "max", due words a session
+  std::optional<std::string> voice;  // "voice", the accent words are spoken in: en-gb or en-us
+  std::optional<int> rate;           // "rate", words spoken a minute
 };
 
 inline constexpr double kDefaultRetention = 0.9;
 inline constexpr int kDefaultNewLimit = 20;
 inline constexpr int kDefaultMaxDue = 200;
+inline constexpr const char* kDefaultVoice = "en-us";
+// A little slower than espeak-ng's usual 175 words a minute, for dictation.
+inline constexpr int kDefaultRate = 150;
 
 struct ParsedSettings {
   ReviewSettings settings;

@@ -28,6 +28,29 @@ TEST(SettingsTest, ReadsWhatALearnerWrites) {
   EXPECT_EQ(parsed.bad_lines, (std::vector<int>{7, 8, 9, 10, 11, 12}));
 }
 
+TEST(SettingsTest, ReadsTheVoiceAndRateWithinTheirRanges) {
+  const ParsedSettings parsed = parse_settings(
+      "voice=en-gb\n"
+      "rate = 80\n"
+      "voice=fr\n"     // 3: not an English voice
+      "voice=EN-US\n"  // 4: as written only
+      "rate=79\n"      // 5: slower than espeak-ng speaks
+      "rate=451\n"     // 6: faster
+      "rate=150.0\n"   // 7
+      "rate=450\n");
+  EXPECT_EQ(parsed.settings.voice, "en-gb");
+  EXPECT_EQ(parsed.settings.rate, 450);
+  EXPECT_EQ(parsed.bad_lines, (std::vector<int>{3, 4, 5, 6, 7}));
+  ReviewSettings written;
+  written.voice = "en-us";
+  written.rate = 120;
+  const std::string text = settings_text(written);
+  EXPECT_EQ(text.substr(text.find('\n') + 1), "voice=en-us\nrate=120\n");
+  const ReviewSettings merged = merged_settings(parsed.settings, parse_settings(text).settings);
+  EXPECT_EQ(merged.voice, "en-us");
+  EXPECT_EQ(merged.rate, 120);
+}
+
 TEST(SettingsTest, ReadsAFileSavedWithAByteOrderMark) {
   // Notepad on Windows may open a hand-edited file with a UTF-8 byte order mark.
   const ParsedSettings parsed = parse_settings("\xef\xbb\xbfnew=1\r\nmax=3\r\n");

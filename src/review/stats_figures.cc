@@ -26,9 +26,9 @@ StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now)
     }
   }
   figures.reviews_30d = replay.reviews_30d;
-  if (replay.reviews_30d > 0) {
+  if (replay.first_answers_30d > 0) {
     figures.retention_30d =
-        static_cast<double>(replay.remembered_30d) / static_cast<double>(replay.reviews_30d);
+        static_cast<double>(replay.remembered_30d) / static_cast<double>(replay.first_answers_30d);
   }
   // Ties keep the list's order.
   std::stable_sort(forgotten.begin(), forgotten.end(),

@@ -31,7 +31,8 @@ struct StatsFigures {
   // Due on each of the next 7 learner's days: [0] is tomorrow's.
   std::array<int, 7> due_next_7_days{};
   long long reviews_30d = 0;
-  std::optional<double> retention_30d;  // the share not graded Again; none without reviews
+  // The share of a word's first answers on a day not graded Again; none without reviews.
+  std::optional<double> retention_30d;
   std::vector<HardWord> hardest;        // most often graded Again first, at most 10
   std::vector<ConfusedWords> confused;  // most often first, at most 10
 };

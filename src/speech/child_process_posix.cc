@@ -1,6 +1,7 @@
 // Starting, reaping and feeding helper programs on Linux and macOS.
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -47,7 +48,7 @@ bool make_pipe(int ends[2]) {
 }
 
 pid_t start_program(const std::string& path, const std::vector<std::string>& arguments,
-                    int stdin_fd, int stdout_fd) {
+                    int stdin_fd, int stdout_fd, int stderr_fd) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -70,7 +71,11 @@ pid_t start_program(const std::string& path, const std::vector<std::string>& arg
   } else {
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   }
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (stderr_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&files, stderr_fd, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   sigset_t all;
   sigset_t none;
   sigfillset(&all);
@@ -87,6 +92,27 @@ pid_t start_program(const std::string& path, const std::vector<std::string>& arg
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
   return pid;
+}
+
+PipeText read_pipe_until(int fd, SteadyTime deadline, std::size_t max_bytes) {
+  PipeText read;
+  while (read.text.size() <= max_bytes) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd wait_for{fd, POLLIN, 0};
+    const int ready = ::poll(&wait_for, 1, static_cast<int>(std::max<long long>(0, left.count())));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      read.complete = got == 0;
+      break;
+    }
+    read.text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return read;
 }
 
 void stop_program_group(pid_t pid) { ::kill(-pid, SIGKILL); }

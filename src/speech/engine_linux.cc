@@ -9,9 +9,10 @@
 namespace {
 
 // `espeak-ng --voices=en` prints a heading, then one line per English voice
-// whose second field is its language, such as "en-us". American English is
-// taken where there is a choice.
-std::optional<std::vector<std::string>> espeak_arguments(std::string_view listing) {
+// whose second field is its language, such as "en-us". The accent asked for
+// is taken where there is a choice.
+std::optional<std::vector<std::string>> espeak_arguments(std::string_view listing,
+                                                         const SpeechVoice& voice) {
   std::string language;
   bool heading = true;
   while (!listing.empty()) {
@@ -29,17 +30,24 @@ std::optional<std::vector<std::string>> espeak_arguments(std::string_view listin
       continue;
     }
     const bool english = field == "en" || field.substr(0, 3) == "en-";
-    if (english && (language.empty() || field == "en-us")) language = field;
+    if (english && (language.empty() || field == voice.accent)) language = field;
   }
   if (language.empty()) return std::nullopt;
-  // A little slower than its usual 175 words a minute, for dictation; -b 1:
-  // the word is UTF-8.
-  return std::vector<std::string>{"-v", language, "-s", "150", "-b", "1", "--"};
+  // -b 1: the word is UTF-8.
+  return std::vector<std::string>{"-v", language, "-s", std::to_string(voice.rate),
+                                  "-b", "1",      "--"};
+}
+
+// -q -x: the phonemes printed, nothing played, in the voice that speaks.
+std::optional<std::vector<std::string>> espeak_phonemes(const std::vector<std::string>& speaking) {
+  return std::vector<std::string>{"-q", "-x", "-v", speaking[1], "-b", "1", "--"};
 }
 
 }  // namespace
 
-EngineCommand platform_engine() { return {"espeak-ng", {"--voices=en"}, espeak_arguments, false}; }
+EngineCommand platform_engine() {
+  return {"espeak-ng", {"--voices=en"}, espeak_arguments, false, espeak_phonemes};
+}
 
 std::string_view voice_install_advice() {
   return "请安装espeak-ng（如 sudo apt install espeak-ng）";

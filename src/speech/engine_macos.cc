@@ -10,11 +10,13 @@
 namespace {
 
 // `say -v ?` prints one line per voice: its name (which may hold spaces), its
-// locale such as "en_US", then '#' and a sample sentence. An American voice is
-// taken where there is a choice.
-std::optional<std::vector<std::string>> say_arguments(std::string_view listing) {
+// locale such as "en_US", then '#' and a sample sentence. A voice of the
+// accent asked for is taken where there is a choice.
+std::optional<std::vector<std::string>> say_arguments(std::string_view listing,
+                                                      const SpeechVoice& wanted) {
+  const std::string locale = wanted.accent == "en-gb" ? "en_GB" : "en_US";
   std::string voice;
-  bool american = false;
+  bool matching = false;
   while (!listing.empty()) {
     const std::size_t end = std::min(listing.find('\n'), listing.size());
     const std::string_view line = listing.substr(0, std::min(end, listing.find('#')));
@@ -30,13 +32,13 @@ std::optional<std::vector<std::string>> say_arguments(std::string_view listing) 
     }
     if (field.empty() || name.empty()) continue;
     const std::size_t start = name.find_first_not_of(' ');
-    if (voice.empty() || (!american && field == "en_US")) {
+    if (voice.empty() || (!matching && field == locale)) {
       voice = std::string(name.substr(start));
-      american = field == "en_US";
+      matching = field == locale;
     }
   }
   if (voice.empty()) return std::nullopt;
-  return std::vector<std::string>{"-v", voice, "-r", "150", "-f", "-"};
+  return std::vector<std::string>{"-v", voice, "-r", std::to_string(wanted.rate), "-f", "-"};
 }
 
 }  // namespace

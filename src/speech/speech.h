@@ -4,11 +4,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+
+// How a word is spoken: which English and how fast.
+struct SpeechVoice {
+  std::string accent = "en-us";  // "en-us" or "en-gb", where the engine has it
+  int rate = 150;                // words a minute
+};
 
 class Speaker {
  public:
-  Speaker();  // the platform's engine
+  explicit Speaker(const SpeechVoice& voice = SpeechVoice());  // the platform's engine
   // Another engine, built by the platform's code (tests give a stand-in).
   class Engine;
   explicit Speaker(std::unique_ptr<Engine> engine);
@@ -25,6 +33,17 @@ class Speaker {
   // given up to a second to end, then stopped. Nothing happens without an
   // English voice; an engine that fails or hangs is never waited for longer.
   void speak(std::string_view word);
+
+  // Waits (at most about a second) for the word last given to speak to end,
+  // and returns what the engine said on its error output when it ended
+  // saying it could play no sound (espeak-ng ends well, with messages from
+  // the sound system, where there is no sound card); none when it played, is
+  // still playing, or failed otherwise.
+  std::optional<std::string> soundless();
+
+  // The engine's phonemes for a word (UTF-8), so that words that sound the
+  // same can be told; none where the engine gives none.
+  std::optional<std::string> phonemes(std::string_view word);
 
  private:
   std::unique_ptr<Engine> engine_;

@@ -23,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kPatience{1000};
 // What a voice listing may print; more is not a listing.
 constexpr std::size_t kMaxListing = 1 << 20;
+// Of what the engine says on its error output, or prints as phonemes, what
+// is kept: enough for a line.
+constexpr std::size_t kMaxMessage = 4096;
 
 // The engine's process group is not the terminal's, so Ctrl+C and the like
 // do not reach it: the program ending on such a signal ends it first.
@@ -39,7 +42,8 @@ void stop_engine_and_end(int signal_number) {
 
 class Speaker::Engine {
  public:
-  explicit Engine(EngineCommand command) : command_(std::move(command)) {
+  Engine(EngineCommand command, SpeechVoice voice)
+      : command_(std::move(command)), voice_(std::move(voice)) {
     for (const int signal_number : kEndingSignals) {
       // A signal ignored by whoever started the program stays ignored.
       if (::signal(signal_number, stop_engine_and_end) == SIG_IGN) ::signal(signal_number, SIG_IGN);
@@ -74,13 +78,62 @@ class Speaker::Engine {
     } else {
       arguments.emplace_back(word);
     }
-    speaking_ = start_program(*path_, arguments, input[0], -1);
+    int errors[2] = {-1, -1};
+    if (!make_pipe(errors)) {
+      close_fd(input[0]);
+      close_fd(input[1]);
+      return;
+    }
+    speaking_ = start_program(*path_, arguments, input[0], -1, errors[1]);
     speaking_group = speaking_ > 0 ? speaking_ : 0;
     close_fd(input[0]);
+    close_fd(errors[1]);
+    speaking_errors_ = errors[0];
     if (speaking_ > 0 && input[1] >= 0) {
       write_to_reader_that_may_be_gone(input[1], std::string(word) + "\n");
     }
     close_fd(input[1]);
+  }
+
+  std::optional<std::string> soundless() {
+    if (speaking_ <= 0) return std::nullopt;
+    const Clock::time_point deadline = Clock::now() + kPatience;
+    int status = 0;
+    if (!reap_by(speaking_, deadline, &status)) return std::nullopt;
+    speaking_ = -1;
+    speaking_group = 0;
+    const PipeText said = read_pipe_until(speaking_errors_, deadline, kMaxMessage);
+    close_fd(speaking_errors_);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.text.empty()) return std::nullopt;
+    return said.text;
+  }
+
+  std::optional<std::string> phonemes(std::string_view word) {
+    if (!has_english_voice() || command_.phoneme_arguments == nullptr) return std::nullopt;
+    std::optional<std::vector<std::string>> arguments = command_.phoneme_arguments(*arguments_);
+    if (!arguments) return std::nullopt;
+    arguments->emplace_back(word);
+    int output[2];
+    if (!make_pipe(output)) return std::nullopt;
+    const pid_t pid = start_program(*path_, *arguments, -1, output[1]);
+    close_fd(output[1]);
+    if (pid < 0) {
+      close_fd(output[0]);
+      return std::nullopt;
+    }
+    const Clock::time_point deadline = Clock::now() + kPatience;
+    const PipeText printed = read_pipe_until(output[0], deadline, kMaxMessage);
+    close_fd(output[0]);
+    int status = 0;
+    if (!reap_by(pid, deadline, &status)) {
+      stop(pid);
+      return std::nullopt;
+    }
+    if (!printed.complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    const std::size_t first = printed.text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t last = printed.text.find_last_not_of(" \t\r\n");
+    return printed.text.substr(first, last + 1 - first);
   }
 
  private:
@@ -96,33 +149,16 @@ class Speaker::Engine {
       return;
     }
     const Clock::time_point deadline = Clock::now() + kPatience;
-    std::string listing;
-    bool complete = false;
-    while (listing.size() <= kMaxListing) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) break;
-      pollfd wait_for{output[0], POLLIN, 0};
-      const int ready = ::poll(&wait_for, 1, static_cast<int>(left.count()));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready <= 0) break;
-      char buffer[4096];
-      const ssize_t got = ::read(output[0], buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
-        complete = got == 0;
-        break;
-      }
-      listing.append(buffer, static_cast<std::size_t>(got));
-    }
+    const PipeText listing = read_pipe_until(output[0], deadline, kMaxListing);
     close_fd(output[0]);
     int status = 0;
     if (!reap_by(pid, deadline, &status)) {
       stop(pid);
       return;
     }
-    if (complete && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-      arguments_ = command_.speaking_arguments(listing);
+    if (listing.complete && listing.text.size() <= kMaxListing && WIFEXITED(status) &&
+        WEXITSTATUS(status) == 0) {
+      arguments_ = command_.speaking_arguments(listing.text, voice_);
     }
   }
 
@@ -132,6 +168,7 @@ class Speaker::Engine {
     if (speaking_ > 0 && !reap_by(speaking_, Clock::now() + kPatience)) stop(speaking_);
     speaking_ = -1;
     speaking_group = 0;
+    close_fd(speaking_errors_);
   }
 
   // Kills pid, with whatever it started, and reaps it; one that will not go within a second is
@@ -151,19 +188,27 @@ class Speaker::Engine {
   }
 
   const EngineCommand command_;
+  const SpeechVoice voice_;
   bool looked_ = false;
   std::optional<std::string> path_;
   std::optional<std::vector<std::string>> arguments_;  // set when there is an English voice
   pid_t speaking_ = -1;
+  int speaking_errors_ = -1;     // the word being spoken: its engine's error output
   std::vector<pid_t> stopping_;  // killed but not yet gone
 };
 
-std::unique_ptr<Speaker> make_speaker(EngineCommand command) {
-  return std::make_unique<Speaker>(std::make_unique<Speaker::Engine>(std::move(command)));
+std::unique_ptr<Speaker> make_speaker(EngineCommand command, SpeechVoice voice) {
+  return std::make_unique<Speaker>(
+      std::make_unique<Speaker::Engine>(std::move(command), std::move(voice)));
 }
 
-Speaker::Speaker() : engine_(std::make_unique<Engine>(platform_engine())) {}
+Speaker::Speaker(const SpeechVoice& voice)
+    : engine_(std::make_unique<Engine>(platform_engine(), voice)) {}
 Speaker::Speaker(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
 Speaker::~Speaker() = default;
 bool Speaker::has_english_voice() { return engine_->has_english_voice(); }
 void Speaker::speak(std::string_view word) { engine_->speak(word); }
+std::optional<std::string> Speaker::soundless() { return engine_->soundless(); }
+std::optional<std::string> Speaker::phonemes(std::string_view word) {
+  return engine_->phonemes(word);
+}

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -276,9 +277,59 @@ TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
   EXPECT_EQ(errno, ECHILD);
 }
 
+// espeak-ng ends well where there is no sound card, having said so on its
+// error output: that is no sound; an engine that plays, or fails otherwise,
+// is not.
+TEST_F(SpeakerTest, AnEngineThatEndsWellSayingSoundFailedIsSoundless) {
+  {
+    setenv("FAKE_SPEECH", "no-sound", 1);
+    Speaker speaker;
+    ASSERT_TRUE(speaker.has_english_voice());
+    EXPECT_EQ(speaker.soundless(), std::nullopt);  // nothing given to speak yet
+    speaker.speak("apple");
+    const std::optional<std::string> said = speaker.soundless();
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->substr(0, said->find('\n')),
+              "ALSA lib confmisc.c:855:(parse_card) cannot find card '0'");
+  }
+  for (const char* mode : {"", "fail"}) {
+    setenv("FAKE_SPEECH", mode, 1);
+    Speaker speaker;
+    speaker.speak("apple");
+    EXPECT_EQ(speaker.soundless(), std::nullopt) << mode;
+  }
+  // One still speaking after a second is taken to be heard, and left to speak.
+  setenv("FAKE_SPEECH", "sleep", 1);
+  Speaker speaker;
+  speaker.speak("apple");
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(speaker.soundless(), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+}
+
+TEST_F(SpeakerTest, PhonemesComeFromTheEngineInTheVoiceThatSpeaks) {
+  {
+    Speaker speaker(SpeechVoice{"en-gb", 200});
+    EXPECT_EQ(speaker.phonemes("principal"), "pr'InsIp@L");
+    EXPECT_EQ(speaker.phonemes("principle"), "pr'InsIp@L");
+    EXPECT_EQ(speaker.phonemes("-v"), "-v");
+    EXPECT_EQ(file_text(dir_ + "/log/phonemes"), "principal\nprinciple\n-v\n");
+    // Asking for phonemes speaks nothing.
+    EXPECT_TRUE(spoken().empty());
+    speaker.speak("apple");
+  }
+  const std::vector<Spoken> runs = spoken();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].arguments,
+            (std::vector<std::string>{"-v", "en-gb", "-s", "200", "-b", "1", "--", "apple"}));
+  setenv("FAKE_SPEECH", "no-voice", 1);
+  EXPECT_EQ(Speaker().phonemes("apple"), std::nullopt);
+}
+
 // The way of macOS's say: the word on standard input, nothing of it in the
 // arguments.
-std::optional<std::vector<std::string>> stdin_arguments(std::string_view listing) {
+std::optional<std::vector<std::string>> stdin_arguments(std::string_view listing,
+                                                        const SpeechVoice&) {
   if (listing.find("en-us") == std::string_view::npos) return std::nullopt;
   return std::vector<std::string>{"-f", "-"};
 }

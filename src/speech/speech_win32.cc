@@ -110,11 +110,16 @@ class Speaker::Engine {
   ISpVoice* voice_ = nullptr;
 };
 
-Speaker::Speaker() : engine_(std::make_unique<Engine>()) {}
+// SAPI chooses among the system's English voices itself, at its own pace:
+// the accent and rate asked for are for the engines run as programs.
+Speaker::Speaker(const SpeechVoice&) : engine_(std::make_unique<Engine>()) {}
 Speaker::Speaker(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
 Speaker::~Speaker() = default;
 bool Speaker::has_english_voice() { return engine_->has_english_voice(); }
 void Speaker::speak(std::string_view word) { engine_->speak(word); }
+// SAPI says nothing of a missing sound device, nor gives phonemes.
+std::optional<std::string> Speaker::soundless() { return std::nullopt; }
+std::optional<std::string> Speaker::phonemes(std::string_view) { return std::nullopt; }
 
 std::string_view voice_install_advice() {
   return "请在Windows“设置 > 时间和语言 > 语音”中添加英语语音";

@@ -53,7 +53,7 @@ fish 鱼
 
 == settings header
 -- lines
-# quillbee review的设置：给review加上--retention、--new或--max时更新，review和stats都按这里的设置
+# quillbee review的设置：给review加上--retention、--new、--max、--voice或--rate时更新，review和stats都按这里的设置
 
 == help
 -- lines
@@ -63,16 +63,19 @@ fish 鱼
 <blank>
 命令：
   review [选项]           按间隔重复（FSRS-6）复习：先复习到期的单词（过期最久的在前），
-                          再学新单词（按单词表顺序）；输入0或输入结束即停止，
+                          再学新单词（按单词表顺序；ce和listen先显示新单词，
+                          问过几个别的单词后再考）；输入0或输入结束即停止，
                           进度记在word.list旁边的word.history中；
                           一天从当地时间4:00开始
     --direction 方向      ce：看中文写英文（默认）；ec：看英文想中文，回车看中文后自评
                           1忘记 2困难 3记得 4容易；listen：听读音写英文，回车再听一遍
     --speak               ce回答后、ec显示时读出英文（Linux上需要espeak-ng）
+    --voice 口音          读音用en-gb（英式）或en-us（美式，默认）
+    --rate N              每分钟读多少个单词，80 <= N <= 450（默认150）
     --retention R         期望的记忆保持率，0.7 <= R <= 0.99（默认0.9）
     --new N               每天最多学习的新单词数，N >= 0（默认20）
     --max N               每次最多复习的到期单词数，N >= 0（默认200）
-                          这三项会记在word.settings中，以后的review和stats照此进行
+                          这五项会记在word.settings中，以后的review和stats照此进行
   stats [选项]            学习统计：单词数、新单词、现在到期、今后7天每天到期、
                           30天内的复习次数和记住的比例、最难的10个单词、
                           最常混淆的10对单词

@@ -29,6 +29,8 @@ Conditions a case can ask for with "-- when:":
   espeak-ng fails            the same, exiting with an error after each word
   espeak-ng hangs            the same, sleeping a minute after each word
   espeak-ng has no English voice   the same, listing only a German voice
+  espeak-ng plays no sound   the same, ending well after writing the sound
+                             system's errors, as with no sound card
   no espeak-ng               PATH leads to no espeak-ng (not under Wine)
 A case naming several espeak-ng conditions runs once with each. With any of
 them, the section "-- spoken" lists the words the stand-in was asked to say,
@@ -65,7 +67,7 @@ FAKE_ESPEAK = pathlib.Path(__file__).resolve().parent.parent / "speech" / "bin"
 ESPEAK_ARGUMENTS = ["-v", "en-us", "-s", "150", "-b", "1", "--"]
 # What FAKE_SPEECH is for each stand-in; "no espeak-ng" has none.
 FAKE_ESPEAK_MODES = {"espeak-ng speaks": "", "espeak-ng fails": "fail", "espeak-ng hangs": "sleep",
-                     "espeak-ng has no English voice": "no-voice"}
+                     "espeak-ng has no English voice": "no-voice", "espeak-ng plays no sound": "no-sound"}
 
 
 @dataclass

@@ -188,11 +188,14 @@ class TerminalTest(unittest.TestCase):
         log = tempfile.TemporaryDirectory(prefix="quillbee-spoken-")
         self.addCleanup(log.cleanup)
         fake_engine = pathlib.Path(__file__).resolve().parent.parent / "speech" / "bin"
+        # Both words learnt before, so neither is shown.
+        learnt = "".join(f"2025-12-29T08:00:00Z\t{word}\tlisten\t3\n" for word in ["apple\t苹果", "cat\t猫"])
         session = TerminalSession(
             self, "0.0.1\napple 苹果\ncat 猫\n".encode(),
             command=f"{BINARY} review --direction listen",
             env={"PATH": f"{fake_engine}:{os.environ['PATH']}", "FAKE_SPEECH_LOG": log.name,
-                 "QUILLBEE_NOW": "2026-01-01T08:00:00Z"})
+                 "QUILLBEE_NOW": "2026-01-01T08:00:00Z"},
+            files={"word.history": learnt.encode()})
 
         def spoken():
             pids = pathlib.Path(log.name, "pids")
@@ -210,7 +213,7 @@ class TerminalTest(unittest.TestCase):
         wait_for_spoken(2)
         session.type_line("aple")
         lines = session.wait_for(lambda lines: "(2/2) 请听读音" in lines, "the second word")
-        self.assertIn("差一点：漏了第3个字母“p”，正确拼写：apple 苹果，2天后再复习", lines)
+        self.assertIn("差一点：漏了第3个字母“p”，正确拼写：apple 苹果，9天后再复习", lines)
         self.assertNotIn("cat", "\n".join(lines))
         session.type_line("")
         session.type_line("")
@@ -218,10 +221,11 @@ class TerminalTest(unittest.TestCase):
         self.assertIn("这个单词是：cat 猫，稍后再问", lines)
         session.type_line("cat")
         lines = session.wait_for_exit()
-        self.assertIn("正确！cat 猫，3天后再复习", lines)
-        self.assertEqual(spoken(), ["apple", "apple", "cat", "cat", "cat"])
+        self.assertIn("正确！cat 猫，1天后再复习", lines)
+        # A word missed is heard again beside its answer.
+        self.assertEqual(spoken(), ["apple", "apple", "apple", "cat", "cat", "cat", "cat"])
         history = pathlib.Path(session.folder.name, "word.history").read_text()
-        self.assertEqual(history, "".join(f"2026-01-01T08:00:00Z\t{line}\n" for line in [
+        self.assertEqual(history, learnt + "".join(f"2026-01-01T08:00:00Z\t{line}\n" for line in [
             "apple\t苹果\tlisten\t2\taple", "cat\t猫\tlisten\t1", "cat\t猫\tlisten\t3"]))
 
     def test_the_list_goes_through_the_learners_pager(self):

@@ -98,7 +98,9 @@ class WineConsoleTest(unittest.TestCase):
             env=env)
         history = pathlib.Path(session.folder.name, "word.history")
         refusal = "没有找到英语语音，无法听写：请在Windows“设置 > 时间和语言 > 语音”中添加英语语音"
-        lines = session.wait_for(lambda lines: refusal in lines or "(1/1) 请听读音" in lines,
+        # A new word is shown first, then asked.
+        shown = "(1/1) 新词：book 书（记住后回车）"
+        lines = session.wait_for(lambda lines: refusal in lines or shown in lines,
                                  "the dictation or its refusal")
         refused = refusal in lines
         if refused:
@@ -108,8 +110,9 @@ class WineConsoleTest(unittest.TestCase):
             warning = "没有找到英语语音，单词不会读出来：请在Windows“设置 > 时间和语言 > 语音”中添加英语语音"
             session = tmux_test.TerminalSession(
                 self, words, command=f"wine {EXE} review --speak", wait_seconds=60, env=env)
-            session.wait_for(lambda lines: "(1/1) 书" in lines, "the session going on")
+            session.wait_for(lambda lines: shown in lines, "the session going on")
             self.assertIn(warning, session.screen())
+        session.type_line("")
         session.type_line("book")
         lines = session.wait_for_exit()
         self.assertIn("EXITED 0", lines)

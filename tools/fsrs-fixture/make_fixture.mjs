@@ -5,18 +5,21 @@
 //
 // ts-fsrs is set up the way Quillbee schedules:
 // - FSRS-6 with its default 21 weights, no fuzz, the case's desired retention;
-// - no learning steps (enable_short_term: false, which picks ts-fsrs's
-//   long-term scheduler): every answer, the first one too, schedules the word
-//   a whole number of days ahead, at least one;
+// - ts-fsrs's short-term scheduler (enable_short_term: true) with no learning
+//   or relearning steps: every answer, the first one too, schedules the word
+//   a whole number of days ahead, at least one, and an answer on the day of
+//   the one before changes stability by FSRS-6's short-term formula;
 // - days between answers are the learner's days: local calendar days (in the
 //   case's time zone) that start at 04:00, so an answer at 03:59 and one at
-//   04:01 are a day apart, and two on one learner's day are 0 days apart: a
-//   word asked again the same day (after Again, or reviewed early) goes
-//   through the same formulas with no time elapsed, which leaves its
-//   stability as it was unless it was forgotten. ts-fsrs counts UTC calendar
+//   04:01 are a day apart, and two on one learner's day are 0 days apart (a
+//   word asked again the same day, after Again or reviewed early, takes the
+//   short-term formula). ts-fsrs counts UTC calendar
 //   days, so it is given each answer's local clock moved back 4 hours and read
 //   as UTC: its calendar days are then exactly the learner's days;
 // - the next review is due on the day that many days later, from its 04:00.
+// The intervals written are ts-fsrs's own. Quillbee departs from them in one
+// place, which its test applies: a word graded Again and then recalled on the
+// same learner's day is due the next day (ts-fsrs may give it more).
 //
 // Output: a header line, then one line per answer, tab-separated: case, time
 // zone, desired retention, time of the answer (ISO 8601 UTC), the learner's
@@ -68,6 +71,9 @@ const handMade = [
     name: "good-on-time",
     answers: [[0, 3], [3 * 86400, 3], [13 * 86400, 3], [50 * 86400, 3], [200 * 86400, 3]],
   },
+  { name: "new-again-then-good", answers: [[0, 1], [300, 3], [86400, 3]] },
+  { name: "lapse-then-each-grade", answers: [[0, 3], [3 * 86400, 1], [3 * 86400 + 300, 2], [3 * 86400 + 600, 4], [4 * 86400, 3]] },
+  { name: "same-day-grades", answers: [[0, 2], [60, 3], [120, 4], [180, 2], [240, 1], [300, 4]] },
   { name: "again-then-same-day", answers: [[0, 1], [600, 1], [1200, 3], [86400, 3]] },
   { name: "lapse-after-long-gap", answers: [[0, 4], [20 * 86400, 3], [400 * 86400, 1], [400 * 86400 + 60, 3]] },
   { name: "early-review", answers: [[0, 3], [3600, 3], [86400, 2], [86400 + 7200, 4]] },
@@ -134,7 +140,7 @@ for (const { name, answers, retention, zone } of cases) {
     w: [...default_w],
     request_retention: retention,
     enable_fuzz: false,
-    enable_short_term: false,
+    enable_short_term: true,
     learning_steps: [],
     relearning_steps: [],
   });

@@ -61,6 +61,29 @@ quillbee: 选项“--direction”缺少值；运行“quillbee --help”查看�
 -- status
 2
 
+== a bad voice or rate
+-- each run
+quillbee review --direction listen --voice en
+quillbee review --voice=EN-GB
+quillbee review --rate 79
+quillbee review --rate=451
+quillbee review --direction listen --rate 1.5
+quillbee stats --voice en-gb
+-- env
+QUILLBEE_NOW=2026-01-01T00:00:00Z
+-- file word.list
+0.0.1
+apple 苹果
+-- each stderr
+quillbee: 选项“--voice”的值只能是en-gb（英式发音）或en-us（美式发音）：en；运行“quillbee --help”查看用法
+quillbee: 选项“--voice”的值只能是en-gb（英式发音）或en-us（美式发音）：EN-GB；运行“quillbee --help”查看用法
+quillbee: 选项“--rate”的值应是80到450之间的整数（每分钟读多少个单词）：79；运行“quillbee --help”查看用法
+quillbee: 选项“--rate”的值应是80到450之间的整数（每分钟读多少个单词）：451；运行“quillbee --help”查看用法
+quillbee: 选项“--rate”的值应是80到450之间的整数（每分钟读多少个单词）：1.5；运行“quillbee --help”查看用法
+quillbee: 未知选项“--voice”；运行“quillbee --help”查看用法
+-- status
+2
+
 == a bad direction
 -- each run
 quillbee review --direction xx
@@ -285,6 +308,7 @@ QUILLBEE_NOW=2026-01-01T00:00:00Z
 0.0.1
 apple 苹果
 -- input
+<blank>
 apple
 -- stderr
 无法输出结果（标准输出写入失败）
@@ -303,14 +327,16 @@ QUILLBEE_NOW=2026-01-01T08:00:00Z
 0.0.1
 apple 苹果
 -- input
+<blank>
 apple
 -- stdout
 复习（看中文写英文）：到期0个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
-(1/1) 苹果
-正确！3天后再复习
+(1/1) 新词：apple 苹果（记住后回车）
+(新词) 苹果
+正确！2天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-04 04:00（3天后）
+下次复习：2026-01-03 04:00（2天后）
 -- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>apple<tab>苹果<tab>ce<tab>3
 

@@ -17,7 +17,7 @@ banana 香蕉
 -- stdout
 复习（看中文写英文）：到期0个，新词0个
 现在没有要复习的单词
-下次复习：2026-01-04 04:00（3天后）
+下次复习：2026-01-03 04:00（2天后）
 -- file word.settings after
 @settings header
 new=1
@@ -35,14 +35,16 @@ banana 香蕉
 -- file word.history utf-8 lf
 2026-01-01T10:00:00Z	apple	苹果	ce	3
 -- input
+<blank>
 banana
 -- stdout
 复习（看中文写英文）：到期0个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
-(1/1) 香蕉
-正确！3天后再复习
+(1/1) 新词：banana 香蕉（记住后回车）
+(新词) 香蕉
+正确！2天后再复习
 本次复习：回答1次，1个单词中1个第一次就答对
-下次复习：2026-01-04 04:00（2天后）
+下次复习：2026-01-03 04:00（1天后）
 -- file word.history appended utf-8
 2026-01-01T20:00:00Z<tab>banana<tab>香蕉<tab>ce<tab>3
 -- file word.settings after
@@ -64,7 +66,7 @@ banana 香蕉
 -- stdout
 复习（看中文写英文）：到期0个，新词0个
 现在没有要复习的单词
-下次复习：2026-01-04 04:00（3天后）
+下次复习：2026-01-03 04:00（2天后）
 -- file word.settings after
 @settings header
 new=1
@@ -104,9 +106,11 @@ apple 苹果
 -- file word.history utf-8 lf
 2026-01-01T23:30:00Z	apple	苹果	ce	3
 -- stdout
-复习（看中文写英文）：到期0个，新词0个
-现在没有要复习的单词
-下次复习：2026-01-04 04:00（1天后）
+复习（看中文写英文）：到期1个，新词0个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 苹果
+本次复习：回答0次，0个单词中0个第一次就答对
+还有1个单词已到期，随时可以继续
 
 == New York across the spring change: due at 04:00 daylight time, an hour earlier in UTC
 -- run
@@ -143,9 +147,11 @@ apple 苹果
 -- file word.history utf-8 lf
 2026-03-06T14:00:00Z	apple	苹果	ce	3
 -- stdout
-复习（看中文写英文）：到期0个，新词0个
-现在没有要复习的单词
-下次复习：2026-03-09 04:00（1天后）
+复习（看中文写英文）：到期1个，新词0个
+输入英文后回车，不会可以直接回车，输入0结束
+(1/1) 苹果
+本次复习：回答0次，0个单词中0个第一次就答对
+还有1个单词已到期，随时可以继续
 
 == stats count the coming days as learner's days: at 03:00 in Beijing, a word due at 04:00 is tomorrow's
 -- run
@@ -162,9 +168,9 @@ banana 香蕉
 2025-12-31T01:00:00Z	banana	香蕉	ce	1
 -- stdout
 统计（看中文写英文）
-单词2个，新词0个，现在到期1个
+单词2个，新词0个，现在到期2个
 未来7天到期：
-  第1天     1 #
+  第1天     0
   第2天     0
   第3天     0
   第4天     0

@@ -19,9 +19,9 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 统计（看中文写英文）
 单词8个，新词2个，现在到期3个
 未来7天到期：
-  第1天     0
+  第1天     1 #
   第2天     1 #
-  第3天     1 #
+  第3天     0
   第4天     0
   第5天     0
   第6天     0
@@ -44,7 +44,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.history utf-8 lf
 @stats history
 -- stdout utf-8
-{"words":8,"new":2,"due_now":3,"due_next_7_days":[0,1,1,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}],"confused":[]}
+{"words":8,"new":2,"due_now":3,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}],"confused":[]}
 
 == the other direction, where every review was Again
 -- run
@@ -105,7 +105,7 @@ banana 香蕉
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
 -- stdout utf-8
-{"words":2,"new":0,"due_now":0,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
+{"words":2,"new":0,"due_now":1,"due_next_7_days":[1,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
 
 == a lower desired retention puts the same words further off
 -- run
@@ -138,7 +138,7 @@ banana 香蕉
 2026-01-11T00:00:00Z	gone	没了	ec	1
 not an answer
 -- stdout utf-8
-{"words":2,"new":1,"due_now":0,"due_next_7_days":[0,1,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[],"confused":[]}
+{"words":2,"new":1,"due_now":0,"due_next_7_days":[1,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[],"confused":[]}
 -- stderr
 警告：word.history中有4行无法识别或时间在将来，已跳过
 
@@ -163,9 +163,9 @@ large 大
 2026-01-04T08:00:00Z	large	大	ce	1	big
 -- stdout
 统计（看中文写英文）
-单词4个，新词0个，现在到期3个
+单词4个，新词0个，现在到期4个
 未来7天到期：
-  第1天     1 #
+  第1天     0
   第2天     0
   第3天     0
   第4天     0
