@@ -25,7 +25,9 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
     // Both directions share the words, so a line of either direction whose
     // words are found needs no further check.
     DeckWord* word = find(entry.english, entry.chinese);
-    if (word == nullptr) return false;
+    if (word == nullptr && !history_words_valid(entry)) return false;
+    ++summary.answers_per_day[days_.day_of(entry.time)];
+    if (word == nullptr) return true;
     if (entry.direction != direction_) return true;
     if (!word->card.reviewed && days_.day_of(entry.time) >= today) ++summary.new_today;
     if (!entry.typed.empty()) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "review/known_words.h"
 #include "review/typed_grading.h"
 #include "review/word_lookup.h"
 #include "text/encoding.h"
@@ -29,24 +30,35 @@ std::string shown(const std::string& list_word) { return printable(list_word); }
 
 const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 
+// What marks a word known instead of answering it, typed (UTF-8) with or
+// without a Chinese input method.
+bool marks_known(std::string_view typed) { return typed == "!" || typed == u8"！"; }
+
 class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
           const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today,
-          const SpeakWord& speak)
+          const SpeakWord& speak, const std::vector<std::size_t>* mistakes)
       : disk_(disk),
         table_(table),
         deck_(deck),
         direction_(direction),
         lookup_(deck.lookup()),
         clock_(clock),
-        speak_(speak) {
+        speak_(speak),
+        mistakes_(mistakes != nullptr) {
+    if (mistakes != nullptr) {
+      due_total_ = due_count_ = static_cast<int>(mistakes->size());
+      for (const std::size_t i : *mistakes) queue_.push_back({i, false});
+      return;
+    }
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
     const std::vector<DeckWord>& words = deck.words();
     const Day today = deck.days().day_of(now);
     for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i].known) continue;
       if (words[i].card.reviewed) {
         if (words[i].card.due_day <= today) due.push_back(i);
       } else if (fresh.size() < new_room) {
@@ -93,6 +105,10 @@ class Session {
           break;
       }
       if (answer.ended) break;
+      if (answer.known) {
+        mark_known(question.word);
+        continue;
+      }
       if (!keep(word, answer, &outcome)) break;
       if (!question.again) {
         ++asked_;
@@ -134,6 +150,7 @@ class Session {
     // Another word of the list that was typed, a confusion; -1 for none.
     long long confused;
     bool gave_up;  // in listen: Enter twice instead of an answer
+    bool known;    // `!` instead of an answer: not graded, never asked again
   };
 
   void introduce() {
@@ -148,6 +165,14 @@ class Session {
         say("复习（听读音写英文）：");
         break;
     }
+    if (mistakes_) {
+      say("错题");
+      say_number(due_count_);
+      say("个");
+      line_end();
+      if (!queue_.empty()) say_how_to_answer();
+      return;
+    }
     say("到期");
     say_number(due_total_);
     if (due_total_ > due_count_) {
@@ -161,7 +186,10 @@ class Session {
     say_number(new_count_);
     say("个");
     line_end();
-    if (queue_.empty()) return;
+    if (!queue_.empty()) say_how_to_answer();
+  }
+
+  void say_how_to_answer() {
     switch (direction_) {
       case Direction::kChineseToEnglish:
         say("输入英文后回车，不会可以直接回车，输入0结束");
@@ -227,7 +255,8 @@ class Session {
   }
 
   // 0 or the end of input: the session ends, every earlier answer kept.
-  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1, false}; }
+  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1, false, false}; }
+  static Answer marked_known() { return {false, kAgain, 0, kWrong, "", -1, false, true}; }
 
   static bool is_stop(WordStatus status, const std::string& line) {
     return status == WordStatus::kEnded || (status == WordStatus::kWord && line == "0");
@@ -247,7 +276,7 @@ class Session {
         return session_ended();
       }
       if (listening && status == WordStatus::kWord && line.empty()) {
-        if (heard_again) return {false, kAgain, answer_time(), kWrong, "", -1, true};
+        if (heard_again) return {false, kAgain, answer_time(), kWrong, "", -1, true, false};
         heard_again = true;
         say("再听一遍（再直接回车算不会）");
         line_end();
@@ -257,7 +286,9 @@ class Session {
       // An answer too long to keep is simply wrong.
       const std::optional<std::string> typed =
           status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
-      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1, false};
+      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1, false, false};
+      // A word that is itself "!" is answered by it, as the word 0 by 0.
+      if (marks_known(*typed) && *typed != word.english) return marked_known();
       const TypedMatch match = lookup_.match(index, *typed);
       if (match.kind == TypedMatch::kSameMeaning && !listening) {
         // Not wrong, just not the word asked: the same question waits again.
@@ -270,11 +301,11 @@ class Session {
       // In listen no meaning was shown, so a word sharing it is one misheard.
       if (match.kind == TypedMatch::kOtherWord || match.kind == TypedMatch::kSameMeaning) {
         return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word),
-                false};
+                false, false};
       }
       const TypedGrade grade = grade_typed(*typed, word.english);
       return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed,
-              -1,    false};
+              -1,    false,       false};
     }
   }
 
@@ -342,7 +373,11 @@ class Session {
   Answer recalled_answer(const DeckWord& word) {
     std::string line;
     // The go-ahead to show the meaning: whatever is typed is fine.
-    if (is_stop(read_line(line), line)) return session_ended();
+    const WordStatus first = read_line(line);
+    if (is_stop(first, line)) return session_ended();
+    if (first == WordStatus::kWord && marks_known(list_text_to_utf8(line).value_or(""))) {
+      return marked_known();
+    }
     say("中文：");
     say(shown(table_[word.slot].chinese));
     line_end();
@@ -351,7 +386,10 @@ class Session {
       if (is_stop(status, line)) return session_ended();
       if (status == WordStatus::kWord && line.size() == 1 && line[0] >= '1' && line[0] <= '4') {
         const Grade grade = static_cast<Grade>(line[0] - '0');
-        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1, false};
+        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1, false, false};
+      }
+      if (status == WordStatus::kWord && marks_known(list_text_to_utf8(line).value_or(""))) {
+        return marked_known();
       }
       say("请输入1到4（0结束）");
       line_end();
@@ -359,6 +397,24 @@ class Session {
   }
 
   Seconds answer_time() const { return clock_(); }
+
+  // Known from now on: not asked again in this session, nor in any direction
+  // by later ones.
+  void mark_known(std::size_t index) {
+    DeckWord& word = deck_.words()[index];
+    word.known = true;
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                [index](const Question& q) { return q.word == index; }),
+                 queue_.end());
+    std::string reason;
+    if (add_known_word(disk_, word.english, word.chinese, &reason)) {
+      say("已标记为认识，以后不再复习：");
+      say(shown(table_[word.slot].english));
+    } else {
+      say("无法保存到word.known（" + reason + "），这次不再问这个单词");
+    }
+    line_end();
+  }
 
   // Writes the answer to the history and applies it; false (failing *outcome)
   // when it could not be kept.
@@ -403,7 +459,7 @@ class Session {
     bool any = false;
     Day next = 0;
     for (const DeckWord& word : deck_.words()) {
-      if (!word.card.reviewed) continue;
+      if (!word.card.reviewed || word.known) continue;
       if (word.card.due_day <= today) ++due_now;
       if (!any || word.card.due_day < next) next = word.card.due_day;
       any = true;
@@ -431,6 +487,7 @@ class Session {
   const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
   const SpeakWord& speak_;
+  const bool mistakes_;  // a session of the mistakes notebook
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
@@ -444,6 +501,7 @@ class Session {
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const SpeakWord& speak) {
-  return Session(disk, table, deck, direction, pace, clock, now, new_today, speak).run();
+                   int new_today, const SpeakWord& speak,
+                   const std::vector<std::size_t>* mistakes) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today, speak, mistakes).run();
 }

@@ -2,8 +2,10 @@
 // and loaded the deck (review/deck_loading.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "console/outcome.h"
 #include "review/deck.h"
@@ -21,7 +23,10 @@ using SpeakWord = std::function<void(std::string_view)>;
 // clock and appended to word.history on disk. Words are heard through speak,
 // which is empty when none is to be heard (ce and ec without --speak, or no
 // voice for it). Fails, with its line, when an answer could not be kept; the
-// session then ends after its closing lines.
+// session then ends after its closing lines. With mistakes, the session asks
+// those words of the deck in that order instead of the due and new ones.
+// `!` at a prompt marks the word known in word.known, ungraded.
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const SpeakWord& speak);
+                   int new_today, const SpeakWord& speak,
+                   const std::vector<std::size_t>* mistakes = nullptr);

@@ -34,6 +34,9 @@ struct StatsFigures {
   std::optional<double> retention_30d;  // the share not graded Again; none without reviews
   std::vector<HardWord> hardest;        // most often graded Again first, at most 10
   std::vector<ConfusedWords> confused;  // most often first, at most 10
+  int known = 0;                        // marked as known: neither new nor due
+  Streaks streaks;
+  AnswersPerDay answers_per_day;
 };
 
 StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now);

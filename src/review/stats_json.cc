@@ -1,38 +1,9 @@
 // The stats as one JSON object, for other programs.
-#include <charconv>
-#include <cstdio>
 #include <string>
 
 #include "console/console.h"
+#include "review/json_text.h"
 #include "review/stats_report.h"
-
-namespace {
-
-std::string json_string(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string json_number(double value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
-}
-
-}  // namespace
 
 void show_stats_json(const StatsFigures& figures) {
   std::string out = "{\"words\":" + std::to_string(figures.words);
@@ -62,7 +33,15 @@ void show_stats_json(const StatsFigures& figures) {
     out += ",\"typed\":" + json_string(pair.typed);
     out += ",\"count\":" + std::to_string(pair.count) + "}";
   }
-  out += "]}\n";
+  out += "],\"known\":" + std::to_string(figures.known);
+  out += ",\"streak\":" + std::to_string(figures.streaks.current);
+  out += ",\"longest_streak\":" + std::to_string(figures.streaks.longest);
+  out += ",\"answers_per_day\":{";
+  for (const auto& [day, count] : figures.answers_per_day) {
+    if (out.back() != '{') out += ',';
+    out += json_string(day_date(day)) + ":" + std::to_string(count);
+  }
+  out += "}}\n";
   // UTF-8 whatever the program's own encoding: a Windows console shows its
   // characters, a file or pipe gets the bytes.
   print_out_utf8(out);
