@@ -14,6 +14,8 @@
 #include "review/json_text.h"
 #include "review/known_words.h"
 #include "review/mistakes.h"
+#include "review/plan_history.h"
+#include "review/setting_values.h"
 #include "review/stats_figures.h"
 #include "text/encoding.h"
 #include "text/printable.h"
@@ -211,6 +213,144 @@ int known_command(const std::vector<std::string>& args) {
       say(" ");
       say(shown_utf8(word.chinese));
     }
+    line_end();
+  }
+  return finish_output() ? 0 : 1;
+}
+
+namespace {
+
+struct PlanOptions {
+  std::optional<Day> until;
+  int review_days = 14;
+  bool apply = false;
+};
+
+bool parse_plan_options(const std::vector<std::string>& args, PlanOptions& options) {
+  const auto until = [&options](const std::string& value) -> std::string {
+    const std::optional<Seconds> time =
+        value.size() == 10 ? parse_utc_time(value + "T00:00:00Z") : std::nullopt;
+    if (!time) return "应是日期，如2027-06-13";
+    options.until = *time / kDaySeconds;
+    return "";
+  };
+  const auto review_days = [&options](const std::string& value) {
+    return parse_count_value(value, options.review_days);
+  };
+  const auto apply = [&options](const std::string&) -> std::string {
+    options.apply = true;
+    return "";
+  };
+  const auto extra = [](const std::string& arg, bool) -> std::string {
+    return "多余的参数“" + arg + "”";
+  };
+  return parse_arguments(
+      args,
+      {{{"--until", true, until}, {"--review-days", true, review_days}, {"--apply", false, apply}},
+       extra,
+       true});
+}
+
+std::string rounded(double value) { return std::to_string(static_cast<long long>(value + 0.5)); }
+
+void show_plan(const StudyPlan& plan, const PlanLearner& learner, Day today, Day until,
+               int review_days) {
+  say("计划：到");
+  say(day_date(until));
+  say("还有");
+  say_number(static_cast<int>(until - today));
+  say("天");
+  if (review_days > 0) {
+    say("，最后");
+    say_number(review_days);
+    say("天只复习");
+  }
+  say("；还有");
+  say_number(learner.unlearned);
+  say("个新词要学，每天学");
+  say_number(plan.new_per_day);
+  say("个");
+  line_end();
+  if (learner.own_shares) {
+    say("按你的记录估计（每次回答约");
+  } else {
+    say("回答还不到100次，按一般学习者估计（每次回答约");
+  }
+  say(rounded(learner.seconds_per_answer));
+  say("秒）：");
+  line_end();
+  for (std::size_t i = 0; i < plan.weeks.size(); ++i) {
+    const PlanWeek& week = plan.weeks[i];
+    say("  第");
+    say_number(static_cast<int>(i + 1));
+    say("周（");
+    say(day_date(week.first).substr(5));
+    say("起）：新词");
+    say(rounded(week.new_per_day));
+    say("个，复习");
+    say(rounded(week.reviews_per_day));
+    say("个，约");
+    say(rounded(week.minutes_per_day));
+    say("分钟/天");
+    line_end();
+  }
+}
+
+}  // namespace
+
+int plan_command(const std::vector<std::string>& args) {
+  PlanOptions options;
+  if (!parse_plan_options(args, options)) return 2;
+  if (!options.until) return usage_error("plan缺少--until 日期");
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  ReviewSettings kept;
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status =
+          load_kept(disk, Direction::kChineseToEnglish, std::nullopt, *now, kept, deck, summary)) {
+    return status;
+  }
+  const Day today = deck->days().day_of(*now);
+  if (*options.until <= today) return usage_error("--until的日期应在今天之后");
+  const PlanLearner learner = plan_learner(disk, *deck, kept.retention.value_or(kDefaultRetention));
+  const StudyPlan plan = plan_until(learner, today, *options.until, options.review_days);
+  if (!plan.keepable) {
+    say("到");
+    say(day_date(*options.until));
+    if (*options.until - options.review_days <= today) {
+      say("不够留出最后");
+      say_number(options.review_days);
+      say("天只复习，没有学新词的日子");
+    } else {
+      say("学完");
+      say_number(learner.unlearned);
+      say("个新词，每天新词加复习要超过");
+      say_number(kMostAnswersADay);
+      say("个，很难坚持");
+    }
+    line_end();
+    const std::optional<Day> earliest = earliest_keepable(learner, today, options.review_days);
+    if (earliest) {
+      say("最早可以定在");
+      say(day_date(*earliest));
+      say("：quillbee plan --until ");
+      say(day_date(*earliest));
+    } else {
+      say("十年内都没有能坚持的进度");
+    }
+    line_end();
+    return finish_output() ? 0 : 1;
+  }
+  show_plan(plan, learner, today, *options.until, options.review_days);
+  if (options.apply) {
+    ReviewSettings settings = kept;
+    settings.new_limit = plan.new_per_day;
+    if (const int status = status_of(keep_settings(disk, kept, settings))) return status;
+    say("已把每天的新词数设为");
+    say_number(plan.new_per_day);
+    say("（word.settings）");
     line_end();
   }
   return finish_output() ? 0 : 1;

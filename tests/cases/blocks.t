@@ -109,6 +109,10 @@ dog 狗
                           错题本：近N天（默认14）答错的单词、次数、上次写成的和混淆的单词
   today [--json]          一行显示今天到期的单词数、今天的新词数和连续学习天数
   known [--remove 单词]   列出标记为认识的单词（word.known），或把一个放回复习
+  plan --until 日期 [--review-days N] [--apply]
+                          到某日（如2027-06-13）学完单词表的计划：每天几个新词，
+                          按你的答题记录模拟每周每天的复习数和分钟数；最后N天
+                          （默认14）只复习；--apply把新词数记入word.settings
   import 文件 [--dry-run] 把文件中的单词加入word.list：CSV或TSV文件（电子表格、
                           闪卡软件的导出，可含HTML）、每行一个单词的词汇表
                           （如“1. abandon v. 放弃，抛弃”）或另一系统的word.list，
