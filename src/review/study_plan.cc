@@ -71,7 +71,13 @@ std::vector<DayCounts> simulate(const PlanLearner& learner, Day today, Day until
     for (std::size_t i = 0; i < horizon; ++i) {
       const Day day = today + static_cast<Day>(i);
       DayCounts counts;
-      for (const std::uint32_t index : due[i]) {
+      const std::size_t taken = std::min(due[i].size(), static_cast<std::size_t>(learner.max_due));
+      for (std::size_t k = 0; k < due[i].size(); ++k) {
+        const std::uint32_t index = due[i][k];
+        if (k >= taken) {
+          if (i + 1 < horizon) due[i + 1].push_back(index);
+          continue;
+        }
         counts.reviews += 1;
         answer(index, draw.grade(learner.review), day, counts);
         schedule(index, i + 1);

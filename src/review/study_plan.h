@@ -32,6 +32,9 @@ struct PlanLearner {
   GradeShares review = kDefaultReviewShares;  // a due word's answer
   double seconds_per_answer = kDefaultSecondsPerAnswer;
   bool own_shares = false;  // the shares are the learner's, not the defaults
+  // Due words a day at most, as a session's maximum takes them: the rest,
+  // a backlog, wait for the next day, the most overdue first.
+  int max_due = 200;
 };
 
 struct PlanWeek {

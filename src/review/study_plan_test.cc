@@ -108,3 +108,24 @@ TEST(StudyPlanTest, TheSamePlanEveryTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StudyPlanTest, ABacklogWaitsForTheNextDays) {
+  PlanLearner learner;
+  const Scheduler scheduler(learner.retention);
+  // 2000 words all due long ago, none to learn: 200 a day, 10 days, clear them.
+  for (int i = 0; i < 2000; ++i) {
+    learner.learned.push_back(
+        scheduler.answer(Card(), kGood, (kToday - 100) * kDaySeconds, kToday - 100));
+  }
+  const StudyPlan plan = plan_until(learner, kToday, kToday + 28, 0);
+  EXPECT_TRUE(plan.keepable);
+  EXPECT_EQ(plan.new_per_day, 0);
+  EXPECT_DOUBLE_EQ(plan.weeks[0].reviews_per_day, 200);
+  EXPECT_LE(plan.weeks[1].reviews_per_day, 200);
+  EXPECT_GT(plan.weeks[1].reviews_per_day, 3 * 200 / 7);
+  EXPECT_LT(plan.weeks[3].reviews_per_day, 100);
+}
+
+}  // namespace
