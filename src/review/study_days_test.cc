@@ -2,8 +2,13 @@
 #include "review/study_days.h"
 
 #include "gtest/gtest.h"
+#include "text/encoding.h"
 
 namespace {
+
+// The calendar is in the program's own encoding (GBK on Windows); the
+// expected lines here are written in UTF-8.
+std::string own(const char* utf8) { return utf8_to_list_text(utf8).value_or("?"); }
 
 constexpr Day kSunday = 20499;  // 2026-02-15
 
@@ -54,10 +59,10 @@ TEST(StudyDaysTest, CalendarLayout) {
   ASSERT_EQ(lines.size(), 8u);
   // September's label would leave October's no room: October starts in the
   // second week.
-  EXPECT_EQ(lines[0], "     10月    11月    12月      1月     2月");
-  EXPECT_EQ(lines[1], "一 + . . . . . . . . . . . . . . . . . . +");
-  EXPECT_EQ(lines[2], "二 . . . . . . . . . . . . . . . . . . . *");
-  EXPECT_EQ(lines[7], "日 . . . . . . . . . . . . . . . . . . . #");
+  EXPECT_EQ(lines[0], own("     10月    11月    12月      1月     2月"));
+  EXPECT_EQ(lines[1], own("一 + . . . . . . . . . . . . . . . . . . +"));
+  EXPECT_EQ(lines[2], own("二 . . . . . . . . . . . . . . . . . . . *"));
+  EXPECT_EQ(lines[7], own("日 . . . . . . . . . . . . . . . . . . . #"));
 }
 
 TEST(StudyDaysTest, CalendarEndsToday) {
@@ -65,8 +70,8 @@ TEST(StudyDaysTest, CalendarEndsToday) {
   const Day wednesday = kSunday - 4;
   const std::vector<std::string> lines =
       calendar_lines({{wednesday, 1}}, wednesday, CalendarStyle::kPlain);
-  EXPECT_EQ(lines[3], "三 . . . . . . . . . . . . . . . . . . . +");
-  EXPECT_EQ(lines[4], "四 . . . . . . . . . . . . . . . . . . .");
+  EXPECT_EQ(lines[3], own("三 . . . . . . . . . . . . . . . . . . . +"));
+  EXPECT_EQ(lines[4], own("四 . . . . . . . . . . . . . . . . . . ."));
 }
 
 TEST(StudyDaysTest, ColourWrapsEachCell) {
