@@ -110,6 +110,16 @@ KnownFile read_known_file(Disk& disk) {
     if (got == 0) break;
     known.text.append(piece, static_cast<std::size_t>(got));
   }
+  // Line breaks are the system's when written (CR LF on Windows), so they
+  // are read back as bare line feeds, and a rewrite does not double them.
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < known.text.size(); ++at) {
+    if (known.text[at] == '\r' && at + 1 < known.text.size() && known.text[at + 1] == '\n') {
+      continue;
+    }
+    known.text[kept++] = known.text[at];
+  }
+  known.text.resize(kept);
   known.status = KnownRead::kRead;
   return known;
 }

@@ -15,11 +15,12 @@ import subprocess
 import sys
 import tempfile
 
+# What each shows, any one of; Wine has no English voice, so dictation says so.
 EXPECTED = {
-    "复习.cmd": "复习（看中文写英文）：到期0个，新词1个",
-    "听写.cmd": "复习（听读音写英文）",
-    "错题.cmd": "复习（看中文写英文）：错题0个",
-    "统计.cmd": "统计（看中文写英文）",
+    "复习.cmd": ("复习（看中文写英文）：到期0个，新词1个",),
+    "听写.cmd": ("复习（听读音写英文）", "没有找到英语语音，无法听写"),
+    "错题.cmd": ("复习（看中文写英文）：错题0个",),
+    "统计.cmd": ("统计（看中文写英文）",),
 }
 
 
@@ -47,10 +48,12 @@ def main(unpacked):
             # 0 ends a session; the line after it is the key pause waits for.
             run = subprocess.run(["wine", "cmd", "/c", str(folder / name)], cwd=elsewhere, env=env,
                                  input=b"0\r\n\r\n", capture_output=True, timeout=120)
-            out = run.stdout.decode("gbk", errors="replace")
-            if expected not in out or "\r\n" not in out:
+            out = (run.stdout + run.stderr).decode("gbk", errors="replace")
+            # pause's prompt, in Wine's language, ends the output: it waited.
+            waited = run.stdout.rstrip().endswith(b".")
+            if not any(text in out for text in expected) or not waited:
                 failures += 1
-                print(f"{name}: expected {expected!r} in:\n{out}\n{run.stderr!r}")
+                print(f"{name}: expected one of {expected!r} and a pause in:\n{out}")
         subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
     print("windows launchers: " + ("ok" if failures == 0 else f"{failures} failed"))
     return 1 if failures else 0

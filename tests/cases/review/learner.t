@@ -233,7 +233,7 @@ apple
 -- stdout
 认识的单词1个，不再复习：
   cat 猫
--- file word.known after utf-8 lf
+-- file word.known after utf-8
 # mine
 cat 猫
 
@@ -247,7 +247,7 @@ quillbee known --remove apple
 -- file word.known utf-8 lf
 # mine
 apple 苹果
--- file word.known after utf-8 lf
+-- file word.known after utf-8
 # mine
 
 == a word not among them
