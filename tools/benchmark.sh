@@ -8,8 +8,8 @@
 #   - peak memory with the full list: under 2x (empty start-up + file size)
 #   - peak memory with a 200 GiB sparse list and with a 200 MiB typed answer:
 #     under 64 MiB each
-#   - `stats` and the start of `review` over 10000 words and a 100,000-line
-#     word.history: within 5x of cat of the two files
+#   - `today`, `stats` and the start of `review` over 10000 words and a
+#     100,000-line word.history: within 3x of cat of the two files
 #   - peak memory of `stats`: the same with a 100,000-line history as with a
 #     10,000-line one (the history is streamed; only the words take memory)
 #   - importing 10000 new words from a CSV file: at most 3x importing 100 (one
@@ -143,7 +143,7 @@ run startup "cd $work/full && exec $bin < $work/leave.in" "cd $work/empty && exe
 run list "cd $work/full && exec $bin < $work/list.in" "exec cat $work/full/word.list"
 export QUILLBEE_NOW=2026-01-01T00:00:00Z
 run review "cd $work/review && exec $bin stats" "cd $work/review && exec $bin review < $work/stop.in" \
-  "cd $work/review && exec cat word.list word.history"
+  "cd $work/review && exec cat word.list word.history" "cd $work/review && exec $bin today"
 for count in 100 10000; do
   hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/import$count.json" \
     --prepare "cp $work/empty/word.list $work/import/word.list" \
@@ -190,7 +190,7 @@ listing, cat = means("list")
 (adding,) = means("add")
 (import100,) = means("import100")
 (import10000,) = means("import10000")
-stats, review, cat2 = means("review")
+stats, review, cat2, today = means("review")
 (import_plain,) = means("import-plain")
 (import_crafted,) = means("import-crafted")
 stats_plain, stats_crafted = means("hostile")
@@ -207,10 +207,12 @@ rows = [
      sparse_kb < 64 * 1024),
     ("peak memory, 200 MiB typed answer", f"{answer_kb} KiB", "-", "< 64 MiB",
      answer_kb < 64 * 1024),
+    ("today, 10000 words and 100,000 answers vs cat", f"{today:.2f} ms vs {cat2:.2f} ms",
+     f"{today / cat2:.2f}x", "<= 3x", today <= 3 * cat2),
     ("stats, 10000 words and 100,000 answers vs cat", f"{stats:.2f} ms vs {cat2:.2f} ms",
-     f"{stats / cat2:.2f}x", "<= 5x", stats <= 5 * cat2),
+     f"{stats / cat2:.2f}x", "<= 3x", stats <= 3 * cat2),
     ("review start, 10000 words and 100,000 answers vs cat", f"{review:.2f} ms vs {cat2:.2f} ms",
-     f"{review / cat2:.2f}x", "<= 5x", review <= 5 * cat2),
+     f"{review / cat2:.2f}x", "<= 3x", review <= 3 * cat2),
     ("peak memory of stats, 100,000 vs 10,000 answers", f"{long_kb} KiB vs {short_kb} KiB",
      f"{long_kb / short_kb:.2f}x", "<= 1.1x", long_kb <= 1.1 * short_kb),
     ("import of 10000 new words vs 100, one synced batch", f"{import10000:.2f} ms vs {import100:.2f} ms",

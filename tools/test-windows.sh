@@ -37,3 +37,4 @@ python3 tests/cases/run_cases.py --windows build/windows/unpacked/quillbee.exe \
   tests/cases/dialogue tests/cases/review tests/cases/commands
 python3 tests/faults/fault_injection_test.py --windows build/windows/unpacked/quillbee.exe
 python3 tests/terminal/wine_console_test.py build/windows/unpacked/quillbee.exe
+python3 tests/package/windows_launchers_test.py build/windows/unpacked

@@ -105,10 +105,15 @@ int dispatch(const std::vector<std::string>& args) {
   }
   const bool known = first == "review" || first == "stats" || first == "import" ||
                      first == "export" || first == "list" || first == "remove" || first == "edit" ||
-                     first == "dedupe";
+                     first == "dedupe" || first == "mistakes" || first == "today" ||
+                     first == "known" || first == "plan";
   if (known && asks_for_help(rest)) return checked_output(print(kHelpText));
   if (first == "review") return run_without_operands(first, rest, review_command);
   if (first == "stats") return run_without_operands(first, rest, stats_command);
+  if (first == "mistakes") return run_without_operands(first, rest, mistakes_command);
+  if (first == "today") return run_without_operands(first, rest, today_command);
+  if (first == "known") return checked_output(known_command(rest));
+  if (first == "plan") return run_without_operands(first, rest, plan_command);
   if (first == "import") return checked_output(import_command(rest));
   if (first == "export") return checked_output(export_command(rest));
   if (first == "list") return checked_output(list_command(rest));

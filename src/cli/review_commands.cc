@@ -14,16 +14,17 @@
 #include "console/console.h"
 #include "review/clock.h"
 #include "review/deck_loading.h"
+#include "review/mistakes.h"
 #include "review/review_session.h"
 #include "review/stats_report.h"
 #include "speech/speech.h"
 #include "text/printable.h"
 
-namespace {
-
 int bad_now_error() {
   return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
 }
+
+namespace {
 
 // Why no sound is coming, from what the engine said: its first line names the
 // device it could not open.
@@ -106,8 +107,16 @@ int review_command(const std::vector<std::string>& args) {
   // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
   const Seconds start = *now;
   const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
-  const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
-                                          clock, summary.new_today, hearing));
+  std::optional<std::vector<std::size_t>> mistakes;
+  if (options.mistakes) {
+    mistakes.emplace();
+    for (const Mistake& mistake : find_mistakes(disk, *deck, *now, kDefaultMistakeDays)) {
+      mistakes->push_back(mistake.word);
+    }
+  }
+  const int status =
+      status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now, clock,
+                           summary.new_today, hearing, mistakes ? &*mistakes : nullptr));
   return finish_output() ? status : 1;
 }
 
@@ -133,6 +142,8 @@ int stats_command(const std::vector<std::string>& args) {
     show_stats_json(figures);
   } else {
     show_stats_text(table_view(), figures, options.direction);
+    show_study_days_text(figures, deck->days().day_of(*now),
+                         out_takes_colour() ? CalendarStyle::kColour : CalendarStyle::kPlain);
   }
   return finish_output() ? 0 : 1;
 }

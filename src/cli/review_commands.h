@@ -7,3 +7,12 @@
 // Each takes the arguments after its command name and returns the exit status.
 int review_command(const std::vector<std::string>& args);
 int stats_command(const std::vector<std::string>& args);
+// `quillbee mistakes`, `quillbee today`, `quillbee known` and `quillbee plan`
+// (cli/learner_commands.cc).
+int mistakes_command(const std::vector<std::string>& args);
+int today_command(const std::vector<std::string>& args);
+int known_command(const std::vector<std::string>& args);
+int plan_command(const std::vector<std::string>& args);
+
+// The usage error for a QUILLBEE_NOW that is no time; returns 2.
+int bad_now_error();

@@ -43,6 +43,10 @@ bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& o
     options.speak = true;
     return "";
   };
+  const auto mistakes = [&options](const std::string&) -> std::string {
+    options.mistakes = true;
+    return "";
+  };
   return parse_arguments(
       args, {{direction_option(options.direction),
               value_option("--retention", options.given.retention, parse_retention_value),
@@ -50,7 +54,8 @@ bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& o
               value_option("--max", options.given.max_due, parse_count_value),
               value_option("--voice", options.given.voice, parse_voice_value),
               value_option("--rate", options.given.rate, parse_rate_value),
-              {"--speak", false, speak}},
+              {"--speak", false, speak},
+              {"--mistakes", false, mistakes}},
              extra_argument,
              true});
 }
@@ -66,4 +71,20 @@ bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& opt
                            {"--json", false, json}},
                           extra_argument,
                           true});
+}
+
+bool parse_mistakes_options(const std::vector<std::string>& args, MistakesOptions& options) {
+  const auto days = [&options](const std::string& value) -> std::string {
+    int parsed = 0;
+    ValueProblem problem = parse_count_value(value, parsed);
+    if (problem.empty() && parsed == 0) problem = "应是大于0的整数";
+    if (problem.empty()) options.days = parsed;
+    return problem;
+  };
+  const auto json = [&options](const std::string&) -> std::string {
+    options.json = true;
+    return "";
+  };
+  return parse_arguments(args,
+                         {{{"--days", true, days}, {"--json", false, json}}, extra_argument, true});
 }

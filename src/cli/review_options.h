@@ -10,3 +10,4 @@
 // its line and return false.
 bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& options);
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options);
+bool parse_mistakes_options(const std::vector<std::string>& args, MistakesOptions& options);

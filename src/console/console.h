@@ -69,6 +69,9 @@ bool print_out_utf8(std::string_view text);
 // Whether standard error is a terminal a person watches, for a progress line
 // that would only clutter a file or a pipe.
 bool err_is_terminal();
+// Whether standard output is a terminal that shows colour, and NO_COLOR is
+// unset: a calendar in colour there, plain characters anywhere else.
+bool out_takes_colour();
 
 // Points the dialogue at other streams (tests and the fuzzer drive it in process).
 void use_console_streams(std::FILE* in, std::FILE* out);

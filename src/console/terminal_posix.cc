@@ -99,3 +99,10 @@ void close_terminal() {
 void hold_window_before_exit() {}
 
 bool err_is_terminal() { return isatty(STDERR_FILENO) != 0; }
+
+bool out_takes_colour() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  return isatty(STDOUT_FILENO) != 0 && (no_colour == nullptr || *no_colour == '\0') &&
+         !(term != nullptr && std::string_view(term) == "dumb");
+}

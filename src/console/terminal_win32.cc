@@ -2,6 +2,7 @@
 // output is redirected there is no screen to clear, so nothing is written.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
@@ -81,3 +82,16 @@ void hold_window_before_exit() {
 }
 
 bool err_is_terminal() { return native_console_err() != nullptr; }
+
+// The console takes colour sequences once asked to (Windows 10 and later);
+// an older one that refuses gets plain characters.
+bool out_takes_colour() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (native_console_out() == nullptr || (no_colour != nullptr && *no_colour != '\0')) {
+    return false;
+  }
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  return GetConsoleMode(out, &mode) &&
+         SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}

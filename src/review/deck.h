@@ -16,6 +16,7 @@
 #include "review/fsrs.h"
 #include "review/history_file.h"
 #include "review/learner_day.h"
+#include "review/study_days.h"
 #include "word_store/word_table.h"
 
 struct DeckWord {
@@ -23,7 +24,8 @@ struct DeckWord {
   std::string_view english;  // UTF-8, in the deck's own store
   std::string_view chinese;
   Card card;
-  int again = 0;  // how often it was graded Again
+  int again = 0;       // how often it was graded Again
+  bool known = false;  // marked as known (word.known): never asked, never due
 };
 
 // What replaying the history found beside the schedules.
@@ -37,6 +39,7 @@ struct ReplaySummary {
   long long first_answers_30d = 0;
   long long remembered_30d = 0;  // of the first answers, those not graded Again
   Confusions confusions;         // words typed for others, in this direction
+  AnswersPerDay answers_per_day;  // every direction, the list's words or not
 };
 
 class WordLookup;
@@ -75,8 +78,10 @@ class Deck {
   const std::vector<DeckWord>& words() const { return words_; }
   Direction direction() const { return direction_; }
 
- private:
+  // The word with these texts (UTF-8); null when the deck has none.
   DeckWord* find(std::string_view english, std::string_view chinese);
+
+ private:
   // The text as UTF-8: the table's own where it is UTF-8 already.
   std::optional<std::string_view> utf8_of(const std::string& list_text);
 

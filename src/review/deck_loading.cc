@@ -1,9 +1,39 @@
 // Loading the word list and the history, with the lines for what went wrong.
 #include "review/deck_loading.h"
 
+#include <unordered_set>
+
+#include "review/known_words.h"
 #include "text/printable.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
+
+namespace {
+
+// Marks the deck's words that word.known names; the warning lines, if any.
+std::string mark_known_words(Disk& disk, Deck& deck) {
+  const KnownFile file = read_known_file(disk);
+  if (file.status == KnownRead::kUnreadable) {
+    return std::string(kKnownName) + "文件存在但无法读取，其中的单词照常复习\n";
+  }
+  const KnownWords known = parse_known_words(file.text);
+  std::unordered_set<std::string_view> any_meaning;
+  for (const KnownWord& word : known.words) {
+    if (word.chinese.empty()) {
+      any_meaning.insert(word.english);
+    } else if (DeckWord* found = deck.find(word.english, word.chinese)) {
+      found->known = true;
+    }
+  }
+  if (!any_meaning.empty()) {
+    for (DeckWord& word : deck.words()) {
+      if (any_meaning.count(word.english) > 0) word.known = true;
+    }
+  }
+  return known.bad_lines.empty() ? std::string() : bad_known_warning(known.bad_lines);
+}
+
+}  // namespace
 
 Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
                   const LearnerDays& days, std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
@@ -21,6 +51,7 @@ Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Sec
     outcome.err +=
         "有" + std::to_string(deck->unconvertible()) + "个单词的文字编码无效，不参加复习和统计\n";
   }
+  outcome.err += mark_known_words(disk, *deck);
   summary = deck->replay(disk, kHistoryName, now);
   if (summary.status == HistoryRead::kUnreadable) {
     return outcome.fail(Outcome::End::kFailed, "word.history文件存在但无法读取");

@@ -9,8 +9,16 @@
 
 struct ReviewOptions {
   Direction direction = Direction::kChineseToEnglish;
-  ReviewSettings given;  // --retention, --new, --max, --voice and --rate, kept in word.settings
-  bool speak = false;    // ce: the right word heard after each answer; ec: when shown
+  ReviewSettings given;   // --retention, --new, --max, --voice and --rate, kept in word.settings
+  bool speak = false;     // ce: the right word heard after each answer; ec: when shown
+  bool mistakes = false;  // --mistakes: the mistakes notebook's words, in its order
+};
+
+// `quillbee mistakes`: the words missed in the last days.
+inline constexpr int kDefaultMistakeDays = 14;
+struct MistakesOptions {
+  int days = kDefaultMistakeDays;
+  bool json = false;
 };
 
 struct StatsOptions {

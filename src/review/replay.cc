@@ -57,9 +57,11 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       // A meaning edited since (quillbee edit, dedupe) keeps the word's
       // answers, as long as one word alone has that English.
       const std::optional<std::size_t> only = lookup().only_with_english(entry.english);
-      if (!only) return false;
-      word = &words_[*only];
+      if (only) word = &words_[*only];
     }
+    if (word == nullptr && !history_words_valid(entry)) return false;
+    ++summary.answers_per_day[days_.day_of(entry.time)];
+    if (word == nullptr) return true;
     if (entry.direction != direction_) return true;
     const auto asked = static_cast<std::uint32_t>(word - words_.data());
     if (!entry.typed.empty()) {

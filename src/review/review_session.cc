@@ -14,6 +14,7 @@
 
 #include "console/console.h"
 #include "review/english_shown.h"
+#include "review/known_words.h"
 #include "review/typed_grading.h"
 #include "review/word_lookup.h"
 #include "review/word_notes_shown.h"
@@ -38,11 +39,15 @@ const TypedGrade kWrong{kAgain, Miss::kNone, 0, ""};
 // session has them.
 constexpr std::size_t kAskedAfterShown = 3;
 
+// What marks a word known instead of answering it, typed (UTF-8) with or
+// without a Chinese input method.
+bool marks_known(std::string_view typed) { return typed == "!" || typed == u8"！"; }
+
 class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
           const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today,
-          const Hearing& hearing)
+          const Hearing& hearing, const std::vector<std::size_t>* mistakes)
       : disk_(disk),
         table_(table),
         deck_(deck),
@@ -50,13 +55,20 @@ class Session {
         lookup_(deck.lookup()),
         clock_(clock),
         hearing_(hearing),
-        notes_(read_word_notes(disk)) {
+        notes_(read_word_notes(disk)),
+        mistakes_(mistakes != nullptr) {
+    if (mistakes != nullptr) {
+      due_total_ = due_count_ = static_cast<int>(mistakes->size());
+      for (const std::size_t i : *mistakes) queue_.push_back({i, false});
+      return;
+    }
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
     const std::vector<DeckWord>& words = deck.words();
     const Day today = deck.days().day_of(now);
     for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i].known) continue;
       if (words[i].card.reviewed) {
         if (words[i].card.due_day <= today) due.push_back(i);
       } else if (fresh.size() < new_room) {
@@ -110,6 +122,10 @@ class Session {
           break;
       }
       if (answer.ended) break;
+      if (answer.known) {
+        mark_known(question.word);
+        continue;
+      }
       if (!keep(word, answer, &outcome)) break;
       if (question.asked != Asked::kAgain) {
         ++asked_;
@@ -160,6 +176,7 @@ class Session {
     // Another word of the list that was typed, a confusion; -1 for none.
     long long confused;
     bool gave_up;  // in listen: Enter twice instead of an answer
+    bool known;    // `!` instead of an answer: not graded, never asked again
   };
 
   // No sound is coming in listen: nothing can be asked, and nothing was.
@@ -180,6 +197,14 @@ class Session {
         say("复习（听读音写英文）：");
         break;
     }
+    if (mistakes_) {
+      say("错题");
+      say_number(due_count_);
+      say("个");
+      line_end();
+      if (!queue_.empty()) say_how_to_answer();
+      return;
+    }
     say("到期");
     say_number(due_total_);
     if (due_total_ > due_count_) {
@@ -193,7 +218,10 @@ class Session {
     say_number(new_count_);
     say("个");
     line_end();
-    if (queue_.empty()) return;
+    if (!queue_.empty()) say_how_to_answer();
+  }
+
+  void say_how_to_answer() {
     switch (direction_) {
       case Direction::kChineseToEnglish:
         say("输入英文后回车，不会可以直接回车，输入0结束");
@@ -307,7 +335,8 @@ class Session {
   }
 
   // 0 or the end of input: the session ends, every earlier answer kept.
-  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1, false}; }
+  static Answer session_ended() { return {true, kAgain, 0, kWrong, "", -1, false, false}; }
+  static Answer marked_known() { return {false, kAgain, 0, kWrong, "", -1, false, true}; }
 
   static bool is_stop(WordStatus status, const std::string& line) {
     return status == WordStatus::kEnded || (status == WordStatus::kWord && line == "0");
@@ -327,7 +356,7 @@ class Session {
         return session_ended();
       }
       if (listening && status == WordStatus::kWord && line.empty()) {
-        if (heard_again) return {false, kAgain, answer_time(), kWrong, "", -1, true};
+        if (heard_again) return {false, kAgain, answer_time(), kWrong, "", -1, true, false};
         heard_again = true;
         say("再听一遍（再直接回车算不会）");
         line_end();
@@ -337,7 +366,9 @@ class Session {
       // An answer too long to keep is simply wrong.
       const std::optional<std::string> typed =
           status == WordStatus::kWord ? list_text_to_utf8(line) : std::nullopt;
-      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1, false};
+      if (!typed) return {false, kAgain, answer_time(), kWrong, "", -1, false, false};
+      // A word that is itself "!" is answered by it, as the word 0 by 0.
+      if (marks_known(*typed) && *typed != word.english) return marked_known();
       // A phrase is typed with plain spaces, as many as the learner likes.
       const std::string answer = phrase_as_stored(*typed);
       const TypedMatch match = lookup_.match(index, answer);
@@ -365,11 +396,11 @@ class Session {
       // In listen no meaning was shown, so a word sharing it is one misheard.
       if (other_word) {
         return {false, kAgain, answer_time(), kWrong, *typed, static_cast<long long>(match.word),
-                false};
+                false, false};
       }
       const TypedGrade grade = grade_typed(answer, word.english);
       return {false, grade.grade, answer_time(), grade, grade.grade == kGood ? "" : *typed,
-              -1,    false};
+              -1,    false,       false};
     }
   }
 
@@ -437,7 +468,11 @@ class Session {
   Answer recalled_answer(const DeckWord& word) {
     std::string line;
     // The go-ahead to show the meaning: whatever is typed is fine.
-    if (is_stop(read_line(line), line)) return session_ended();
+    const WordStatus first = read_line(line);
+    if (is_stop(first, line)) return session_ended();
+    if (first == WordStatus::kWord && marks_known(list_text_to_utf8(line).value_or(""))) {
+      return marked_known();
+    }
     say("中文：");
     say(shown(table_[word.slot].chinese));
     line_end();
@@ -447,7 +482,10 @@ class Session {
       if (is_stop(status, line)) return session_ended();
       if (status == WordStatus::kWord && line.size() == 1 && line[0] >= '1' && line[0] <= '4') {
         const Grade grade = static_cast<Grade>(line[0] - '0');
-        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1, false};
+        return {false, grade, answer_time(), {grade, Miss::kNone, 0, ""}, "", -1, false, false};
+      }
+      if (status == WordStatus::kWord && marks_known(list_text_to_utf8(line).value_or(""))) {
+        return marked_known();
       }
       say("请输入1到4（0结束）");
       line_end();
@@ -455,6 +493,24 @@ class Session {
   }
 
   Seconds answer_time() const { return clock_(); }
+
+  // Known from now on: not asked again in this session, nor in any direction
+  // by later ones.
+  void mark_known(std::size_t index) {
+    DeckWord& word = deck_.words()[index];
+    word.known = true;
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                [index](const Question& q) { return q.word == index; }),
+                 queue_.end());
+    std::string reason;
+    if (add_known_word(disk_, word.english, word.chinese, &reason)) {
+      say("已标记为认识，以后不再复习：");
+      say(shown(table_[word.slot].english));
+    } else {
+      say("无法保存到word.known（" + reason + "），这次不再问这个单词");
+    }
+    line_end();
+  }
 
   // Writes the answer to the history and applies it; false (failing *outcome)
   // when it could not be kept.
@@ -499,7 +555,7 @@ class Session {
     bool any = false;
     Day next = 0;
     for (const DeckWord& word : deck_.words()) {
-      if (!word.card.reviewed) continue;
+      if (!word.card.reviewed || word.known) continue;
       if (word.card.due_day <= today) ++due_now;
       if (!any || word.card.due_day < next) next = word.card.due_day;
       any = true;
@@ -530,6 +586,7 @@ class Session {
   bool heard_ = false;                 // a word has been given to the engine this session
   std::optional<std::string> silent_;  // why no sound is coming, once known
   const WordNotes notes_;
+  const bool mistakes_;  // a session of the mistakes notebook
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
@@ -543,6 +600,8 @@ class Session {
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const Hearing& hearing) {
-  return Session(disk, table, deck, direction, pace, clock, now, new_today, hearing).run();
+                   int new_today, const Hearing& hearing,
+                   const std::vector<std::size_t>* mistakes) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today, hearing, mistakes)
+      .run();
 }

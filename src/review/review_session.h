@@ -2,10 +2,12 @@
 // and loaded the deck (review/deck_loading.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/outcome.h"
 #include "review/deck.h"
@@ -35,7 +37,10 @@ struct Hearing {
 // clock and appended to word.history on disk, words heard through hearing.
 // Fails, with its line, when an answer could not be kept (the session then
 // ends after its closing lines) or when hearing's silence says so, before
-// any answer.
+// any answer. With mistakes, the session asks those words of the deck in that
+// order instead of the due and new ones. `!` at a prompt marks the word known
+// in word.known, ungraded.
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const Hearing& hearing);
+                   int new_today, const Hearing& hearing,
+                   const std::vector<std::size_t>* mistakes = nullptr);

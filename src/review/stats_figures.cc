@@ -16,6 +16,10 @@ StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now)
   std::vector<const DeckWord*> forgotten;
   for (const DeckWord& word : deck.words()) {
     ++figures.words;
+    if (word.known) {
+      ++figures.known;
+      continue;
+    }
     if (word.again > 0) forgotten.push_back(&word);
     if (!word.card.reviewed) {
       ++figures.fresh;
@@ -25,6 +29,8 @@ StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now)
       ++figures.due_next_7_days[static_cast<std::size_t>(word.card.due_day - today - 1)];
     }
   }
+  figures.streaks = streaks_of(replay.answers_per_day, today);
+  figures.answers_per_day = replay.answers_per_day;
   figures.reviews_30d = replay.reviews_30d;
   if (replay.first_answers_30d > 0) {
     figures.retention_30d =

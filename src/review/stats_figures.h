@@ -35,6 +35,9 @@ struct StatsFigures {
   std::optional<double> retention_30d;
   std::vector<HardWord> hardest;        // most often graded Again first, at most 10
   std::vector<ConfusedWords> confused;  // most often first, at most 10
+  int known = 0;                        // marked as known: neither new nor due
+  Streaks streaks;
+  AnswersPerDay answers_per_day;
 };
 
 StatsFigures compute_stats(Deck& deck, const ReplaySummary& replay, Seconds now);

@@ -1,45 +1,10 @@
 // The stats as one JSON object, for other programs.
-#include <charconv>
-#include <cstdio>
 #include <string>
 
 #include "console/console.h"
+#include "review/json_text.h"
 #include "review/stats_report.h"
 #include "word_store/phrase_spaces.h"
-
-namespace {
-
-// Every control character escaped, the C1 controls (U+0080 to U+009F, which
-// a terminal takes as commands) too.
-std::string json_string(std::string_view text) {
-  std::string out = "\"";
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    const unsigned char byte = static_cast<unsigned char>(c);
-    const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    const bool c1 = byte == 0xc2 && next >= 0x80 && next <= 0x9f;
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7f || c1) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c1 ? next : byte);
-      out += escaped;
-      at += c1 ? 1 : 0;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string json_number(double value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
-}
-
-}  // namespace
 
 void show_stats_json(const StatsFigures& figures) {
   std::string out = "{\"words\":" + std::to_string(figures.words);
@@ -69,7 +34,15 @@ void show_stats_json(const StatsFigures& figures) {
     out += ",\"typed\":" + json_string(phrase_as_typed(pair.typed));
     out += ",\"count\":" + std::to_string(pair.count) + "}";
   }
-  out += "]}\n";
+  out += "],\"known\":" + std::to_string(figures.known);
+  out += ",\"streak\":" + std::to_string(figures.streaks.current);
+  out += ",\"longest_streak\":" + std::to_string(figures.streaks.longest);
+  out += ",\"answers_per_day\":{";
+  for (const auto& [day, count] : figures.answers_per_day) {
+    if (out.back() != '{') out += ',';
+    out += json_string(day_date(day)) + ":" + std::to_string(count);
+  }
+  out += "}}\n";
   // UTF-8 whatever the program's own encoding: a Windows console shows its
   // characters, a file or pipe gets the bytes.
   print_out_utf8(out);

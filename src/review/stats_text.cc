@@ -41,6 +41,11 @@ void show_stats_text(const TableView& table, const StatsFigures& figures, Direct
   say("个，现在到期");
   say_number(figures.due_now);
   say("个");
+  if (figures.known > 0) {
+    say("，已认识");
+    say_number(figures.known);
+    say("个");
+  }
   line_end();
 
   say("未来7天到期：");

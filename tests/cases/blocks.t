@@ -51,6 +51,28 @@ fish 鱼
 2026-02-01T00:00:00Z	egg	蛋	ec	1
 2026-02-01T00:00:00Z	gone	没了	ce	1
 
+== learner list
+-- lines
+0.0.1
+apple 苹果
+banana 香蕉
+cat 猫
+dog 狗
+! 感叹号
+
+== learner history
+-- lines
+2026-01-20T00:00:00Z	apple	苹果	ce	1	appel
+2026-02-10T00:00:00Z	apple	苹果	ce	1	aple
+2026-02-12T00:00:00Z	cat	猫	ce	1	dog
+2026-02-13T00:00:00Z	banana	香蕉	ec	1
+2026-02-14T00:00:00Z	cat	猫	ce	3
+2026-02-15T01:00:00Z	dog	狗	ce	3
+
+== known header
+-- lines
+# quillbee中认识的单词，不再复习：每行一个单词和它的中文意思；复习时输入!添加，quillbee known --remove 单词 删除
+
 == settings header
 -- lines
 # quillbee review的设置：给review加上--retention、--new、--max、--voice或--rate时更新，review和stats都按这里的设置
@@ -76,6 +98,8 @@ fish 鱼
     --new N               每天最多学习的新单词数，N >= 0（默认20）
     --max N               每次最多复习的到期单词数，N >= 0（默认200）
                           这五项会记在word.settings中，以后的review和stats照此进行
+    --mistakes            只复习错题本中的单词（近14天答错的，最近错的在前）
+                          复习时输入!（或！）表示认识这个单词，以后不再问
   stats [选项]            学习统计：单词数、新单词、现在到期、今后7天每天到期、
                           30天内的复习次数和记住的比例、最难的10个单词、
                           最常混淆的10对单词
@@ -83,6 +107,15 @@ fish 鱼
     --retention R         这次按哪个期望的记忆保持率计算到期，0.7~0.99
                           （默认按word.settings，没有时为0.9）
     --json                以JSON格式输出
+                          统计最后显示连续学习天数和近20周的学习日历
+  mistakes [--days N] [--json]
+                          错题本：近N天（默认14）答错的单词、次数、上次写成的和混淆的单词
+  today [--json]          一行显示今天到期的单词数、今天的新词数和连续学习天数
+  known [--remove 单词]   列出标记为认识的单词（word.known），或把一个放回复习
+  plan --until 日期 [--review-days N] [--apply]
+                          到某日（如2027-06-13）学完单词表的计划：每天几个新词，
+                          按你的答题记录模拟每周每天的复习数和分钟数；最后N天
+                          （默认14）只复习；--apply把新词数记入word.settings
   import 文件 [--dry-run] 把文件中的单词加入word.list：CSV或TSV文件（电子表格、
                           闪卡软件的导出，可含HTML）、每行一个单词的词汇表
                           （如“1. abandon v. 放弃，抛弃”）或另一系统的word.list，

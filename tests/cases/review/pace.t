@@ -123,7 +123,7 @@ banana 香蕉
 -- file word.settings
 retention=0.8
 -- stdout utf-8
-{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[],"known":0,"streak":1,"longest_streak":1,"answers_per_day":{"2025-12-31":2}}
 
 == lines of word.settings that are not understood are named and passed over
 -- run
@@ -138,7 +138,7 @@ retention=1.5
 speed=fast
 max=10
 -- stdout utf-8
-{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
+{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[],"known":0,"streak":0,"longest_streak":0,"answers_per_day":{}}
 -- stderr
 警告：word.settings第1、2行无法识别，已忽略
 

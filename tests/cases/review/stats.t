@@ -33,6 +33,16 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
   banana 香蕉  忘了1次
   q"uote 引号  忘了1次
 最常混淆的单词：暂无
+连续学习2天，最长2天
+近20周（每格一天：. 没有复习  + 1-9次  * 10-29次  # 30次以上）：
+     10月    11月    12月      1月     2月
+一 . . . . . . . . . . . . . . . . . . . +
+二 . . . . . . . . . . . . . . . . . . . .
+三 . . . . . . . . . . . . . + . . . . . .
+四 . . . . . . . . . . . . . . . . . . . .
+五 . . . . . . . . . . . . . . . . . . . .
+六 . . . . . . . . . . . . . . . . . + . +
+日 . . . . . . . . . . . . . . . . . . . +
 
 == the same figures as JSON, strings escaped
 -- run
@@ -44,7 +54,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.history utf-8 lf
 @stats history
 -- stdout utf-8
-{"words":8,"new":2,"due_now":3,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}],"confused":[]}
+{"words":8,"new":2,"due_now":3,"due_next_7_days":[1,1,0,0,0,0,0],"reviews_30d":8,"retention_30d":0.5,"hardest":[{"english":"apple","chinese":"苹果","again":2},{"english":"back\\slash","chinese":"反斜杠","again":2},{"english":"banana","chinese":"香蕉","again":1},{"english":"q\"uote","chinese":"引号","again":1}],"confused":[],"known":0,"streak":2,"longest_streak":2,"answers_per_day":{"2025-12-31":2,"2026-01-31":5,"2026-02-09":2,"2026-02-14":1,"2026-02-15":2}}
 
 == the other direction, where every review was Again
 -- run
@@ -56,7 +66,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.history utf-8 lf
 @stats history
 -- stdout utf-8
-{"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}],"confused":[]}
+{"words":8,"new":7,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"egg","chinese":"蛋","again":1}],"confused":[],"known":0,"streak":2,"longest_streak":2,"answers_per_day":{"2025-12-31":2,"2026-01-31":5,"2026-02-09":2,"2026-02-14":1,"2026-02-15":2}}
 
 == no history yet
 -- run
@@ -80,6 +90,16 @@ apple 苹果
 近30天没有复习
 最常忘的单词：暂无
 最常混淆的单词：暂无
+连续学习0天，最长0天
+近20周（每格一天：. 没有复习  + 1-9次  * 10-29次  # 30次以上）：
+     10月    11月    12月      1月     2月
+一 . . . . . . . . . . . . . . . . . . . .
+二 . . . . . . . . . . . . . . . . . . . .
+三 . . . . . . . . . . . . . . . . . . . .
+四 . . . . . . . . . . . . . . . . . . . .
+五 . . . . . . . . . . . . . . . . . . . .
+六 . . . . . . . . . . . . . . . . . . . .
+日 . . . . . . . . . . . . . . . . . . . .
 
 == no history yet, as JSON: retention is null
 -- run
@@ -89,7 +109,7 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.list
 0.0.1
 -- stdout utf-8
-{"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
+{"words":0,"new":0,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[],"known":0,"streak":0,"longest_streak":0,"answers_per_day":{}}
 
 == due dates follow the desired retention, as review schedules them
 -- each run
@@ -105,7 +125,7 @@ banana 香蕉
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
 -- stdout utf-8
-{"words":2,"new":0,"due_now":1,"due_next_7_days":[1,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
+{"words":2,"new":0,"due_now":1,"due_next_7_days":[1,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[],"known":0,"streak":1,"longest_streak":1,"answers_per_day":{"2025-12-31":2}}
 
 == a lower desired retention puts the same words further off
 -- run
@@ -120,7 +140,7 @@ banana 香蕉
 2026-01-01T00:00:00Z	apple	苹果	ce	3
 2026-01-01T00:00:00Z	banana	香蕉	ce	2
 -- stdout utf-8
-{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[]}
+{"words":2,"new":0,"due_now":0,"due_next_7_days":[0,0,1,0,0,0,1],"reviews_30d":2,"retention_30d":1,"hardest":[],"confused":[],"known":0,"streak":1,"longest_streak":1,"answers_per_day":{"2025-12-31":2}}
 
 == answers dated after now are skipped with the damaged lines
 -- run
@@ -138,7 +158,7 @@ banana 香蕉
 2026-01-11T00:00:00Z	gone	没了	ec	1
 not an answer
 -- stdout utf-8
-{"words":2,"new":1,"due_now":0,"due_next_7_days":[1,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[],"confused":[]}
+{"words":2,"new":1,"due_now":0,"due_next_7_days":[1,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":1,"hardest":[],"confused":[],"known":0,"streak":1,"longest_streak":1,"answers_per_day":{"2026-01-08":1}}
 -- stderr
 警告：word.history中有4行无法识别或时间在将来，已跳过
 
@@ -181,6 +201,16 @@ large 大
 最常混淆的单词：
   effect 效果  写成了 affect 影响  2次
   affect 影响  写成了 effect 效果  1次
+连续学习4天，最长4天
+近20周（每格一天：. 没有复习  + 1-9次  * 10-29次  # 30次以上）：
+     9月       10月    11月    12月      1月
+一 . . . . . . . . . . . . . . . . . . . .
+二 . . . . . . . . . . . . . . . . . . .
+三 . . . . . . . . . . . . . . . . . . .
+四 . . . . . . . . . . . . . . . . . . +
+五 . . . . . . . . . . . . . . . . . . +
+六 . . . . . . . . . . . . . . . . . . +
+日 . . . . . . . . . . . . . . . . . . +
 
 == the confused pairs as JSON
 -- run
@@ -195,7 +225,7 @@ affect 影响
 2026-01-01T08:00:00Z	effect	效果	ce	1	affect
 2026-01-02T08:00:00Z	effect	效果	ce	1	affect
 -- stdout utf-8
-{"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":0,"hardest":[{"english":"effect","chinese":"效果","again":2}],"confused":[{"asked":"effect","typed":"affect","count":2}]}
+{"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":2,"retention_30d":0,"hardest":[{"english":"effect","chinese":"效果","again":2}],"confused":[{"asked":"effect","typed":"affect","count":2}],"known":0,"streak":0,"longest_streak":2,"answers_per_day":{"2026-01-01":1,"2026-01-02":1}}
 
 == JSON escapes every control character, the C1 controls a terminal obeys too
 -- when: the list is UTF-8
@@ -209,4 +239,4 @@ a<xc2><x9b>2J 苹<x1b>果
 -- file word.history utf-8 lf
 2026-01-01T08:00:00Z	a<xc2><x9b>2J	苹<x1b>果	ce	1
 -- stdout utf-8
-{"words":1,"new":0,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"a\u009b2J","chinese":"苹\u001b果","again":1}],"confused":[]}
+{"words":1,"new":0,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"a\u009b2J","chinese":"苹\u001b果","again":1}],"confused":[],"known":0,"streak":1,"longest_streak":1,"answers_per_day":{"2026-01-01":1}}

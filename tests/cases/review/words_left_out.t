@@ -38,7 +38,7 @@ QUILLBEE_NOW=2026-01-10T00:00:00Z
 apple 苹果
 banana
 -- stdout utf-8
-{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
+{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[],"known":0,"streak":0,"longest_streak":0,"answers_per_day":{}}
 -- stderr
 单词“banana”没有中文意思，不参加复习和统计
 
@@ -76,7 +76,7 @@ caf<xff> 咖啡
 tea 茶<xff>
 milk 牛奶
 -- stdout utf-8
-{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[]}
+{"words":1,"new":1,"due_now":0,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":0,"retention_30d":null,"hardest":[],"confused":[],"known":0,"streak":0,"longest_streak":0,"answers_per_day":{}}
 -- stderr
 有2个单词的文字编码无效，不参加复习和统计
 
@@ -128,3 +128,13 @@ a<x1b>[2Jb 清<x1b>[31m屏
 最常忘的单词：
   a?[2Jb 清?[31m屏  忘了1次
 最常混淆的单词：暂无
+连续学习1天，最长1天
+近20周（每格一天：. 没有复习  + 1-9次  * 10-29次  # 30次以上）：
+     9月       10月    11月    12月      1月
+一 . . . . . . . . . . . . . . . . . . . .
+二 . . . . . . . . . . . . . . . . . . . .
+三 . . . . . . . . . . . . . . . . . . . .
+四 . . . . . . . . . . . . . . . . . . . +
+五 . . . . . . . . . . . . . . . . . . . .
+六 . . . . . . . . . . . . . . . . . . .
+日 . . . . . . . . . . . . . . . . . . .

@@ -1,0 +1,358 @@
+// The learner's own commands beside review and stats: the mistakes notebook,
+// the one line for today, and the words marked as known.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/options.h"
+#include "cli/outcome_status.h"
+#include "cli/review_commands.h"
+#include "cli/review_options.h"
+#include "cli/usage_error.h"
+#include "console/console.h"
+#include "review/deck_loading.h"
+#include "review/json_text.h"
+#include "review/known_words.h"
+#include "review/mistakes.h"
+#include "review/plan_history.h"
+#include "review/setting_values.h"
+#include "review/stats_figures.h"
+#include "text/encoding.h"
+#include "text/printable.h"
+
+namespace {
+
+// UTF-8 text (word.history, word.known) as the console shows it.
+std::string shown_utf8(std::string_view utf8) {
+  return printable(utf8_to_list_text(utf8).value_or("?"));
+}
+
+// The settings kept, and the deck replayed at the retention review keeps
+// (or retention, given this once); 0, or the exit status of what failed.
+int load_kept(Disk& disk, Direction direction, std::optional<double> retention, Seconds now,
+              ReviewSettings& kept, std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
+  if (const int status = status_of(load_settings(disk, kept))) return status;
+  return status_of(load_deck(disk, direction,
+                             retention.value_or(kept.retention.value_or(kDefaultRetention)), now,
+                             LearnerDays(), deck, summary));
+}
+
+void show_mistakes_text(const Deck& deck, const TableView& table,
+                        const std::vector<Mistake>& mistakes, int days) {
+  if (mistakes.empty()) {
+    say("近");
+    say_number(days);
+    say("天没有答错的单词");
+    line_end();
+    return;
+  }
+  say("错题本（近");
+  say_number(days);
+  say("天，最近错的在前）：");
+  say_number(static_cast<int>(mistakes.size()));
+  say("个单词");
+  line_end();
+  for (const Mistake& mistake : mistakes) {
+    const ::word& entry = table[deck.words()[mistake.word].slot];
+    say("  ");
+    say(printable(entry.english));
+    say(" ");
+    say(printable(entry.chinese));
+    say("  错");
+    say_number(mistake.misses);
+    say("次");
+    if (!mistake.typed.empty()) {
+      say("，上次写成 ");
+      say(shown_utf8(mistake.typed));
+    }
+    if (mistake.confused >= 0) {
+      const ::word& other = table[deck.words()[static_cast<std::size_t>(mistake.confused)].slot];
+      say("，与 ");
+      say(printable(other.english));
+      say(" ");
+      say(printable(other.chinese));
+      say(" 混淆");
+    }
+    line_end();
+  }
+}
+
+void show_mistakes_json(const Deck& deck, const std::vector<Mistake>& mistakes, int days) {
+  std::string out = "{\"days\":" + std::to_string(days) + ",\"mistakes\":[";
+  for (const Mistake& mistake : mistakes) {
+    if (out.back() != '[') out += ',';
+    const DeckWord& word = deck.words()[mistake.word];
+    out += "{\"english\":" + json_string(word.english);
+    out += ",\"chinese\":" + json_string(word.chinese);
+    out += ",\"misses\":" + std::to_string(mistake.misses);
+    out += ",\"last\":" + json_string(format_utc_time(mistake.last));
+    out += ",\"typed\":" + (mistake.typed.empty() ? "null" : json_string(mistake.typed));
+    out += ",\"confused\":";
+    if (mistake.confused >= 0) {
+      const DeckWord& other = deck.words()[static_cast<std::size_t>(mistake.confused)];
+      out += "{\"english\":" + json_string(other.english);
+      out += ",\"chinese\":" + json_string(other.chinese) + "}";
+    } else {
+      out += "null";
+    }
+    out += "}";
+  }
+  print_out_utf8(out + "]}\n");
+}
+
+}  // namespace
+
+int mistakes_command(const std::vector<std::string>& args) {
+  MistakesOptions options;
+  if (!parse_mistakes_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  ReviewSettings kept;
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status =
+          load_kept(disk, Direction::kChineseToEnglish, std::nullopt, *now, kept, deck, summary)) {
+    return status;
+  }
+  const std::vector<Mistake> mistakes = find_mistakes(disk, *deck, *now, options.days);
+  if (options.json) {
+    show_mistakes_json(*deck, mistakes, options.days);
+  } else {
+    show_mistakes_text(*deck, table_view(), mistakes, options.days);
+  }
+  return finish_output() ? 0 : 1;
+}
+
+int today_command(const std::vector<std::string>& args) {
+  StatsOptions options;
+  if (!parse_stats_options(args, options)) return 2;
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  ReviewSettings kept;
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status =
+          load_kept(disk, options.direction, options.retention, *now, kept, deck, summary)) {
+    return status;
+  }
+  const StatsFigures figures = compute_stats(*deck, summary, *now);
+  const int new_limit = kept.new_limit.value_or(kDefaultNewLimit);
+  if (options.json) {
+    print_out_utf8("{\"due\":" + std::to_string(figures.due_now) +
+                   ",\"new_today\":" + std::to_string(summary.new_today) +
+                   ",\"new_limit\":" + std::to_string(new_limit) +
+                   ",\"streak\":" + std::to_string(figures.streaks.current) + "}\n");
+  } else {
+    say("今天：到期");
+    say_number(figures.due_now);
+    say("个，新词");
+    say_number(summary.new_today);
+    say("/");
+    say_number(new_limit);
+    say("，连续");
+    say_number(figures.streaks.current);
+    say("天");
+    line_end();
+  }
+  return finish_output() ? 0 : 1;
+}
+
+int known_command(const std::vector<std::string>& args) {
+  std::optional<std::string> removed;
+  const auto remove = [&removed](const std::string& value) -> std::string {
+    removed = value;
+    return "";
+  };
+  const auto extra = [](const std::string& arg, bool) -> std::string {
+    return "多余的参数“" + arg + "”";
+  };
+  if (!parse_arguments(args, {{{"--remove", true, remove}}, extra, true})) return 2;
+  Disk& disk = real_disk();
+  const KnownFile file = read_known_file(disk);
+  if (file.status == KnownRead::kUnreadable) {
+    print_err(std::string(kKnownName) + "文件存在但无法读取\n");
+    return 1;
+  }
+  if (removed) {
+    // Typed in the console's encoding; the file is UTF-8.
+    const std::string english = list_text_to_utf8(*removed).value_or(*removed);
+    int count = 0;
+    const std::string text = without_known_word(file.text, english, &count);
+    if (count == 0) {
+      print_err(std::string(kKnownName) + "中没有“" + printable(*removed) + "”\n");
+      return 1;
+    }
+    std::string reason;
+    if (!write_known_file(disk, text, &reason)) {
+      print_err("无法写入" + std::string(kKnownName) + "（" + reason + "）\n");
+      return 1;
+    }
+    say("已把");
+    say(printable(*removed));
+    say("放回复习");
+    line_end();
+    return finish_output() ? 0 : 1;
+  }
+  const KnownWords known = parse_known_words(file.text);
+  if (!known.bad_lines.empty()) print_err(bad_known_warning(known.bad_lines));
+  if (known.words.empty()) {
+    say("还没有标记为认识的单词（复习时输入!标记）");
+    line_end();
+    return finish_output() ? 0 : 1;
+  }
+  say("认识的单词");
+  say_number(static_cast<int>(known.words.size()));
+  say("个，不再复习：");
+  line_end();
+  for (const KnownWord& word : known.words) {
+    say("  ");
+    say(shown_utf8(word.english));
+    if (!word.chinese.empty()) {
+      say(" ");
+      say(shown_utf8(word.chinese));
+    }
+    line_end();
+  }
+  return finish_output() ? 0 : 1;
+}
+
+namespace {
+
+struct PlanOptions {
+  std::optional<Day> until;
+  int review_days = 14;
+  bool apply = false;
+};
+
+bool parse_plan_options(const std::vector<std::string>& args, PlanOptions& options) {
+  const auto until = [&options](const std::string& value) -> std::string {
+    const std::optional<Seconds> time =
+        value.size() == 10 ? parse_utc_time(value + "T00:00:00Z") : std::nullopt;
+    if (!time) return "应是日期，如2027-06-13";
+    options.until = *time / kDaySeconds;
+    return "";
+  };
+  const auto review_days = [&options](const std::string& value) {
+    return parse_count_value(value, options.review_days);
+  };
+  const auto apply = [&options](const std::string&) -> std::string {
+    options.apply = true;
+    return "";
+  };
+  const auto extra = [](const std::string& arg, bool) -> std::string {
+    return "多余的参数“" + arg + "”";
+  };
+  return parse_arguments(
+      args,
+      {{{"--until", true, until}, {"--review-days", true, review_days}, {"--apply", false, apply}},
+       extra,
+       true});
+}
+
+std::string rounded(double value) { return std::to_string(static_cast<long long>(value + 0.5)); }
+
+void show_plan(const StudyPlan& plan, const PlanLearner& learner, Day today, Day until,
+               int review_days) {
+  say("计划：到");
+  say(day_date(until));
+  say("还有");
+  say_number(static_cast<int>(until - today));
+  say("天");
+  if (review_days > 0) {
+    say("，最后");
+    say_number(review_days);
+    say("天只复习");
+  }
+  say("；还有");
+  say_number(learner.unlearned);
+  say("个新词要学，每天学");
+  say_number(plan.new_per_day);
+  say("个");
+  line_end();
+  if (learner.own_shares) {
+    say("按你的记录估计（每次回答约");
+  } else {
+    say("回答还不到100次，按一般学习者估计（每次回答约");
+  }
+  say(rounded(learner.seconds_per_answer));
+  say("秒）：");
+  line_end();
+  for (std::size_t i = 0; i < plan.weeks.size(); ++i) {
+    const PlanWeek& week = plan.weeks[i];
+    say("  第");
+    say_number(static_cast<int>(i + 1));
+    say("周（");
+    say(day_date(week.first).substr(5));
+    say("起）：新词");
+    say(rounded(week.new_per_day));
+    say("个，复习");
+    say(rounded(week.reviews_per_day));
+    say("个，约");
+    say(rounded(week.minutes_per_day));
+    say("分钟/天");
+    line_end();
+  }
+}
+
+}  // namespace
+
+int plan_command(const std::vector<std::string>& args) {
+  PlanOptions options;
+  if (!parse_plan_options(args, options)) return 2;
+  if (!options.until) return usage_error("plan缺少--until 日期");
+  const std::optional<Seconds> now = current_time();
+  if (!now) return bad_now_error();
+  Disk& disk = real_disk();
+  ReviewSettings kept;
+  std::unique_ptr<Deck> deck;
+  ReplaySummary summary;
+  if (const int status =
+          load_kept(disk, Direction::kChineseToEnglish, std::nullopt, *now, kept, deck, summary)) {
+    return status;
+  }
+  const Day today = deck->days().day_of(*now);
+  if (*options.until <= today) return usage_error("--until的日期应在今天之后");
+  PlanLearner learner = plan_learner(disk, *deck, kept.retention.value_or(kDefaultRetention));
+  learner.max_due = kept.max_due.value_or(kDefaultMaxDue);
+  const StudyPlan plan = plan_until(learner, today, *options.until, options.review_days);
+  if (!plan.keepable) {
+    say("到");
+    say(day_date(*options.until));
+    if (*options.until - options.review_days <= today) {
+      say("不够留出最后");
+      say_number(options.review_days);
+      say("天只复习，没有学新词的日子");
+    } else {
+      say("学完");
+      say_number(learner.unlearned);
+      say("个新词，每天新词加复习要超过");
+      say_number(kMostAnswersADay);
+      say("个，很难坚持");
+    }
+    line_end();
+    const std::optional<Day> earliest = earliest_keepable(learner, today, options.review_days);
+    if (earliest) {
+      say("最早可以定在");
+      say(day_date(*earliest));
+      say("：quillbee plan --until ");
+      say(day_date(*earliest));
+    } else {
+      say("十年内都没有能坚持的进度");
+    }
+    line_end();
+    return finish_output() ? 0 : 1;
+  }
+  show_plan(plan, learner, today, *options.until, options.review_days);
+  if (options.apply) {
+    ReviewSettings settings = kept;
+    settings.new_limit = plan.new_per_day;
+    if (const int status = status_of(keep_settings(disk, kept, settings))) return status;
+    say("已把每天的新词数设为");
+    say_number(plan.new_per_day);
+    say("（word.settings）");
+    line_end();
+  }
+  return finish_output() ? 0 : 1;
+}

@@ -1,0 +1,151 @@
+// Reading, changing and replacing word.known.
+#include "review/known_words.h"
+
+#include <memory>
+
+#include "text/encoding.h"
+#include "text/tokenizer.h"
+#include "text/utf8.h"
+
+namespace {
+
+// 10000 words of the list with their meanings fit many times over; a
+// longer file is read up to here.
+constexpr std::size_t kMaxKnownBytes = std::size_t{1} << 24;
+
+// Calls visit(line, number) for each line without its line break.
+template <typename Visit>
+void each_line(std::string_view text, Visit visit) {
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    visit(text.substr(0, end == std::string_view::npos ? text.size() : end + 1), ++number);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+}
+
+// The words of a line that is not a comment: one or two of them.
+std::vector<std::string_view> words_of(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && is_blank(static_cast<unsigned char>(line[at]))) ++at;
+    const std::size_t start = at;
+    while (at < line.size() && !is_blank(static_cast<unsigned char>(line[at]))) ++at;
+    if (at > start) words.push_back(line.substr(start, at - start));
+  }
+  return words;
+}
+
+bool is_comment_or_blank(std::string_view line) {
+  const std::string_view text = trimmed(line);
+  return text.empty() || text.front() == '#';
+}
+
+}  // namespace
+
+KnownWords parse_known_words(std::string_view text) {
+  KnownWords known;
+  each_line(without_byte_order_mark(text), [&known](std::string_view line, int number) {
+    if (is_comment_or_blank(line)) return;
+    const std::vector<std::string_view> words = words_of(line);
+    if (words.size() > 2 || !is_valid_utf8(line)) {
+      known.bad_lines.push_back(number);
+      return;
+    }
+    known.words.push_back(
+        {std::string(words[0]), words.size() == 2 ? std::string(words[1]) : std::string()});
+  });
+  return known;
+}
+
+std::string with_known_word(std::string_view text, std::string_view english,
+                            std::string_view chinese) {
+  std::string out(text);
+  if (out.empty()) {
+    // UTF-8 on every system, like the words.
+    out =
+        u8"# quillbee中认识的单词，不再复习：每行一个单词和它的中文意思；"
+        u8"复习时输入!添加，quillbee known --remove 单词 删除\n";
+  } else if (out.back() != '\n') {
+    out += '\n';
+  }
+  out.append(english).append(" ").append(chinese).append("\n");
+  return out;
+}
+
+std::string without_known_word(std::string_view text, std::string_view english, int* removed) {
+  std::string out;
+  *removed = 0;
+  each_line(text, [&](std::string_view line, int) {
+    if (!is_comment_or_blank(line)) {
+      const std::vector<std::string_view> words = words_of(line);
+      if (!words.empty() && words[0] == english) {
+        ++*removed;
+        return;
+      }
+    }
+    out.append(line);
+  });
+  return out;
+}
+
+KnownFile read_known_file(Disk& disk) {
+  KnownFile known;
+  OpenStatus status;
+  long long size = 0;
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(kKnownName, &status, &size);
+  if (!file) {
+    known.status = status == OpenStatus::kMissing ? KnownRead::kMissing : KnownRead::kUnreadable;
+    return known;
+  }
+  char piece[1 << 16];
+  while (known.text.size() < kMaxKnownBytes) {
+    const long long got = file->read(piece, sizeof piece);
+    if (got < 0) {
+      known.status = KnownRead::kUnreadable;
+      known.text.clear();
+      return known;
+    }
+    if (got == 0) break;
+    known.text.append(piece, static_cast<std::size_t>(got));
+  }
+  // Line breaks are the system's when written (CR LF on Windows), so they
+  // are read back as bare line feeds, and a rewrite does not double them.
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < known.text.size(); ++at) {
+    if (known.text[at] == '\r' && at + 1 < known.text.size() && known.text[at + 1] == '\n') {
+      continue;
+    }
+    known.text[kept++] = known.text[at];
+  }
+  known.text.resize(kept);
+  known.status = KnownRead::kRead;
+  return known;
+}
+
+bool write_known_file(Disk& disk, std::string_view text, std::string* reason) {
+  int error = 0;
+  if (disk.replace_file(kKnownName, text, &error)) return true;
+  *reason = describe_file_error(error);
+  return false;
+}
+
+bool add_known_word(Disk& disk, std::string_view english, std::string_view chinese,
+                    std::string* reason) {
+  const KnownFile file = read_known_file(disk);
+  if (file.status == KnownRead::kUnreadable) {
+    *reason = "无法读取";
+    return false;
+  }
+  return write_known_file(disk, with_known_word(file.text, english, chinese), reason);
+}
+
+std::string bad_known_warning(const std::vector<int>& bad_lines) {
+  std::string numbers;
+  for (const int line : bad_lines) {
+    if (!numbers.empty()) numbers += "、";
+    numbers += std::to_string(line);
+  }
+  return std::string("警告：") + kKnownName + "第" + numbers + "行无法识别，已忽略\n";
+}

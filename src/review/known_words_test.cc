@@ -1,0 +1,45 @@
+// word.known's text: read, a word added and one removed, hand edits kept.
+#include "review/known_words.h"
+
+#include "gtest/gtest.h"
+#include "word_store/memory_disk.h"
+
+namespace {
+
+TEST(KnownWordsTest, ParsesWordsCommentsAndBadLines) {
+  const KnownWords known = parse_known_words(
+      "\xEF\xBB\xBF# mine\napple \xE8\x8B\xB9\xE6\x9E\x9C\r\n\n  big\none two three\n\xff x\n");
+  ASSERT_EQ(known.words.size(), 2u);
+  EXPECT_EQ(known.words[0].english, "apple");
+  EXPECT_EQ(known.words[0].chinese, "\xE8\x8B\xB9\xE6\x9E\x9C");
+  EXPECT_EQ(known.words[1].english, "big");
+  EXPECT_EQ(known.words[1].chinese, "");
+  EXPECT_EQ(known.bad_lines, (std::vector<int>{5, 6}));
+}
+
+TEST(KnownWordsTest, AddsAndRemovesKeepingTheRest) {
+  std::string text = with_known_word("", "apple", "a");
+  EXPECT_EQ(text.front(), '#');
+  text = with_known_word(text + "# by hand\nbig", "cat", "c");
+  EXPECT_EQ(text.substr(text.find("# by hand")), "# by hand\nbig\ncat c\n");
+  int removed = 0;
+  const std::string without = without_known_word(text + "apple\n", "apple", &removed);
+  EXPECT_EQ(removed, 2);
+  EXPECT_EQ(without.substr(without.find("# by hand")), "# by hand\nbig\ncat c\n");
+  EXPECT_EQ(parse_known_words(without).words.size(), 2u);
+}
+
+TEST(KnownWordsTest, WrittenWholeAndReadBack) {
+  MemoryDisk disk;
+  EXPECT_EQ(read_known_file(disk).status, KnownRead::kMissing);
+  std::string reason;
+  ASSERT_TRUE(add_known_word(disk, "apple", "a", &reason));
+  ASSERT_TRUE(add_known_word(disk, "big", "b", &reason));
+  const KnownFile file = read_known_file(disk);
+  EXPECT_EQ(file.status, KnownRead::kRead);
+  const KnownWords known = parse_known_words(file.text);
+  ASSERT_EQ(known.words.size(), 2u);
+  EXPECT_EQ(known.words[1].english, "big");
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+# `quillbee plan`: new words a day to learn every word not yet answered by a
+# date, the last days kept for review, and week by week the reviews and
+# minutes a day that pace brings, simulated with FSRS-6 (the figures are the
+# simulation's, fixed: the same plan every run). Under 100 answers the grade
+# frequencies and 8 seconds an answer are a general learner's.
+
+== 300 new words in the 30 days before the last 14; --apply keeps the pace in word.settings
+-- run
+quillbee plan --until 2026-03-31 --apply
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+TZ=Asia/Shanghai
+-- file word.list
+0.0.1
+<records 1-300>
+-- stdout
+计划：到2026-03-31还有44天，最后14天只复习；还有300个新词要学，每天学10个
+回答还不到100次，按一般学习者估计（每次回答约8秒）：
+  第1周（02-15起）：新词10个，复习6个，约3分钟/天
+  第2周（02-22起）：新词10个，复习15个，约4分钟/天
+  第3周（03-01起）：新词10个，复习22个，约5分钟/天
+  第4周（03-08起）：新词10个，复习25个，约5分钟/天
+  第5周（03-15起）：新词3个，复习25个，约4分钟/天
+  第6周（03-22起）：新词0个，复习17个，约2分钟/天
+  第7周（03-29起）：新词0个，复习15个，约2分钟/天
+已把每天的新词数设为10（word.settings）
+-- file word.settings after
+@settings header
+new=10
+
+== a pace past 300 words a day is said plainly, with the date that could be kept; nothing applied
+-- run
+quillbee plan --until 2026-02-17 --review-days 0 --apply
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+TZ=Asia/Shanghai
+-- file word.list
+0.0.1
+<records 1-700>
+-- stdout
+到2026-02-17学完700个新词，每天新词加复习要超过300个，很难坚持
+最早可以定在2026-02-18：quillbee plan --until 2026-02-18
+
+== a date within the days kept for review leaves no day for new words
+-- run
+quillbee plan --until=2026-02-25
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+TZ=Asia/Shanghai
+-- file word.list
+0.0.1
+<records 1-300>
+-- stdout
+到2026-02-25不够留出最后14天只复习，没有学新词的日子
+最早可以定在2026-03-02：quillbee plan --until 2026-03-02
+
+== usage errors: no date, not a date, not after today
+-- each run
+quillbee plan
+quillbee plan --until 2026-13-01
+quillbee plan --until 2026-02-15
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+TZ=Asia/Shanghai
+-- file word.list
+0.0.1
+<records 1-3>
+-- each stderr
+quillbee: plan缺少--until 日期；运行“quillbee --help”查看用法
+quillbee: 选项“--until”的值应是日期，如2027-06-13：2026-13-01；运行“quillbee --help”查看用法
+quillbee: --until的日期应在今天之后；运行“quillbee --help”查看用法
+-- status
+2
