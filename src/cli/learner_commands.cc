@@ -346,9 +346,9 @@ int plan_command(const std::vector<std::string>& args) {
   }
   show_plan(plan, learner, today, *options.until, options.review_days);
   if (options.apply) {
-    ReviewSettings settings = kept;
-    settings.new_limit = plan.new_per_day;
-    if (const int status = status_of(keep_settings(disk, kept, settings))) return status;
+    ReviewSettings given;
+    given.new_limit = plan.new_per_day;
+    if (const int status = status_of(keep_settings(disk, given))) return status;
     say("已把每天的新词数设为");
     say_number(plan.new_per_day);
     say("（word.settings）");

@@ -59,7 +59,7 @@ class Session {
         mistakes_(mistakes != nullptr) {
     if (mistakes != nullptr) {
       due_total_ = due_count_ = static_cast<int>(mistakes->size());
-      for (const std::size_t i : *mistakes) queue_.push_back({i, false});
+      for (const std::size_t i : *mistakes) queue_.push_back({i, Asked::kFirst});
       return;
     }
     std::vector<std::size_t> due;

@@ -44,7 +44,7 @@ TEST(SettingsTest, ReadsTheVoiceAndRateWithinTheirRanges) {
   ReviewSettings written;
   written.voice = "en-us";
   written.rate = 120;
-  const std::string text = settings_text(written);
+  const std::string text = updated_settings_text("", written);
   EXPECT_EQ(text.substr(text.find('\n') + 1), "voice=en-us\nrate=120\n");
   const ReviewSettings merged = merged_settings(parsed.settings, parse_settings(text).settings);
   EXPECT_EQ(merged.voice, "en-us");
