@@ -168,6 +168,8 @@ TEST_F(DeckLoadingTest, AnAnswerIsAppendedOnALineOfItsOwn) {
 }
 
 TEST_F(DeckLoadingTest, SettingsAreReadAndKeptOnlyWhenChanged) {
+  // Kept under the list's lock, and only once the list is known to be there.
+  disk.files["word.list"] = "0.0.1\n";
   ReviewSettings kept;
   EXPECT_EQ(load_settings(disk, kept).err, "");
   EXPECT_FALSE(kept.max_due.has_value());

@@ -61,8 +61,8 @@ inline constexpr long long kMaxSettingsBytes = 1 << 16;
 // word.settings as it is now; none when it is missing.
 LoadedSettings read_settings_file(Disk& disk);
 // Puts the settings given in word.settings as updated_settings_text does,
-// under the lock and from the file as it is then, so that copies of the
-// program given different settings at once keep them all; a reader never
+// under word.list's lock and from the file as it is then, so that copies of
+// the program given different settings at once keep them all; a reader never
 // sees half a file. False, with why in *reason, when they could not be kept.
 bool update_settings_file(Disk& disk, const ReviewSettings& given, std::string* reason);
 
