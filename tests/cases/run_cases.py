@@ -20,6 +20,9 @@ Conditions a case can ask for with "-- when:":
   NAME is read-only          the file can be read but not written (chattr +i
                              as root, else no write permission)
   NAME is a folder           NAME is an empty folder
+  a locked list is renamed over   word.list, open and locked, can be replaced
+                             by a rename (not under Wine, which refuses to
+                             rename over an open file)
   file size limit N          writes past N bytes fail (RLIMIT_FSIZE, SIGXFSZ
                              ignored)
   espeak-ng speaks           the stand-in espeak-ng of tests/speech/bin is first
@@ -223,6 +226,9 @@ def arrange(platform, conditions, folder, undo):
             run_as_nobody = os.geteuid() == 0
         elif cond.endswith(" is a folder"):
             pass  # made with the starting files
+        elif cond == "a locked list is renamed over":
+            if not platform.terminal:
+                raise SkipCase("Wine renames over no open file")
         elif cond.startswith("file size limit "):
             limits.append(int(cond[len("file size limit "):]))
         elif cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng":

@@ -704,6 +704,7 @@ class ImportBatchTest(unittest.TestCase):
             self.assertEqual(mine, [(text(f"p{n}w{i}"), text(f"词{n}{i}")) for i in range(2000)])
 
 
+@unittest.skipIf("--windows" in sys.argv, "Wine renames over no open file")
 class MendTest(unittest.TestCase):
     """remove, edit and dedupe rewrite the list whole: killed at any moment they
     leave it as it was or as mended, and what another copy adds meanwhile stays."""
