@@ -4,10 +4,15 @@
 // CR LF, as text mode would. The list is read in binary mode: a carriage return
 // is whitespace anyway, and text mode would end the file at a Ctrl+Z byte, so
 // words added after one would be on disk yet never read again.
+// Windows 10's declarations, for the POSIX rename (FileRenameInfoEx); where
+// the system lacks it, the rename by name is used instead.
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A000002
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -132,6 +137,21 @@ bool create_new_file(const char* path, std::string_view contents) {
   return false;
 }
 
+// Renames the open file over path the POSIX way (Windows 10 and later): a
+// file still open elsewhere, as a list is under the lock of the copy
+// rewriting it, is replaced all the same.
+bool rename_over(HANDLE file, const char* path) {
+  const std::optional<std::wstring> name = gbk_to_wide(path);
+  if (!name) return false;
+  std::string room(sizeof(FILE_RENAME_INFO) + name->size() * sizeof(wchar_t), '\0');
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(room.data());
+  info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+  info->FileNameLength = static_cast<DWORD>(name->size() * sizeof(wchar_t));
+  std::copy(name->begin(), name->end(), info->FileName);
+  return SetFileInformationByHandle(file, FileRenameInfoEx, info,
+                                    static_cast<DWORD>(room.size())) != 0;
+}
+
 bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks breaks) {
   // A link the learner made stays a link: what it names is replaced. A link
   // to nothing names no file to replace, and none is made through it.
@@ -162,7 +182,7 @@ bool replace_file(const char* path, std::string_view contents, int* error, LineB
     std::snprintf(suffix, sizeof suffix, ".new-%016llx",
                   static_cast<unsigned long long>(unpredictable_bits()));
     temporary = target + suffix;
-    file = CreateFileA(temporary.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+    file = CreateFileA(temporary.c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr, CREATE_NEW,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
@@ -174,9 +194,12 @@ bool replace_file(const char* path, std::string_view contents, int* error, LineB
       breaks == LineBreaks::kPlatform ? with_crlf(contents) : std::string(contents);
   bool done = write_at(file, 0, bytes) && FlushFileBuffers(file);
   if (!done) *error = static_cast<int>(GetLastError());
+  const bool renamed = done && rename_over(file, target.c_str());
   CloseHandle(file);
-  if (done && !MoveFileExA(temporary.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // Older systems rename by name, which a file open elsewhere refuses.
+  if (done && !renamed &&
+      !MoveFileExA(temporary.c_str(), target.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     *error = static_cast<int>(GetLastError());
     done = false;
   }

@@ -22,6 +22,9 @@ Conditions a case can ask for with "-- when:":
   NAME is a folder           NAME is an empty folder
   the list is UTF-8          the case holds what only a UTF-8 list can (not
                              under Wine, where the list is GBK)
+  a locked list is renamed over   word.list, open and locked, can be replaced
+                             by a rename (not under Wine, which refuses to
+                             rename over an open file)
   file size limit N          writes past N bytes fail (RLIMIT_FSIZE, SIGXFSZ
                              ignored)
   espeak-ng speaks           the stand-in espeak-ng of tests/speech/bin is first
@@ -230,6 +233,9 @@ def arrange(platform, conditions, folder, undo):
         elif cond == "the list is UTF-8":
             if not platform.terminal:
                 raise SkipCase("the list is GBK on Windows")
+        elif cond == "a locked list is renamed over":
+            if not platform.terminal:
+                raise SkipCase("Wine renames over no open file")
         elif cond.startswith("file size limit "):
             limits.append(int(cond[len("file size limit "):]))
         elif cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng":

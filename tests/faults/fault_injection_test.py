@@ -867,6 +867,7 @@ class RoundTripTest(unittest.TestCase):
                                      imported.stdout.decode(PLATFORM.encoding))
                     self.assertEqual(parse_word_list(empty.list.read_bytes()),
                                      [(text(e), text(c)) for e, c in records])
+@unittest.skipIf("--windows" in sys.argv, "Wine renames over no open file")
 class MendTest(unittest.TestCase):
     """remove, edit and dedupe rewrite the list whole: killed at any moment they
     leave it as it was or as mended, and what another copy adds meanwhile stays."""

@@ -73,6 +73,7 @@ quillbee: list不接受参数“apple”；运行“quillbee --help”查看用�
 2
 
 == remove: the records go with the line break before them, everything else stays byte for byte
+-- when: a locked list is renamed over
 -- file word.list utf-8 crlf
 0.0.1
 <blank>
@@ -103,6 +104,7 @@ apple 苹果
 cat 猫 (no-eol)
 
 == remove: a word not in the list fails the command; the others still go
+-- when: a locked list is renamed over
 -- file word.list
 0.0.1
 apple 苹果
@@ -139,6 +141,7 @@ quillbee: remove缺少要删除的单词；运行“quillbee --help”查看用�
 2
 
 == remove: a GBK list with CR LF stays GBK with CR LF; a capital is found by the word in lower case
+-- when: a locked list is renamed over
 -- file word.list gbk crlf
 0.0.1
 Campus 校园
@@ -157,6 +160,7 @@ Campus 校园
 book 书
 
 == edit --meaning: the meaning's spaces folded as import folds them, the rest of the list untouched
+-- when: a locked list is renamed over
 -- file word.list
 0.0.1
 apple 苹果
@@ -176,6 +180,7 @@ apple 苹果
 book  书   (no-eol)
 
 == edit --english: a phrase typed with spaces is stored with U+3000; both at once
+-- when: a locked list is renamed over
 -- file word.list gbk crlf
 0.0.1
 giveup 放弃
@@ -247,6 +252,7 @@ quillbee dedupe --dry-run
 试运行，word.list未改动：将合并1组重复的单词
 
 == dedupe joins the senses into the first record, case aside, in a CR LF list
+-- when: a locked list is renamed over
 -- file word.list utf-8 crlf
 0.0.1
 present n.礼物
@@ -277,6 +283,7 @@ present n.礼物
 cat 猫
 
 == dedupe: a GBK list joins in GBK
+-- when: a locked list is renamed over
 -- file word.list gbk crlf
 0.0.1
 present 礼物
@@ -318,6 +325,7 @@ quillbee remove apple
 1
 
 == a word removed from the list has its answers ignored; a meaning edited keeps its word's answers
+-- when: a locked list is renamed over
 -- env
 QUILLBEE_NOW=2026-02-15T12:00:00Z
 -- file word.list
