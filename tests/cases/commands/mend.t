@@ -342,7 +342,7 @@ quillbee edit apple --meaning 苹果树
 quillbee remove book
 quillbee stats --json
 -- stdout utf-8
-{"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"apple","chinese":"苹果树","again":1}],"confused":[]}
+{"words":2,"new":1,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"apple","chinese":"苹果树","again":1}],"confused":[],"known":0,"streak":0,"longest_streak":1,"answers_per_day":{"2026-02-09":3}}
 -- file word.list after
 0.0.1
 apple 苹果树
