@@ -3,7 +3,10 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
+#include "cli/dictionary_commands.h"
 #include "cli/help.h"
 #include "cli/options.h"
 #include "cli/outcome_status.h"
@@ -43,6 +46,8 @@ int checked_output(int status) {
 
 int import_command(const std::vector<std::string>& args) {
   bool dry_run = false;
+  std::optional<std::string> book;
+  long first = 0;
   std::string path;
   bool have_path = false;
   const auto take_path = [&](const std::string& arg, bool) -> std::string {
@@ -55,7 +60,26 @@ int import_command(const std::vector<std::string>& args) {
     dry_run = true;
     return "";
   };
-  if (!parse_arguments(args, {{{"--dry-run", false, flag}}, take_path, false, true})) return 2;
+  const auto take_book = [&book](const std::string& value) -> std::string {
+    book = value;
+    return "";
+  };
+  const auto take_first = [&first](const std::string& value) -> std::string {
+    char* end = nullptr;
+    first = std::strtol(value.c_str(), &end, 10);
+    return value.empty() || *end != '\0' || first <= 0 ? "正整数" : "";
+  };
+  if (!parse_arguments(
+          args,
+          {{{"--dry-run", false, flag}, {"--book", true, take_book}, {"--first", true, take_first}},
+           take_path,
+           false,
+           true})) {
+    return 2;
+  }
+  if (book && have_path) return usage_error("import --book不接受文件“" + path + "”");
+  if (book) return import_book(*book, first, dry_run);
+  if (first > 0) return usage_error("--first只用于--book");
   if (!have_path) return usage_error("import缺少要导入的文件");
   return status_of(import_words(real_disk(), path, dry_run));
 }
@@ -103,13 +127,15 @@ int run_command_line(const std::vector<std::string>& args) {
     if (!rest.empty()) return usage_error("“" + first + "”后不接受参数“" + rest.front() + "”");
     return checked_output(print(first == "--version" ? kVersionText : kHelpText));
   }
-  const bool known =
-      first == "review" || first == "stats" || first == "import" || first == "export";
+  const bool known = first == "review" || first == "stats" || first == "import" ||
+                     first == "export" || first == "lookup" || first == "books";
   if (known && asks_for_help(rest)) return checked_output(print(kHelpText));
   if (first == "review") return run_without_operands(first, rest, review_command);
   if (first == "stats") return run_without_operands(first, rest, stats_command);
   if (first == "import") return checked_output(import_command(rest));
   if (first == "export") return checked_output(export_command(rest));
+  if (first == "lookup") return checked_output(lookup_command(rest));
+  if (first == "books") return checked_output(books_command(rest));
   if (first.size() > 1 && first[0] == '-') return usage_error("未知选项“" + first + "”");
   return usage_error("未知命令“" + first + "”");
 }

@@ -13,6 +13,7 @@
 #include "text/encoding.h"
 #include "text/printable.h"
 #include "transfer/column_sense.h"
+#include "transfer/dictionary_meanings.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_progress.h"
@@ -58,6 +59,8 @@ std::string reason_text(Refusal refusal) {
       return "既不是有效的UTF-8文本，也不是有效的GBK文本";
     case Refusal::kNotInListEncoding:
       return "含有word.list的编码无法保存的字符";
+    case Refusal::kNotInDictionary:
+      return "只有英文单词，词典中也没有";
   }
   return "";
 }
@@ -103,7 +106,8 @@ class Import {
         dry_run_(dry_run),
         outcome_(outcome),
         in_list_(kTableCapacity),
-        batch_(disk) {
+        batch_(disk),
+        meanings_(disk) {
     if (!dry_run) {
       batch_.expect_many();
       // The list and what is added to it never hold more pairs than this.
@@ -173,6 +177,10 @@ class Import {
       }
     }
     for (const RefusalGroup& group : refusals_.groups()) print_out(group_line(group));
+    for (const std::string& line : unknown_words_) print_out(line);
+    if (from_dictionary_ > 0) {
+      print_out(std::to_string(from_dictionary_) + "个单词的中文意思取自词典\n");
+    }
     if (full_rows_ > 0) {
       print_out("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
                 std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
@@ -229,16 +237,68 @@ class Import {
       refusals_.add(prepared.refusal, prepared.line);
       return true;
     }
-    return take_pair(prepared.line, pick_pair(prepared.fields, columns_));
+    const Pair pair = pick_pair(prepared.fields, columns_);
+    // A one-column file of English words: a bare word list.
+    if (pair.refusal == Refusal::kNoMeaning && survey_.kind == ImportKind::kTable &&
+        prepared.fields.size() == 1 && is_bare_word(prepared.fields.front())) {
+      return take_bare(prepared.line, prepared.fields.front());
+    }
+    return take_pair(prepared.line, pair);
   }
 
+  // A word given on its own: its meaning comes from the dictionary.
+  bool take_bare(long long line, std::string_view word) {
+    Pair pair;
+    pair.english = std::string(word);
+    switch (meanings_.meaning_of(word, pair.meaning)) {
+      case DictionaryMeanings::Found::kMeaning:
+        ++from_dictionary_;
+        marked_ = true;
+        return take_pair(line, pair);
+      case DictionaryMeanings::Found::kUnknown:
+        refusals_.add(Refusal::kNotInDictionary, line);
+        if (unknown_words_.size() < kUnknownWordsShown) {
+          std::string text = "第" + std::to_string(line) + "行“" + pair.english + "”";
+          const std::vector<std::string> close = meanings_.close_to(word);
+          for (std::size_t i = 0; i < close.size(); ++i) {
+            text += (i == 0 ? "，你要找的是不是：" : "、") + close[i];
+          }
+          unknown_words_.push_back(text + "\n");
+        }
+        return true;
+      case DictionaryMeanings::Found::kNoDictionary:
+        break;
+    }
+    if (!told_no_dictionary_) outcome_.err += meanings_.problem();
+    told_no_dictionary_ = true;
+    refusals_.add(Refusal::kNoMeaning, line);
+    return true;
+  }
+
+ public:
+  // A pair made from the dictionary (a book's word, a looked-up word).
+  bool take_given(long long line, const std::string& english, const std::string& meaning) {
+    Pair pair;
+    pair.english = english;
+    pair.meaning = meaning;
+    ++from_dictionary_;
+    marked_ = true;
+    return take_pair(line, pair);
+  }
+
+ private:
   bool take_line(Row& row) {
     Prepared prepared = prepare(row);
     if (prepared.refusal != Refusal::kNone) return take_prepared(prepared);
     const VocabularyLine line = read_vocabulary_line(prepared.fields.front());
     switch (line.shape) {
-      case LineShape::kBlank:
       case LineShape::kNoChinese:
+        if (const std::string_view word = trimmed(prepared.fields.front()); is_bare_word(word)) {
+          return take_bare(row.line, word);
+        }
+        ++skipped_lines_;
+        return true;
+      case LineShape::kBlank:
         ++skipped_lines_;
         return true;
       case LineShape::kPhrase:
@@ -271,10 +331,13 @@ class Import {
       refusals_.add(Refusal::kNotInListEncoding, line);
       return true;
     }
-    return add(line, *english, *meaning);
+    const bool marked = marked_;
+    marked_ = false;
+    return add(line, *english, *meaning, marked);
   }
 
-  bool add(long long line, const std::string& english, const std::string& meaning) {
+  bool add(long long line, const std::string& english, const std::string& meaning,
+           bool from_dictionary) {
     if (in_list_.contains(english, meaning)) {
       ++skipped_;
       return true;
@@ -291,7 +354,7 @@ class Import {
     ++taken_;
     if (dry_run_) {
       // Exactly as the record would stand in word.list.
-      print_out(english + " " + meaning + "\n");
+      print_out(english + " " + meaning + (from_dictionary ? "    （词典）\n" : "\n"));
       ++added_;
       return true;
     }
@@ -339,6 +402,13 @@ class Import {
   long long phonetics_ = 0;
   long long full_rows_ = 0;
   long long first_full_line_ = 0;
+  // Bare words: their meanings from the dictionary, the words it lacks.
+  static constexpr std::size_t kUnknownWordsShown = 10;
+  DictionaryMeanings meanings_;
+  long long from_dictionary_ = 0;
+  bool marked_ = false;
+  bool told_no_dictionary_ = false;
+  std::vector<std::string> unknown_words_;
 };
 
 // Makes the word table hold word.list, creating an empty list when there is
@@ -415,5 +485,19 @@ Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
     outcome.fail(Outcome::End::kBadInput,
                  "无法读取" + named + "，第" + std::to_string(row.line) + "行起未导入");
   }
+  return outcome;
+}
+
+Outcome import_pairs(Disk& disk, const std::vector<std::pair<std::string, std::string>>& pairs,
+                     bool dry_run) {
+  Outcome outcome;
+  if (!prepare_list(disk, dry_run, outcome)) return outcome;
+  static const ImportSurvey kGiven{};
+  Import import(disk, kGiven, dry_run, outcome);
+  long long line = 0;
+  for (const auto& [english, meaning] : pairs) {
+    if (!import.take_given(++line, english, meaning)) break;
+  }
+  import.finish();
   return outcome;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/outcome.h"
 #include "word_store/disk.h"
@@ -15,6 +17,12 @@
 // written, adding nothing then; kBadInput when the file could not be read, or
 // could not be read on (the rows read whole before are added).
 Outcome import_words(Disk& disk, const std::string& path, bool dry_run);
+
+// Adds UTF-8 pairs made from the dictionary (a book's words, a looked-up
+// word) as import adds a file's rows: one batch, the same refusals and
+// summary, the nth pair counted as line n.
+Outcome import_pairs(Disk& disk, const std::vector<std::pair<std::string, std::string>>& pairs,
+                     bool dry_run);
 
 enum class ExportFormat { kTsv, kCsv };
 
