@@ -52,6 +52,14 @@ class ListedWords {
     }
   }
 
+  bool contains(std::string_view english) const {
+    if (!deck_) return false;
+    for (const DeckWord& word : deck_->words()) {
+      if (word.english == english) return true;
+    }
+    return false;
+  }
+
   // "已在word.list中，下次复习：2026-01-04 04:00" or "不在word.list中".
   std::string standing(std::string_view english) const {
     if (deck_) {
@@ -124,7 +132,10 @@ int lookup_command(const std::vector<std::string>& args) {
     for (const DictionaryEntry& entry : shown) text += entry_text(entry, listed);
     if (!found.entries.empty()) text += heads;
     print_out_utf8(text);
-    if (add) pairs.emplace_back(shown.front().word, stored_meaning(shown.front()));
+    // A word already in the list is not added again with another meaning.
+    if (add && !listed.contains(shown.front().word)) {
+      pairs.emplace_back(shown.front().word, stored_meaning(shown.front()));
+    }
   }
   if (add && !pairs.empty()) {
     const int added = status_of(import_pairs(real_disk(), pairs, false));

@@ -281,7 +281,6 @@ class Import {
     Pair pair;
     pair.english = english;
     pair.meaning = meaning;
-    ++from_dictionary_;
     marked_ = true;
     return take_pair(line, pair);
   }
