@@ -12,6 +12,7 @@
 #include "cli/review_options.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "dictionary/dictionary_location.h"
 #include "review/clock.h"
 #include "review/deck_loading.h"
 #include "review/review_session.h"
@@ -19,6 +20,23 @@
 #include "speech/speech.h"
 
 namespace {
+
+// The IPA shown with the words, from the dictionary when there is one; a
+// review goes on without it.
+WordPhonetics review_phonetics() {
+  Dictionary::Status status = Dictionary::Status::kMissing;
+  std::string path;
+  std::shared_ptr<Dictionary> dictionary = open_dictionary(real_disk(), &status, &path);
+  if (!dictionary) return {};
+  return [dictionary](std::string_view english) -> std::string {
+    DictionaryFind found;
+    if (!dictionary->find(english, found)) return "";
+    for (const DictionaryEntry& entry : found.entries) {
+      if (entry.word == english) return entry.ipa;
+    }
+    return "";
+  };
+}
 
 int bad_now_error() {
   return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
@@ -67,7 +85,7 @@ int review_command(const std::vector<std::string>& args) {
   const Seconds start = *now;
   const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
   const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
-                                          clock, summary.new_today, speak));
+                                          clock, summary.new_today, speak, review_phonetics()));
   return finish_output() ? status : 1;
 }
 

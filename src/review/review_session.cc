@@ -33,14 +33,15 @@ class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
           const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today,
-          const SpeakWord& speak)
+          const SpeakWord& speak, const WordPhonetics& phonetics)
       : disk_(disk),
         table_(table),
         deck_(deck),
         direction_(direction),
         lookup_(deck.lookup()),
         clock_(clock),
-        speak_(speak) {
+        speak_(speak),
+        phonetics_(phonetics) {
     std::vector<std::size_t> due;
     std::vector<std::size_t> fresh;
     const std::size_t new_room = static_cast<std::size_t>(std::max(0, pace.new_limit - new_today));
@@ -203,6 +204,7 @@ class Session {
         break;
       case Direction::kEnglishToChinese:
         say(shown(entry.english));
+        say_phonetics(word);
         hear(word);
         break;
       case Direction::kListen:
@@ -217,9 +219,19 @@ class Session {
     if (speak_) speak_(word.english);
   }
 
+  // " /əˈbændən/" after the English, when the dictionary knows the word and
+  // the console's encoding can show it.
+  void say_phonetics(const DeckWord& word) {
+    if (!phonetics_) return;
+    const std::string ipa = phonetics_(word.english);
+    if (ipa.empty()) return;
+    if (const std::optional<std::string> text = utf8_to_list_text(ipa)) say(" /" + *text + "/");
+  }
+
   // Once answered in listen, the word is shown with its meaning.
   void say_word_and_meaning(const DeckWord& word) {
     say(shown(table_[word.slot].english));
+    say_phonetics(word);
     if (direction_ == Direction::kListen) {
       say(" ");
       say(shown(table_[word.slot].chinese));
@@ -431,6 +443,7 @@ class Session {
   const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
   const SpeakWord& speak_;
+  const WordPhonetics& phonetics_;
   std::deque<Question> queue_;
   int due_total_ = 0;  // due now, asked this session or not
   int due_count_ = 0;
@@ -444,6 +457,6 @@ class Session {
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const SpeakWord& speak) {
-  return Session(disk, table, deck, direction, pace, clock, now, new_today, speak).run();
+                   int new_today, const SpeakWord& speak, const WordPhonetics& phonetics) {
+  return Session(disk, table, deck, direction, pace, clock, now, new_today, speak, phonetics).run();
 }

@@ -53,7 +53,7 @@ TIMEOUT_SECONDS = 60
 ALWAYS_COMPARED = ("word.list", "word.history", "word.settings")
 FOLDER = "a folder"
 # The program's environment is the runner's, but for what a case sets itself.
-CASE_VARIABLES = ("QUILLBEE_NOW", "TZ")
+CASE_VARIABLES = ("QUILLBEE_NOW", "TZ", "QUILLBEE_DICTIONARY")
 # What a case gets unless it sets it: the learner's day turns at 04:00 local
 # time, so every case's day is the same wherever the runner is.
 CASE_DEFAULTS = {"TZ": "UTC"}
@@ -64,6 +64,9 @@ SECTIONS = ("env", "run", "input", "stdout", "stderr", "status", "spoken")
 FIXTURE_DICTIONARY = (pathlib.Path(__file__).resolve().parent.parent / "dictionary"
                       / "fixture-dictionary.txt")
 DICTIONARY_NAME = "quillbee-dictionary.txt"
+# Review cases show no phonetics unless they ask for the dictionary
+# ("QUILLBEE_DICTIONARY=" in their env: the one beside the program).
+SUITE_DEFAULTS = {"review": {"QUILLBEE_DICTIONARY": "no-dictionary.txt"}}
 FAKE_ESPEAK = pathlib.Path(__file__).resolve().parent.parent / "speech" / "bin"
 ESPEAK_ARGUMENTS = ["-v", "en-us", "-s", "150", "-b", "1", "--"]
 # What FAKE_SPEECH is for each stand-in; "no espeak-ng" has none.
@@ -79,6 +82,7 @@ class Platform:
     terminal: bool = True
     env: dict = field(default_factory=lambda: dict(os.environ))
     blocks: dict = field(default_factory=case_format.load_blocks)
+    suite: str = ""
 
     def bytes_of(self, lines, options=()):
         """The bytes of a text; options as after a section's name."""
@@ -360,6 +364,7 @@ def run_one(platform, run):
                 os.mkdir(os.path.join(folder, cond[:-len(" is a folder")]))
         env = {k: v for k, v in platform.env.items() if k not in CASE_VARIABLES}
         env.update(CASE_DEFAULTS)
+        env.update(SUITE_DEFAULTS.get(platform.suite, {}))
         env.update(run.env)
         if engine:
             # Only absolute folders are searched; the log folder holds no engine.
@@ -466,6 +471,7 @@ def main(args):
     platform = windows_platform(binary) if windows else linux_platform(binary)
     counts = {"pass": 0, "fail": 0, "skip": 0}
     for path in case_files(args[1:]):
+        platform.suite = path.resolve().parent.name
         for case in case_format.parse(path):
             if only and case["name"] != only:
                 continue
