@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "cli/dictionary_commands.h"
@@ -13,6 +15,7 @@
 #include "cli/review_commands.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "dictionary/dictionary_location.h"
 #include "flow/flow.h"
 #include "transfer/binary_output.h"
 #include "transfer/transfer.h"
@@ -86,6 +89,7 @@ int import_command(const std::vector<std::string>& args) {
 
 int export_command(const std::vector<std::string>& args) {
   ExportFormat format = ExportFormat::kTsv;
+  bool with_phonetics = false;
   const auto no_operand = [](const std::string& arg, bool) -> std::string {
     return "export不接受参数“" + arg + "”";
   };
@@ -93,13 +97,36 @@ int export_command(const std::vector<std::string>& args) {
     format = ExportFormat::kCsv;
     return "";
   };
-  if (!parse_arguments(args, {{{"--csv", false, csv}}, no_operand, false, true})) return 2;
+  const auto phonetics_flag = [&with_phonetics](const std::string&) -> std::string {
+    with_phonetics = true;
+    return "";
+  };
+  if (!parse_arguments(args, {{{"--csv", false, csv}, {"--phonetics", false, phonetics_flag}},
+                              no_operand,
+                              false,
+                              true})) {
+    return 2;
+  }
+  std::function<std::string(std::string_view)> phonetics;
+  std::shared_ptr<Dictionary> dictionary;
+  if (with_phonetics) {
+    Dictionary::Status status = Dictionary::Status::kMissing;
+    std::string path;
+    dictionary = open_dictionary(real_disk(), &status, &path);
+    if (!dictionary) {
+      print_err(dictionary_problem(status, path));
+      return 1;
+    }
+    phonetics = [&dictionary](std::string_view english) {
+      return phonetics_of(*dictionary, english);
+    };
+  }
   // The list is UTF-8 on every system, so it goes out as bytes, never through
   // the console's own encoding.
   set_binary_output();
-  return status_of(export_words(real_disk(), format, [](std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-  }));
+  return status_of(export_words(
+      real_disk(), format,
+      [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }, phonetics));
 }
 
 // review and stats read options alone; "--" ends them with nothing after it.

@@ -45,6 +45,7 @@ const std::string_view kHelpText =
     "  books                   列出内置词汇书的单词数和已在word.list中的单词数\n"
     "  export [--csv]          把单词表以UTF-8的TSV格式输出到标准输出\n"
     "    --csv                 改为CSV格式（RFC 4180）\n"
+    "    --phonetics           加一列内置词典中的音标（IPA）\n"
     "\n"
     "选项：\n"
     "  -h, --help              显示本帮助并退出\n"

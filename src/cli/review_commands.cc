@@ -28,14 +28,7 @@ WordPhonetics review_phonetics() {
   std::string path;
   std::shared_ptr<Dictionary> dictionary = open_dictionary(real_disk(), &status, &path);
   if (!dictionary) return {};
-  return [dictionary](std::string_view english) -> std::string {
-    DictionaryFind found;
-    if (!dictionary->find(english, found)) return "";
-    for (const DictionaryEntry& entry : found.entries) {
-      if (entry.word == english) return entry.ipa;
-    }
-    return "";
-  };
+  return [dictionary](std::string_view english) { return phonetics_of(*dictionary, english); };
 }
 
 int bad_now_error() {

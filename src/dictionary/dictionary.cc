@@ -186,3 +186,12 @@ bool Dictionary::each_entry(const std::function<void(const DictionaryEntry&)>& v
   }
   return pending.empty();
 }
+
+std::string phonetics_of(Dictionary& dictionary, std::string_view english) {
+  DictionaryFind found;
+  if (!dictionary.find(english, found)) return "";
+  for (const DictionaryEntry& entry : found.entries) {
+    if (entry.word == english) return entry.ipa;
+  }
+  return "";
+}

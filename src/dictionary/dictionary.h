@@ -62,3 +62,7 @@ bool parse_dictionary_line(std::string_view line, DictionaryEntry& entry, Inflec
                            bool* is_inflection);
 
 std::string dictionary_key(std::string_view word);
+
+// The IPA of the entry written exactly as english; empty when there is none
+// or the file could not be read.
+std::string phonetics_of(Dictionary& dictionary, std::string_view english);

@@ -30,5 +30,7 @@ enum class ExportFormat { kTsv, kCsv };
 // lines flashcard programs read) or CSV (with a header row), leaving out a
 // last word without its meaning. Whether the output took it all is for the
 // caller to check.
+// With phonetics, a third column holds the IPA it gives for each word (UTF-8).
 Outcome export_words(Disk& disk, ExportFormat format,
-                     const std::function<void(std::string_view)>& write);
+                     const std::function<void(std::string_view)>& write,
+                     const std::function<std::string(std::string_view)>& phonetics);

@@ -220,3 +220,43 @@ quillbee import bare.csv
 词典文件cut.txt已损坏，请重新安装Quillbee
 -- status
 1
+
+== export --phonetics adds the IPA as a third column, empty for a word the dictionary lacks
+-- file word.list
+0.0.1
+<blank>
+zebra 斑马
+qwerty 键盘 (no-eol)
+-- run
+quillbee export --phonetics
+-- stdout utf-8 lf
+#separator:tab
+#columns:English<tab>Chinese<tab>Phonetics
+zebra<tab>斑马<tab>ˈziːbrə
+qwerty<tab>键盘<tab>
+
+== export --csv --phonetics
+-- file word.list
+0.0.1
+<blank>
+zebra 斑马 (no-eol)
+-- run
+quillbee export --csv --phonetics
+-- stdout utf-8 lf
+English,Chinese,Phonetics<cr>
+zebra,斑马,ˈziːbrə<cr>
+
+== export --phonetics without the dictionary says so; export alone does not need it
+-- file word.list
+0.0.1
+<blank>
+zebra 斑马 (no-eol)
+-- env
+QUILLBEE_DICTIONARY=none.txt
+-- each run
+quillbee export --phonetics
+quillbee export --phonetics --csv
+-- stderr
+找不到词典文件none.txt
+-- status
+1
