@@ -158,11 +158,11 @@ int books_command(const std::vector<std::string>& args) {
   }
   const std::vector<ExamBook>& books = exam_books();
   std::vector<long> words(books.size()), listed(books.size());
-  if (!dictionary->each_entry([&](const DictionaryEntry& entry) {
+  if (!dictionary->each_entry([&](const DictionaryLine& entry) {
         for (std::size_t i = 0; i < books.size(); ++i) {
           if (entry.books.find(books[i].letter) == std::string::npos) continue;
           ++words[i];
-          if (in_list.count(entry.word) > 0) ++listed[i];
+          if (in_list.count(std::string(entry.word)) > 0) ++listed[i];
         }
       })) {
     return damaged();
@@ -197,11 +197,11 @@ int import_book(const std::string& name, long first, bool dry_run) {
     std::string meaning;
   };
   std::vector<Word> words;
-  if (!dictionary->each_entry([&](const DictionaryEntry& entry) {
+  if (!dictionary->each_entry([&](const DictionaryLine& entry) {
         if (entry.books.find(book->letter) == std::string::npos) return;
-        if (in_list.count(entry.word) > 0) return;
-        words.push_back(
-            {entry.rank == 0 ? 1L << 30 : entry.rank, entry.word, stored_meaning(entry)});
+        if (in_list.count(std::string(entry.word)) > 0) return;
+        words.push_back({entry.rank == 0 ? 1L << 30 : entry.rank, std::string(entry.word),
+                         stored_meaning(to_entry(entry))});
       })) {
     return damaged();
   }

@@ -37,10 +37,10 @@ std::vector<std::string> close_spellings(Dictionary& dictionary, std::string_vie
   const std::string key = dictionary_key(word);
   // (distance, rank with none last, word)
   std::vector<std::tuple<int, long, std::string>> near;
-  const bool read = dictionary.each_entry([&](const DictionaryEntry& entry) {
+  const bool read = dictionary.each_entry([&](const DictionaryLine& entry) {
     const int distance = spelling_distance(key, dictionary_key(entry.word), kLimit);
     if (distance > kLimit) return;
-    near.emplace_back(distance, entry.rank == 0 ? 1L << 30 : entry.rank, entry.word);
+    near.emplace_back(distance, entry.rank == 0 ? 1L << 30 : entry.rank, std::string(entry.word));
   });
   if (!read) return {};
   std::sort(near.begin(), near.end());

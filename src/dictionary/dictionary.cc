@@ -2,8 +2,6 @@
 // binary search for a key, and a pass over every entry in bounded pieces.
 #include "dictionary/dictionary.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr std::string_view kMagic = "quillbee-dictionary 1 ";
@@ -44,27 +42,43 @@ std::string dictionary_key(std::string_view word) {
   return key;
 }
 
-bool parse_dictionary_line(std::string_view line, DictionaryEntry& entry, Inflection& inflection,
-                           bool* is_inflection) {
-  const std::vector<std::string_view> fields = split(line, "\t");
-  if (fields.size() < 3 || fields[0].empty()) return false;
+bool parse_dictionary_line(std::string_view line, DictionaryLine& parsed) {
+  std::string_view fields[6];
+  std::size_t count = 0;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find('\t', start);
+    if (count == 6) return false;
+    fields[count++] = line.substr(start, end == std::string_view::npos ? end : end - start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (count < 3 || fields[0].empty()) return false;
+  parsed = DictionaryLine();
   if (!fields[1].empty() && fields[1][0] == '=') {
-    if (fields.size() != 3 || fields[1].size() < 2) return false;
-    *is_inflection = true;
-    inflection.head = std::string(fields[1].substr(1));
-    inflection.kinds = std::string(fields[2]);
+    if (count != 3 || fields[1].size() < 2) return false;
+    parsed.inflection = true;
+    parsed.word = fields[1].substr(1);
+    parsed.books = fields[2];
     return true;
   }
-  if (fields.size() != 6 || !all_digits(fields[5]) || fields[5].size() > 9) return false;
+  if (count != 6 || !all_digits(fields[5]) || fields[5].size() > 9) return false;
   if (!fields[1].empty() && dictionary_key(fields[1]) != fields[0]) return false;
-  *is_inflection = false;
-  entry.word = std::string(fields[1].empty() ? fields[0] : fields[1]);
-  entry.ipa = std::string(fields[2]);
-  entry.lines.clear();
-  for (std::string_view part : split(fields[3], "\\n")) entry.lines.emplace_back(part);
-  entry.books = std::string(fields[4]);
-  entry.rank = std::strtol(std::string(fields[5]).c_str(), nullptr, 10);
+  parsed.word = fields[1].empty() ? fields[0] : fields[1];
+  parsed.ipa = fields[2];
+  parsed.meanings = fields[3];
+  parsed.books = fields[4];
+  for (char digit : fields[5]) parsed.rank = parsed.rank * 10 + (digit - '0');
   return true;
+}
+
+DictionaryEntry to_entry(const DictionaryLine& line) {
+  DictionaryEntry entry;
+  entry.word = std::string(line.word);
+  entry.ipa = std::string(line.ipa);
+  for (std::string_view part : split(line.meanings, "\\n")) entry.lines.emplace_back(part);
+  entry.books = std::string(line.books);
+  entry.rank = line.rank;
+  return entry;
 }
 
 std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path, Status* status) {
@@ -148,14 +162,12 @@ bool Dictionary::find(std::string_view word, DictionaryFind& found) {
     const std::string_view line_key = key_of(line);
     if (line_key > key) break;
     if (line_key == key) {
-      DictionaryEntry entry;
-      Inflection inflection;
-      bool is_inflection = false;
-      if (!parse_dictionary_line(line, entry, inflection, &is_inflection)) return false;
-      if (is_inflection) {
-        found.inflections.push_back(std::move(inflection));
+      DictionaryLine parsed;
+      if (!parse_dictionary_line(line, parsed)) return false;
+      if (parsed.inflection) {
+        found.inflections.push_back({std::string(parsed.word), std::string(parsed.books)});
       } else {
-        found.entries.push_back(std::move(entry));
+        found.entries.push_back(to_entry(parsed));
       }
     }
     at = after;
@@ -163,12 +175,11 @@ bool Dictionary::find(std::string_view word, DictionaryFind& found) {
   return true;
 }
 
-bool Dictionary::each_entry(const std::function<void(const DictionaryEntry&)>& visit) {
+bool Dictionary::each_entry(const std::function<void(const DictionaryLine&)>& visit) {
   if (!file_->seek(body_)) return false;
   std::string pending;
   char piece[64 * 1024];
-  DictionaryEntry entry;
-  Inflection inflection;
+  DictionaryLine parsed;
   for (long long left = size_ - body_; left > 0;) {
     const long long n = file_->read(piece, sizeof piece);
     if (n <= 0) return false;
@@ -176,10 +187,12 @@ bool Dictionary::each_entry(const std::function<void(const DictionaryEntry&)>& v
     pending.append(piece, static_cast<std::size_t>(n));
     std::size_t start = 0;
     for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-      bool is_inflection = false;
       const std::string_view line(pending.data() + start, end - start);
-      if (!parse_dictionary_line(line, entry, inflection, &is_inflection)) return false;
-      if (!is_inflection) visit(entry);
+      // Forms are half the lines and no pass wants them: passed over unread.
+      const std::size_t tab = line.find('\t');
+      if (tab != std::string_view::npos && tab + 1 < line.size() && line[tab + 1] == '=') continue;
+      if (!parse_dictionary_line(line, parsed)) return false;
+      visit(parsed);
     }
     pending.erase(0, start);
     if (pending.size() > kMaxLine) return false;

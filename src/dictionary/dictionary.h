@@ -28,6 +28,20 @@ struct Inflection {
   std::string kinds;
 };
 
+// A line of the file as it stands, its texts pointing into the line: an
+// entry, or (inflection set) a form whose head word is in word and whose
+// kinds are in books.
+struct DictionaryLine {
+  bool inflection = false;
+  std::string_view word;
+  std::string_view ipa;
+  std::string_view meanings;  // lines joined by the two characters backslash and n
+  std::string_view books;
+  long rank = 0;
+};
+
+DictionaryEntry to_entry(const DictionaryLine& line);
+
 struct DictionaryFind {
   std::vector<DictionaryEntry> entries;
   std::vector<Inflection> inflections;
@@ -44,8 +58,9 @@ class Dictionary {
   // The entries and inflections whose key is word with its ASCII letters
   // lowered; false when the file proved damaged or could not be read.
   bool find(std::string_view word, DictionaryFind& found);
-  // Every entry in the file's order (words sorted); false as find.
-  bool each_entry(const std::function<void(const DictionaryEntry&)>& visit);
+  // Every entry in the file's order (words sorted), as it stands in the file
+  // (nothing copied: a pass over the whole file stays cheap); false as find.
+  bool each_entry(const std::function<void(const DictionaryLine&)>& visit);
 
  private:
   Dictionary(std::unique_ptr<ReadFile> file, long long body, long long size);
@@ -58,8 +73,7 @@ class Dictionary {
 
 // A dictionary line parsed: an entry, or an inflection when its word field
 // starts with '='. False for a line that is neither.
-bool parse_dictionary_line(std::string_view line, DictionaryEntry& entry, Inflection& inflection,
-                           bool* is_inflection);
+bool parse_dictionary_line(std::string_view line, DictionaryLine& parsed);
 
 std::string dictionary_key(std::string_view word);
 

@@ -36,7 +36,7 @@ TEST(Dictionary, FindsEveryWordOfTheFileAndNoOther) {
   ASSERT_EQ(status, Dictionary::Status::kOpened);
   std::vector<std::string> words;
   ASSERT_TRUE(dictionary->each_entry(
-      [&words](const DictionaryEntry& entry) { words.push_back(entry.word); }));
+      [&words](const DictionaryLine& entry) { words.emplace_back(entry.word); }));
   ASSERT_EQ(words.size(), 31u);
   for (const std::string& word : words) {
     DictionaryFind found;
@@ -99,7 +99,7 @@ TEST(Dictionary, AFileOfAnotherSizeOrShapeIsDamaged) {
   ASSERT_NE(dictionary, nullptr);
   DictionaryFind found;
   EXPECT_FALSE(dictionary->find("abandon", found));
-  EXPECT_FALSE(dictionary->each_entry([](const DictionaryEntry&) {}));
+  EXPECT_FALSE(dictionary->each_entry([](const DictionaryLine&) {}));
 }
 
 TEST(Dictionary, CloseSpellingsAreTheNearestAndMostFrequent) {

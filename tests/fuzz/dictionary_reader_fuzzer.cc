@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!dictionary) return 0;
   std::set<std::string> words;
   const bool whole =
-      dictionary->each_entry([&words](const DictionaryEntry& entry) { words.insert(entry.word); });
+      dictionary->each_entry([&words](const DictionaryLine& entry) { words.emplace(entry.word); });
   DictionaryFind found;
   if (dictionary->find(word, found) && whole) {
     for (const DictionaryEntry& entry : found.entries) {
