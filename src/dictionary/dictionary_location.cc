@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "dictionary/executable_folder.h"
+
 std::vector<std::string> dictionary_candidates(const char* variable,
                                                const std::string& executable_folder) {
   if (variable != nullptr && *variable != '\0') return {variable};

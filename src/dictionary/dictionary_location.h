@@ -16,10 +16,6 @@ inline constexpr const char* kDictionaryFileName = "quillbee-dictionary.txt";
 std::vector<std::string> dictionary_candidates(const char* variable,
                                                const std::string& executable_folder);
 
-// The folder holding the running executable, with its separator at the end;
-// empty when the system does not say.
-std::string executable_folder();
-
 // Opens the first candidate that exists, with the path tried in *path (the
 // first candidate when none exists).
 std::unique_ptr<Dictionary> open_dictionary(Disk& disk, Dictionary::Status* status,

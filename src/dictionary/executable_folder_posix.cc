@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dictionary/dictionary_location.h"
+#include "dictionary/executable_folder.h"
 
 std::string executable_folder() {
   std::string path(4096, '\0');

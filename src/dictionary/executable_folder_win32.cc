@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "dictionary/dictionary_location.h"
+#include "dictionary/executable_folder.h"
 #include "text/wide_text_win32.h"
 
 std::string executable_folder() {

@@ -28,6 +28,9 @@ Conditions a case can ask for with "-- when:":
   espeak-ng hangs            the same, sleeping a minute after each word
   espeak-ng has no English voice   the same, listing only a German voice
   no espeak-ng               PATH leads to no espeak-ng (not under Wine)
+  dictionary text shown      the output holds the dictionary's text (IPA, a
+                             look-up), not yet written in GBK on Windows (not
+                             under Wine)
 A case naming several espeak-ng conditions runs once with each. With any of
 them, the section "-- spoken" lists the words the stand-in was asked to say,
 in order (no section: none), each of which must have come as the one argument
@@ -244,6 +247,9 @@ def arrange(platform, conditions, folder, undo):
             limits.append(int(cond[len("file size limit "):]))
         elif cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng":
             pass  # set in the environment
+        elif cond == "dictionary text shown":
+            if not platform.terminal:
+                raise SkipCase("the dictionary's text is not written in GBK on Windows yet")
         else:
             raise ValueError(f"unknown condition {cond!r}")
 

@@ -2,6 +2,7 @@
 # English in ec, with the answer in ce; a word the dictionary lacks has none.
 
 == ec shows the IPA with the English
+-- when: dictionary text shown
 -- run
 quillbee review --direction ec
 -- env
@@ -32,6 +33,7 @@ qwerty 键盘
 2026-02-01T12:00:00Z<tab>qwerty<tab>键盘<tab>ec<tab>3
 
 == ce shows the IPA with the answer
+-- when: dictionary text shown
 -- run
 quillbee review
 -- env
