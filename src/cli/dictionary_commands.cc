@@ -18,11 +18,23 @@
 #include "review/clock.h"
 #include "review/deck_loading.h"
 #include "review/settings.h"
+#include "text/encoding.h"
+#include "text/utf8.h"
 #include "transfer/transfer.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
 namespace {
+
+// The dictionary's UTF-8 in the program's own encoding, a character it lacks
+// (the IPA in GBK) as '?', never bytes of another encoding.
+std::string own_text(std::string_view utf8) {
+  std::string text;
+  for (std::string_view character : utf8_characters(utf8)) {
+    text += utf8_to_list_text(character).value_or("?");
+  }
+  return text;
+}
 
 std::unique_ptr<Dictionary> dictionary_or_say() {
   Dictionary::Status status = Dictionary::Status::kMissing;
@@ -78,10 +90,10 @@ class ListedWords {
 };
 
 std::string entry_text(const DictionaryEntry& entry, const ListedWords& listed) {
-  std::string text = entry.word;
-  if (!entry.ipa.empty()) text += " /" + entry.ipa + "/";
+  std::string text = own_text(entry.word);
+  if (!entry.ipa.empty()) text += " /" + own_text(entry.ipa) + "/";
   text += "\n";
-  for (const std::string& line : entry.lines) text += "  " + line + "\n";
+  for (const std::string& line : entry.lines) text += "  " + own_text(line) + "\n";
   if (!entry.books.empty()) text += "  词汇书：" + book_names(entry.books) + "\n";
   return text + "  " + listed.standing(entry.word) + "\n";
 }
@@ -112,7 +124,8 @@ int lookup_command(const std::vector<std::string>& args) {
     std::vector<DictionaryEntry> shown = found.entries;
     std::string heads;
     for (const Inflection& inflection : found.inflections) {
-      heads += typed + " 是 " + inflection.head + " 的" + inflection_names(inflection.kinds) + "\n";
+      heads += typed + " 是 " + own_text(inflection.head) + " 的" +
+               inflection_names(inflection.kinds) + "\n";
       if (!found.entries.empty()) continue;
       DictionaryFind head;
       if (!dictionary->find(inflection.head, head)) return damaged();
@@ -122,16 +135,16 @@ int lookup_command(const std::vector<std::string>& args) {
       std::string line = "词典中没有“" + typed + "”";
       const std::vector<std::string> close = close_spellings(*dictionary, typed, 5);
       for (std::size_t i = 0; i < close.size(); ++i) {
-        line += (i == 0 ? "，你要找的是不是：" : "、") + close[i];
+        line += (i == 0 ? "，你要找的是不是：" : "、") + own_text(close[i]);
       }
-      print_out_utf8(line + "\n");
+      print_out(line + "\n");
       status = 1;
       continue;
     }
     std::string text = found.entries.empty() ? heads : "";
     for (const DictionaryEntry& entry : shown) text += entry_text(entry, listed);
     if (!found.entries.empty()) text += heads;
-    print_out_utf8(text);
+    print_out(text);
     // A word already in the list is not added again with another meaning.
     if (add && !listed.contains(shown.front().word)) {
       pairs.emplace_back(shown.front().word, stored_meaning(shown.front()));
