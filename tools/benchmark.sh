@@ -14,6 +14,10 @@
 #     10,000-line one (the history is streamed; only the words take memory)
 #   - importing 10000 new words from a CSV file: at most 3x importing 100 (one
 #     locked, checked, synced batch either way)
+#   - `lookup abandon` in the dictionary: at most 1.5x `--version`, peak memory
+#     at most 8 MiB (the file is searched in place)
+#   - `import --book cet6` (about 5,400 words from the dictionary): at most 3x
+#     importing 100 words from a CSV file
 #   - peak memory of import with a 2 GiB file, a file of one 50 MB line and
 #     64 MiB of random bytes: under 64 MiB each
 #   - a file crafted to be slow costs at most 3x a plain file of the same size:
@@ -155,6 +159,10 @@ for file in plain crafted; do
     "cd $work/import && exec $bin import $file.csv" >/dev/null
 done
 run hostile "cd $work/plain && exec $bin stats" "cd $work/crafted && exec $bin stats"
+run lookup "cd $work/empty && exec $bin lookup abandon" "cd $work/empty && exec $bin --version"
+hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/book.json" \
+  --prepare "cp $work/empty/word.list $work/import/word.list" \
+  "cd $work/import && exec $bin import --book cet6" >/dev/null
 hyperfine --warmup 1 --runs 3 --style none --export-json "$work/add.json" \
   --prepare "cp $work/empty/word.list $work/add/word.list" "cd $work/add && exec $bin < $work/add.in" \
   >/dev/null
@@ -177,12 +185,14 @@ import_kb() { (cd "$work/import" && cp "$work/empty/word.list" . &&
 huge_kb=$(import_kb huge.csv)
 line_kb=$(import_kb line.txt)
 random_kb=$(import_kb random.bin)
+lookup_kb=$( (cd "$work/empty" && /usr/bin/time -v "$bin" lookup abandon 2>&1 >/dev/null) |
+  awk -F': ' '/Maximum resident set size/ {print $2}')
 
 python3 - "$work" "$full_kb" "$empty_kb" "$file_kb" "$sparse_kb" "$answer_kb" "$long_kb" \
-  "$short_kb" "$huge_kb" "$line_kb" "$random_kb" <<'PY'
+  "$short_kb" "$huge_kb" "$line_kb" "$random_kb" "$lookup_kb" <<'PY'
 import json, sys
 (work, full_kb, empty_kb, file_kb, sparse_kb, answer_kb, long_kb, short_kb, huge_kb, line_kb,
- random_kb) = (sys.argv[1], *map(int, sys.argv[2:]))
+ random_kb, lookup_kb) = (sys.argv[1], *map(int, sys.argv[2:]))
 def means(name):
     return [r["mean"] * 1000 for r in json.load(open(f"{work}/{name}.json"))["results"]]
 full, empty = means("startup")
@@ -194,6 +204,8 @@ stats, review, cat2, today = means("review")
 (import_plain,) = means("import-plain")
 (import_crafted,) = means("import-crafted")
 stats_plain, stats_crafted = means("hostile")
+lookup, version = means("lookup")
+(book,) = means("book")
 rows = [
     ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
      f"{full / empty:.2f}x", "<= 1.5x", full <= 1.5 * empty),
@@ -226,6 +238,11 @@ rows = [
     ("stats over crafted words vs plain ones, 100,000 answers",
      f"{stats_crafted:.2f} ms vs {stats_plain:.2f} ms", f"{stats_crafted / stats_plain:.2f}x",
      "<= 3x", stats_crafted <= 3 * stats_plain),
+    ("lookup abandon vs --version", f"{lookup:.2f} ms vs {version:.2f} ms",
+     f"{lookup / version:.2f}x", "<= 1.5x", lookup <= 1.5 * version),
+    ("peak memory of lookup abandon", f"{lookup_kb} KiB", "-", "<= 8 MiB", lookup_kb <= 8 * 1024),
+    ("import --book cet6 vs import of 100 words", f"{book:.2f} ms vs {import100:.2f} ms",
+     f"{book / import100:.2f}x", "<= 3x", book <= 3 * import100),
 ]
 print("| measure | figures | ratio | target | met |")
 print("|---|---|---|---|---|")

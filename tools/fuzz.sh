@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-60}
-targets=(word_list_reader dialogue delimited_rows history_line)
+targets=(word_list_reader dialogue delimited_rows history_line dictionary_reader)
 
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja \
   -DQUILLBEE_SANITIZE=ON -DQUILLBEE_FUZZ=ON >/dev/null

@@ -4,7 +4,12 @@
 
 #include <cstdio>
 #include <new>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
 
+#include "cli/dictionary_commands.h"
 #include "cli/help.h"
 #include "cli/mend_commands.h"
 #include "cli/options.h"
@@ -12,6 +17,7 @@
 #include "cli/review_commands.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "dictionary/dictionary_location.h"
 #include "flow/flow.h"
 #include "transfer/binary_output.h"
 #include "transfer/transfer.h"
@@ -45,6 +51,8 @@ int checked_output(int status) {
 
 int import_command(const std::vector<std::string>& args) {
   bool dry_run = false;
+  std::optional<std::string> book;
+  long first = 0;
   std::string path;
   bool have_path = false;
   const auto take_path = [&](const std::string& arg, bool) -> std::string {
@@ -57,13 +65,33 @@ int import_command(const std::vector<std::string>& args) {
     dry_run = true;
     return "";
   };
-  if (!parse_arguments(args, {{{"--dry-run", false, flag}}, take_path, false, true})) return 2;
+  const auto take_book = [&book](const std::string& value) -> std::string {
+    book = value;
+    return "";
+  };
+  const auto take_first = [&first](const std::string& value) -> std::string {
+    char* end = nullptr;
+    first = std::strtol(value.c_str(), &end, 10);
+    return value.empty() || *end != '\0' || first <= 0 ? "正整数" : "";
+  };
+  if (!parse_arguments(
+          args,
+          {{{"--dry-run", false, flag}, {"--book", true, take_book}, {"--first", true, take_first}},
+           take_path,
+           false,
+           true})) {
+    return 2;
+  }
+  if (book && have_path) return usage_error("import --book不接受文件“" + path + "”");
+  if (book) return import_book(*book, first, dry_run);
+  if (first > 0) return usage_error("--first只用于--book");
   if (!have_path) return usage_error("import缺少要导入的文件");
   return status_of(import_words(real_disk(), path, dry_run));
 }
 
 int export_command(const std::vector<std::string>& args) {
   ExportFormat format = ExportFormat::kTsv;
+  bool with_phonetics = false;
   const auto no_operand = [](const std::string& arg, bool) -> std::string {
     return "export不接受参数“" + arg + "”";
   };
@@ -71,13 +99,36 @@ int export_command(const std::vector<std::string>& args) {
     format = ExportFormat::kCsv;
     return "";
   };
-  if (!parse_arguments(args, {{{"--csv", false, csv}}, no_operand, false, true})) return 2;
+  const auto phonetics_flag = [&with_phonetics](const std::string&) -> std::string {
+    with_phonetics = true;
+    return "";
+  };
+  if (!parse_arguments(args, {{{"--csv", false, csv}, {"--phonetics", false, phonetics_flag}},
+                              no_operand,
+                              false,
+                              true})) {
+    return 2;
+  }
+  std::function<std::string(std::string_view)> phonetics;
+  std::shared_ptr<Dictionary> dictionary;
+  if (with_phonetics) {
+    Dictionary::Status status = Dictionary::Status::kMissing;
+    std::string path;
+    dictionary = open_dictionary(real_disk(), &status, &path);
+    if (!dictionary) {
+      print_err(dictionary_problem(status, path));
+      return 1;
+    }
+    phonetics = [&dictionary](std::string_view english) {
+      return phonetics_of(*dictionary, english);
+    };
+  }
   // The list is UTF-8 on every system, so it goes out as bytes, never through
   // the console's own encoding.
   set_binary_output();
-  return status_of(export_words(real_disk(), format, [](std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-  }));
+  return status_of(export_words(
+      real_disk(), format,
+      [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }, phonetics));
 }
 
 // review and stats read options alone; "--" ends them with nothing after it.
@@ -106,7 +157,7 @@ int dispatch(const std::vector<std::string>& args) {
   const bool known = first == "review" || first == "stats" || first == "import" ||
                      first == "export" || first == "list" || first == "remove" || first == "edit" ||
                      first == "dedupe" || first == "mistakes" || first == "today" ||
-                     first == "known" || first == "plan";
+                     first == "known" || first == "plan" || first == "lookup" || first == "books";
   if (known && asks_for_help(rest)) return checked_output(print(kHelpText));
   if (first == "review") return run_without_operands(first, rest, review_command);
   if (first == "stats") return run_without_operands(first, rest, stats_command);
@@ -120,6 +171,8 @@ int dispatch(const std::vector<std::string>& args) {
   if (first == "remove") return checked_output(remove_command(rest));
   if (first == "edit") return checked_output(edit_command(rest));
   if (first == "dedupe") return checked_output(dedupe_command(rest));
+  if (first == "lookup") return checked_output(lookup_command(rest));
+  if (first == "books") return checked_output(books_command(rest));
   if (first.size() > 1 && first[0] == '-') return usage_error("未知选项“" + first + "”");
   return usage_error("未知命令“" + first + "”");
 }

@@ -12,6 +12,7 @@
 #include "cli/review_options.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "dictionary/dictionary_location.h"
 #include "review/clock.h"
 #include "review/deck_loading.h"
 #include "review/mistakes.h"
@@ -19,6 +20,16 @@
 #include "review/stats_report.h"
 #include "speech/speech.h"
 #include "text/printable.h"
+
+// The IPA shown with the words, from the dictionary when there is one; a
+// review goes on without it.
+WordPhonetics review_phonetics() {
+  Dictionary::Status status = Dictionary::Status::kMissing;
+  std::string path;
+  std::shared_ptr<Dictionary> dictionary = open_dictionary(real_disk(), &status, &path);
+  if (!dictionary) return {};
+  return [dictionary](std::string_view english) { return phonetics_of(*dictionary, english); };
+}
 
 int bad_now_error() {
   return usage_error("环境变量QUILLBEE_NOW不是有效的UTC时间（格式如2026-01-01T00:00:00Z）");
@@ -114,9 +125,9 @@ int review_command(const std::vector<std::string>& args) {
       mistakes->push_back(mistake.word);
     }
   }
-  const int status =
-      status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now, clock,
-                           summary.new_today, hearing, mistakes ? &*mistakes : nullptr));
+  const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
+                                          clock, summary.new_today, hearing, review_phonetics(),
+                                          mistakes ? &*mistakes : nullptr));
   return finish_output() ? status : 1;
 }
 

@@ -47,7 +47,8 @@ class Session {
  public:
   Session(Disk& disk, const TableView& table, Deck& deck, Direction direction,
           const ReviewPace& pace, const std::function<Seconds()>& clock, Seconds now, int new_today,
-          const Hearing& hearing, const std::vector<std::size_t>* mistakes)
+          const Hearing& hearing, const WordPhonetics& phonetics,
+          const std::vector<std::size_t>* mistakes)
       : disk_(disk),
         table_(table),
         deck_(deck),
@@ -55,6 +56,7 @@ class Session {
         lookup_(deck.lookup()),
         clock_(clock),
         hearing_(hearing),
+        phonetics_(phonetics),
         notes_(read_word_notes(disk)),
         mistakes_(mistakes != nullptr) {
     if (mistakes != nullptr) {
@@ -293,6 +295,7 @@ class Session {
         break;
       case Direction::kEnglishToChinese:
         say(english_shown(entry.english));
+        say_phonetics(word);
         hear(word);
         break;
       case Direction::kListen:
@@ -325,9 +328,19 @@ class Session {
            hearing_.sound_alike(word.english, deck_.words()[typed].english);
   }
 
+  // " /əˈbændən/" after the English, when the dictionary knows the word and
+  // the console's encoding can show it.
+  void say_phonetics(const DeckWord& word) {
+    if (!phonetics_) return;
+    const std::string ipa = phonetics_(word.english);
+    if (ipa.empty()) return;
+    if (const std::optional<std::string> text = utf8_to_list_text(ipa)) say(" /" + *text + "/");
+  }
+
   // Once answered in listen, the word is shown with its meaning.
   void say_word_and_meaning(const DeckWord& word) {
     say(english_shown(table_[word.slot].english));
+    say_phonetics(word);
     if (direction_ == Direction::kListen) {
       say(" ");
       say(shown(table_[word.slot].chinese));
@@ -583,6 +596,7 @@ class Session {
   const WordLookup& lookup_;
   const std::function<Seconds()>& clock_;
   const Hearing& hearing_;
+  const WordPhonetics& phonetics_;
   bool heard_ = false;                 // a word has been given to the engine this session
   std::optional<std::string> silent_;  // why no sound is coming, once known
   const WordNotes notes_;
@@ -600,8 +614,9 @@ class Session {
 
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const Hearing& hearing,
+                   int new_today, const Hearing& hearing, const WordPhonetics& phonetics,
                    const std::vector<std::size_t>* mistakes) {
-  return Session(disk, table, deck, direction, pace, clock, now, new_today, hearing, mistakes)
+  return Session(disk, table, deck, direction, pace, clock, now, new_today, hearing, phonetics,
+                 mistakes)
       .run();
 }

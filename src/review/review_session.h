@@ -33,14 +33,18 @@ struct Hearing {
   std::function<bool(std::string_view, std::string_view)> sound_alike;
 };
 
+// The IPA of a word (UTF-8), empty when none is known.
+using WordPhonetics = std::function<std::string(std::string_view)>;
+
 // One review session on the console, started at now, each answer timed by
 // clock and appended to word.history on disk, words heard through hearing.
-// Fails, with its line, when an answer could not be kept (the session then
-// ends after its closing lines) or when hearing's silence says so, before
-// any answer. With mistakes, the session asks those words of the deck in that
-// order instead of the due and new ones. `!` at a prompt marks the word known
-// in word.known, ungraded.
+// The IPA from phonetics is shown with the English in ec and with the answer
+// in ce and listen. Fails, with its line, when an answer could not be kept
+// (the session then ends after its closing lines) or when hearing's silence
+// says so, before any answer. With mistakes, the session asks those words of
+// the deck in that order instead of the due and new ones. `!` at a prompt
+// marks the word known in word.known, ungraded.
 Outcome run_review(Disk& disk, const TableView& table, Deck& deck, Direction direction,
                    const ReviewPace& pace, Seconds now, const std::function<Seconds()>& clock,
-                   int new_today, const Hearing& hearing,
+                   int new_today, const Hearing& hearing, const WordPhonetics& phonetics,
                    const std::vector<std::size_t>* mistakes = nullptr);

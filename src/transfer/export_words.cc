@@ -31,7 +31,8 @@ void add_field(std::string& out, std::string_view field, std::string_view specia
 }  // namespace
 
 Outcome export_words(Disk& disk, ExportFormat format,
-                     const std::function<void(std::string_view)>& write) {
+                     const std::function<void(std::string_view)>& write,
+                     const std::function<std::string(std::string_view)>& phonetics) {
   Outcome outcome;
   const ListLoad load = load_word_list(disk);
   if (load.state != ListState::kLoaded) {
@@ -48,6 +49,10 @@ Outcome export_words(Disk& disk, ExportFormat format,
     out += "English,Chinese";
   } else {
     out += "#separator:tab\n#columns:English\tChinese";
+  }
+  if (phonetics) {
+    out += delimiter;
+    out += "Phonetics";
   }
   out += line_end;
   int unconverted = 0;
@@ -69,6 +74,10 @@ Outcome export_words(Disk& disk, ExportFormat format,
     add_field(out, phrase_as_typed(*english), special);
     out += delimiter;
     add_field(out, *meaning, special);
+    if (phonetics) {
+      out += delimiter;
+      add_field(out, phonetics(*english), special);
+    }
     out += line_end;
     if (out.size() >= (1 << 16)) {
       write(out);

@@ -16,6 +16,7 @@
 #include "text/utf8.h"
 #include "transfer/column_sense.h"
 #include "transfer/entry_lines.h"
+#include "transfer/dictionary_meanings.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_progress.h"
@@ -63,6 +64,8 @@ std::string reason_text(Refusal refusal) {
       return "既不是有效的UTF-8文本，也不是有效的GBK文本";
     case Refusal::kNotInListEncoding:
       return "含有word.list的编码无法保存的字符";
+    case Refusal::kNotInDictionary:
+      return "只有英文单词，词典中也没有";
   }
   return "";
 }
@@ -130,7 +133,8 @@ class Import {
             EntrySink{[this](Entry& entry) { take_entry(entry); },
                       [this](Entry& entry) { skip_without_chinese(entry); },
                       [this] { ++skipped_lines_; }, [this] { ++headings_; },
-                      [this](Refusal refusal, long long line) { refusals_.add(refusal, line); }}) {
+                      [this](Refusal refusal, long long line) { refusals_.add(refusal, line); }}),
+        meanings_(disk) {
     if (!dry_run) {
       batch_.expect_many();
       // The list and what is added to it never hold more pairs than this.
@@ -218,6 +222,10 @@ class Import {
       }
     }
     for (const RefusalGroup& group : refusals_.groups()) print_out(group_line(group));
+    for (const std::string& line : unknown_words_) print_out(line);
+    if (from_dictionary_ > 0) {
+      print_out(std::to_string(from_dictionary_) + "个单词的中文意思取自词典\n");
+    }
     if (full_rows_ > 0) {
       print_out("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
                 std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
@@ -291,8 +299,15 @@ class Import {
       ++headings_;
       return true;
     }
-    return take_pair(prepared.line, pick_pair(prepared.fields, columns_));
+    const Pair pair = pick_pair(prepared.fields, columns_);
+    // A one-column file of English words: a bare word list.
+    if (pair.refusal == Refusal::kNoMeaning && survey_.kind == ImportKind::kTable &&
+        prepared.fields.size() == 1 && is_bare_word(prepared.fields.front())) {
+      return take_bare(prepared.line, prepared.fields.front());
+    }
+    return take_pair(prepared.line, pair);
   }
+
 
   // A spreadsheet's title or unit row: one cell, a heading ("Unit 2", "第 2 页").
   bool is_heading_row(const std::vector<std::string>& fields) const {
@@ -306,6 +321,46 @@ class Import {
     return only != nullptr && read_vocabulary_line(*only).shape == LineShape::kHeading;
   }
 
+  // A word given on its own: its meaning comes from the dictionary.
+  bool take_bare(long long line, std::string_view word) {
+    Pair pair;
+    pair.english = std::string(word);
+    switch (meanings_.meaning_of(word, pair.meaning)) {
+      case DictionaryMeanings::Found::kMeaning:
+        ++from_dictionary_;
+        marked_ = true;
+        return take_pair(line, pair);
+      case DictionaryMeanings::Found::kUnknown:
+        refusals_.add(Refusal::kNotInDictionary, line);
+        if (unknown_words_.size() < kUnknownWordsShown) {
+          std::string text = "第" + std::to_string(line) + "行“" + pair.english + "”";
+          const std::vector<std::string> close = meanings_.close_to(word);
+          for (std::size_t i = 0; i < close.size(); ++i) {
+            text += (i == 0 ? "，你要找的是不是：" : "、") + close[i];
+          }
+          unknown_words_.push_back(text + "\n");
+        }
+        return true;
+      case DictionaryMeanings::Found::kNoDictionary:
+        break;
+    }
+    if (!told_no_dictionary_) outcome_.err += meanings_.problem();
+    told_no_dictionary_ = true;
+    refusals_.add(Refusal::kNoMeaning, line);
+    return true;
+  }
+
+ public:
+  // A pair made from the dictionary (a book's word, a looked-up word).
+  bool take_given(long long line, const std::string& english, const std::string& meaning) {
+    Pair pair;
+    pair.english = english;
+    pair.meaning = meaning;
+    marked_ = true;
+    return take_pair(line, pair);
+  }
+
+ private:
   bool take_line(Row& row) {
     Prepared prepared = prepare(row);
     if (prepared.refusal != Refusal::kNone) return take_prepared(prepared);
@@ -313,9 +368,18 @@ class Import {
     return !stopped_;
   }
 
-  // A head word no meaning came under ("abandon" alone): the one place such
-  // a line is passed over, counted with the lines without Chinese.
-  void skip_without_chinese(const Entry&) { ++skipped_lines_; }
+  // A head word no meaning came under ("abandon" alone): a bare word list's
+  // word, its meaning from the dictionary; anything else is passed over,
+  // counted with the lines without Chinese.
+  void skip_without_chinese(Entry& entry) {
+    if (!is_bare_word(entry.english)) {
+      ++skipped_lines_;
+      return;
+    }
+    notes_ = &entry.notes;
+    take_bare(entry.line, entry.english);
+    notes_ = nullptr;
+  }
 
   void take_entry(Entry& entry) {
     // The pair rules check and fold it as they would two columns.
@@ -351,7 +415,9 @@ class Import {
       refusals_.add(Refusal::kNotInListEncoding, line);
       return true;
     }
-    return add(line, *english, *meaning);
+    const bool marked = marked_;
+    marked_ = false;
+    return add(line, *english, *meaning, marked);
   }
 
   // The English of a record as the import tells words apart: case aside.
@@ -360,7 +426,8 @@ class Import {
   }
 
   // The entry is held until the end, so that later senses of its word join it.
-  bool add(long long line, const std::string& english, const std::string& meaning) {
+  bool add(long long line, const std::string& english, const std::string& meaning,
+           bool from_dictionary) {
     const std::string key = english_key(english);
     if (in_list_.contains(english, meaning)) {
       ++skipped_;
@@ -399,7 +466,7 @@ class Import {
     in_list_.insert_found();
     ++taken_;
     held_.emplace(key, entries_.size());
-    entries_.push_back({line, english, meaning, {}});
+    entries_.push_back({line, english, meaning, {}, from_dictionary});
     keep_held_notes(entries_.size() - 1);
     return true;
   }
@@ -447,7 +514,8 @@ class Import {
       if (going) {
         if (dry_run_) {
           // Exactly as the record would stand in word.list.
-          print_out(entry.english + " " + entry.meaning + "\n");
+          print_out(entry.english + " " + entry.meaning +
+                    (entry.from_dictionary ? "    （词典）\n" : "\n"));
           ++added_;
           if (!entry.notes.empty()) ++noted_;
         } else {
@@ -517,6 +585,7 @@ class Import {
     std::string english;
     std::string meaning;
     std::string notes;
+    bool from_dictionary;  // its meaning, marked so in a dry run
   };
   std::vector<HeldEntry> entries_;
   std::unordered_map<std::string, std::size_t> held_;  // by english_key
@@ -537,6 +606,13 @@ class Import {
   long long noted_ = 0;  // entries written with notes
   long long full_rows_ = 0;
   long long first_full_line_ = 0;
+  // Bare words: their meanings from the dictionary, the words it lacks.
+  static constexpr std::size_t kUnknownWordsShown = 10;
+  DictionaryMeanings meanings_;
+  long long from_dictionary_ = 0;
+  bool marked_ = false;
+  bool told_no_dictionary_ = false;
+  std::vector<std::string> unknown_words_;
 };
 
 // Makes the word table hold word.list, creating an empty list when there is
@@ -613,5 +689,19 @@ Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
     outcome.fail(Outcome::End::kBadInput,
                  "无法读取" + named + "，第" + std::to_string(row.line) + "行起未导入");
   }
+  return outcome;
+}
+
+Outcome import_pairs(Disk& disk, const std::vector<std::pair<std::string, std::string>>& pairs,
+                     bool dry_run) {
+  Outcome outcome;
+  if (!prepare_list(disk, dry_run, outcome)) return outcome;
+  static const ImportSurvey kGiven{};
+  Import import(disk, kGiven, dry_run, outcome);
+  long long line = 0;
+  for (const auto& [english, meaning] : pairs) {
+    if (!import.take_given(++line, english, meaning)) break;
+  }
+  import.finish();
   return outcome;
 }

@@ -21,9 +21,10 @@ enum class Refusal {
   kTooLong,           // a word past the longest word.list keeps
   kTooManyFields,
   kUnclosedQuote,
-  kNotUtf8,           // not valid UTF-8 in a file that starts with the UTF-8 byte order mark
-  kNotText,           // neither valid UTF-8 nor valid GBK
-  kNotInListEncoding  // a character the word list's encoding lacks
+  kNotUtf8,            // not valid UTF-8 in a file that starts with the UTF-8 byte order mark
+  kNotText,            // neither valid UTF-8 nor valid GBK
+  kNotInListEncoding,  // a character the word list's encoding lacks
+  kNotInDictionary     // a bare English word the dictionary does not have
 };
 
 inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);

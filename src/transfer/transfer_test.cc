@@ -30,7 +30,7 @@ class TransferTest : public ::testing::Test {
   std::string exported(ExportFormat format, Outcome* outcome) {
     std::string out;
     clear_table();
-    *outcome = export_words(disk, format, [&out](std::string_view text) { out += text; });
+    *outcome = export_words(disk, format, [&out](std::string_view text) { out += text; }, {});
     return out;
   }
 

@@ -125,8 +125,17 @@ dog 狗
                           按原因汇总行号；没有word.list时新建
     --dry-run             列出将添加的每一对单词（与存入word.list的一样），
                           不改动word.list
+    --book 书 [--first N] 不读文件，把内置词汇书（zk gk cet4 cet6 ky toefl ielts gre
+                          或中考 高考 四级 六级 考研 托福 雅思 GRE）中尚未加入的
+                          单词按词频从高到低加入，--first N只加前N个
+                          （只有英文的行或单列文件的英文单词，中文意思取自内置词典）
+  lookup 单词... [--add]  查词：音标、各词性的中文意思、所属词汇书、变形的原形、
+                          是否已在word.list中及下次复习时间；查不到时列出相近拼写
+    --add                 把查到的单词（变形取原形）连同简短的中文意思加入word.list
+  books                   列出内置词汇书的单词数和已在word.list中的单词数
   export [--csv]          把单词表以UTF-8的TSV格式输出到标准输出
     --csv                 改为CSV格式（RFC 4180）
+    --phonetics           加一列内置词典中的音标（IPA）
   list [--search 文字]    以表格显示单词表（终端上用$PAGER或less -R分页）
     --search 文字         只显示英文（不分大小写）或中文意思含有这些文字的单词
   remove 单词...          从word.list删除这些单词（短语用空格分开）
@@ -146,6 +155,7 @@ dog 狗
   QUILLBEE_NOW            review和stats使用的当前时间（ISO 8601 UTC，
                           如2026-01-01T00:00:00Z），不设置时使用系统时间
   PAGER                   list在终端上使用的分页程序（默认less -R）
+  QUILLBEE_DICTIONARY     词典文件（默认在程序旁边或../share/quillbee中）
   TZ                      review和stats使用的时区（Linux和macOS；
                           Windows使用系统的时区）
 <blank>

@@ -35,6 +35,9 @@ Conditions a case can ask for with "-- when:":
   espeak-ng plays no sound   the same, ending well after writing the sound
                              system's errors, as with no sound card
   no espeak-ng               PATH leads to no espeak-ng (not under Wine)
+  dictionary text shown      the output holds the dictionary's text (IPA, a
+                             look-up), not yet written in GBK on Windows (not
+                             under Wine)
 A case naming several espeak-ng conditions runs once with each. With any of
 them, the section "-- spoken" lists the words the stand-in was asked to say,
 in order (no section: none), each of which must have come as the one argument
@@ -60,12 +63,20 @@ TIMEOUT_SECONDS = 60
 ALWAYS_COMPARED = ("word.list", "word.history", "word.settings")
 FOLDER = "a folder"
 # The program's environment is the runner's, but for what a case sets itself.
-CASE_VARIABLES = ("QUILLBEE_NOW", "TZ")
+CASE_VARIABLES = ("QUILLBEE_NOW", "TZ", "QUILLBEE_DICTIONARY")
 # What a case gets unless it sets it: the learner's day turns at 04:00 local
 # time, so every case's day is the same wherever the runner is.
 CASE_DEFAULTS = {"TZ": "UTC"}
 # Sections besides "file ..."; a misspelt one would assert nothing.
 SECTIONS = ("env", "run", "input", "stdout", "stderr", "status", "spoken")
+# The small dictionary made from a few ECDICT rows (tests/dictionary): every
+# case finds it beside the program, as an installed program finds its own.
+FIXTURE_DICTIONARY = (pathlib.Path(__file__).resolve().parent.parent / "dictionary"
+                      / "fixture-dictionary.txt")
+DICTIONARY_NAME = "quillbee-dictionary.txt"
+# Review cases show no phonetics unless they ask for the dictionary
+# ("QUILLBEE_DICTIONARY=" in their env: the one beside the program).
+SUITE_DEFAULTS = {"review": {"QUILLBEE_DICTIONARY": "no-dictionary.txt"}}
 FAKE_ESPEAK = pathlib.Path(__file__).resolve().parent.parent / "speech" / "bin"
 ESPEAK_ARGUMENTS = ["-v", "en-us", "-s", "150", "-b", "1", "--"]
 # What FAKE_SPEECH is for each stand-in; "no espeak-ng" has none.
@@ -81,6 +92,7 @@ class Platform:
     terminal: bool = True
     env: dict = field(default_factory=lambda: dict(os.environ))
     blocks: dict = field(default_factory=case_format.load_blocks)
+    suite: str = ""
 
     def bytes_of(self, lines, options=()):
         """The bytes of a text; options as after a section's name."""
@@ -97,10 +109,18 @@ def linux_platform(binary):
     os.chmod(folder, 0o755)
     copy = os.path.join(folder, os.path.basename(binary))
     shutil.copy2(binary, copy)
+    shutil.copy2(FIXTURE_DICTIONARY, os.path.join(folder, DICTIONARY_NAME))
     return Platform([copy])
 
 
 def windows_platform(exe):
+    # Beside the .exe, in a folder with Chinese characters in its name.
+    folder = tempfile.mkdtemp(prefix="quillbee-exe-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    os.mkdir(os.path.join(folder, "词典"))
+    shutil.copy2(exe, os.path.join(folder, "词典", os.path.basename(exe)))
+    exe = os.path.join(folder, "词典", os.path.basename(exe))
+    shutil.copy2(FIXTURE_DICTIONARY, os.path.join(os.path.dirname(exe), DICTIONARY_NAME))
     prefix = tempfile.mkdtemp(prefix="quillbee-wine-")
     atexit.register(shutil.rmtree, prefix, ignore_errors=True)
     env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all")
@@ -240,6 +260,9 @@ def arrange(platform, conditions, folder, undo):
             limits.append(int(cond[len("file size limit "):]))
         elif cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng":
             pass  # set in the environment
+        elif cond == "dictionary text shown":
+            if not platform.terminal:
+                raise SkipCase("the dictionary's text is not written in GBK on Windows yet")
         else:
             raise ValueError(f"unknown condition {cond!r}")
 
@@ -360,6 +383,7 @@ def run_one(platform, run):
                 os.mkdir(os.path.join(folder, cond[:-len(" is a folder")]))
         env = {k: v for k, v in platform.env.items() if k not in CASE_VARIABLES}
         env.update(CASE_DEFAULTS)
+        env.update(SUITE_DEFAULTS.get(platform.suite, {}))
         env.update(run.env)
         if engine:
             # Only absolute folders are searched; the log folder holds no engine.
@@ -466,6 +490,7 @@ def main(args):
     platform = windows_platform(binary) if windows else linux_platform(binary)
     counts = {"pass": 0, "fail": 0, "skip": 0}
     for path in case_files(args[1:]):
+        platform.suite = path.resolve().parent.name
         for case in case_format.parse(path):
             if only and case["name"] != only:
                 continue

@@ -138,7 +138,7 @@ quillbee import deck.txt
 apple 苹果
 book 书 (no-eol)
 
-== rows that give no pair are refused with their line numbers and reasons; an unclosed quote spoils its own row alone
+== rows that give no pair are refused with their line numbers and reasons; an unclosed quote spoils its own row alone; an English word alone takes its meaning from the dictionary
 -- file word.list
 0.0.1
 -- file words.csv utf-8 lf
@@ -155,18 +155,19 @@ close,关闭
 -- run
 quillbee import words.csv
 -- stdout
-第1行：缺少中文意思
 第2行：缺少英文单词
 第3行：有不止一列含汉字，分不清哪一列是中文意思
 第4行：有不止一列不含汉字，分不清哪一列是英文单词
 第5行：英文部分不是英文单词或短语
 第9行：引号没有闭合
-已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝6行
+1个单词的中文意思取自词典
+已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝5行
 -- status
 1
 -- file word.list after
 0.0.1
 <blank>
+apple n.苹果,家伙
 wait 等一下
 apple 苹果
 close 关闭 (no-eol)
@@ -274,7 +275,8 @@ pen
 quillbee import --dry-run words.csv
 -- stdout
 book 书
-第3行：缺少中文意思
+第3行：只有英文单词，词典中也没有
+第3行“pen”，你要找的是不是：run
 试运行，word.list未改动：将添加1个单词，跳过1个（单词表中已有或文件中重复），拒绝1行
 -- status
 1
@@ -322,7 +324,8 @@ fox,狐狸
 -- run
 quillbee import words.csv
 -- stdout
-第6行：缺少中文意思
+第6行：只有英文单词，词典中也没有
+第6行“fig”
 单词表已满（最多10000个单词），第5行起有2行未添加
 已添加2个单词，跳过2个（单词表中已有或文件中重复），拒绝3行
 -- status
@@ -866,7 +869,9 @@ ok,好
 quillbee import words.csv
 -- stdout
 第1、2、4、5、6行等共7行：英文部分不是英文单词或短语
-第3、9行：缺少中文意思
+第3、9行：只有英文单词，词典中也没有
+第3行“pen”，你要找的是不是：run
+第9行“cup”，你要找的是不是：run
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝9行
 -- status
 1

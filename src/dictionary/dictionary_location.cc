@@ -1,0 +1,33 @@
+// Finding and opening the dictionary file.
+#include "dictionary/dictionary_location.h"
+
+#include <cstdlib>
+
+#include "dictionary/executable_folder.h"
+
+std::vector<std::string> dictionary_candidates(const char* variable,
+                                               const std::string& executable_folder) {
+  if (variable != nullptr && *variable != '\0') return {variable};
+  return {executable_folder + kDictionaryFileName,
+          executable_folder + "../share/quillbee/" + kDictionaryFileName};
+}
+
+std::unique_ptr<Dictionary> open_dictionary(Disk& disk, Dictionary::Status* status,
+                                            std::string* path) {
+  const std::vector<std::string> candidates =
+      dictionary_candidates(std::getenv("QUILLBEE_DICTIONARY"), executable_folder());
+  *path = candidates.front();
+  *status = Dictionary::Status::kMissing;
+  for (const std::string& candidate : candidates) {
+    std::unique_ptr<Dictionary> dictionary = Dictionary::open(disk, candidate, status);
+    if (*status == Dictionary::Status::kMissing) continue;
+    *path = candidate;
+    return dictionary;
+  }
+  return nullptr;
+}
+
+std::string dictionary_problem(Dictionary::Status status, const std::string& path) {
+  if (status == Dictionary::Status::kMissing) return "找不到词典文件" + path + "\n";
+  return "词典文件" + path + "已损坏，请重新安装Quillbee\n";
+}
