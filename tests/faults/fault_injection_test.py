@@ -706,7 +706,8 @@ class ImportBatchTest(unittest.TestCase):
         self.assertEqual(len(stored), 10000)
         self.assertEqual(stored[-2:], [(text("new1"), text("新1")), (text("new2"), text("新2"))])
 
-    @unittest.skipIf(not os.path.exists("/proc/locks"), "what a process has read, as Linux shows it")
+    @unittest.skipIf("--windows" in sys.argv or not os.path.exists("/proc/locks"),
+                     "what a process has read and waits for, as Linux shows it")
     def test_the_whole_file_is_read_before_the_list_is_locked(self):
         import fcntl
         scratch = Scratch(self, text("0.0.1\n\napple 苹果"))
@@ -849,6 +850,14 @@ class RoundTripTest(unittest.TestCase):
         cases = [[("café", "n.咖啡馆"), ("résumé", "简历,履历")],
                  [("hyper", "<b>超文本</b>"), ("br", "换行<br>标签"), ("amp", "&amp;符号")]]
         cases += [self.random_list(chooser) for _ in range(25)]
+
+        def holdable(string):
+            try:
+                return bool(text(string))
+            except UnicodeEncodeError:  # GBK on Windows has no "ə" or "ñ"
+                return False
+
+        cases = [[(e, c) for e, c in records if holdable(e) and holdable(c)] for records in cases]
         for number, records in enumerate(cases):
             stored = word_list([(text(e), text(c)) for e, c in records])
             for form in ([], ["--csv"]):
