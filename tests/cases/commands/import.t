@@ -161,7 +161,7 @@ quillbee import words.csv
 第5行：英文部分不是英文单词或短语
 第9行：引号没有闭合
 1个单词的中文意思取自词典
-已添加4个单词，跳过0个（单词表中已有或文件中重复），拒绝5行
+已添加3个单词，跳过1个（单词表中已有或文件中重复），拒绝5行
 -- status
 1
 -- file word.list after
@@ -169,7 +169,6 @@ quillbee import words.csv
 <blank>
 apple n.苹果,家伙
 wait 等一下
-apple 苹果
 close 关闭 (no-eol)
 
 == a no-break or ideographic space in the English joins the words of a phrase as a plain one does
