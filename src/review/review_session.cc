@@ -257,6 +257,7 @@ class Session {
     say(shown(table_[word.slot].chinese));
     say("（记住后回车）");
     line_end();
+    say_notes(word);
     hear(word);
     std::string line;
     const WordStatus status = read_line(line);

@@ -2,7 +2,7 @@
 # ones; the phonetics and examples of word.notes shown with the answer (in
 # letters GBK has, so that the texts are the same on Windows).
 
-== ce: a phrase is answered with plain spaces, as many as typed; the answer shows it with one, and the word's notes follow
+== ce: a new phrase is shown with one plain space and its notes, then answered with plain spaces, as many as typed; the answer shows it with one, and the word's notes follow
 -- run
 quillbee review
 -- env
@@ -18,6 +18,9 @@ vivid<tab>['vivid]
 vivid<tab>例：a vivid description 生动的描述
 Give Up<tab>[giv 'ap]
 -- input
+<blank>
+<blank>
+<blank>
 give   up
 look forward
 Vivid
@@ -25,19 +28,25 @@ look  forward to
 -- stdout
 复习（看中文写英文）：到期0个，新词3个
 输入英文后回车，不会可以直接回车，输入0结束
-(1/3) 放弃
-正确！3天后再复习
+(1/3) 新词：give up 放弃（记住后回车）
   [giv 'ap]
-(2/3) 期待
+(2/3) 新词：look forward to 期待（记住后回车）
+(3/3) 新词：vivid adj.生动的（记住后回车）
+  ['vivid]
+  例：a vivid description 生动的描述
+(新词) 放弃
+正确！2天后再复习
+  [giv 'ap]
+(新词) 期待
 答错了，正确答案：look forward to，稍后再问
-(3/3) adj.生动的
-差一点：大小写不对，正确拼写：vivid，2天后再复习
+(新词) adj.生动的
+差一点：大小写不对，正确拼写：vivid，1天后再复习
   ['vivid]
   例：a vivid description 生动的描述
 (再问) 期待
-正确！3天后再复习
+正确！1天后再复习
 本次复习：回答4次，3个单词中1个第一次就答对
-下次复习：2026-01-03 04:00（2天后）
+下次复习：2026-01-02 04:00（1天后）
 -- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>give　up<tab>放弃<tab>ce<tab>3
 2026-01-01T08:00:00Z<tab>look　forward　to<tab>期待<tab>ce<tab>1<tab>look forward
@@ -67,13 +76,13 @@ give up<tab>[giv 'ap]
 (1/2) give up
 中文：放弃
   [giv 'ap]
-3天后再复习
+2天后再复习
 (2/2) vivid
 中文：adj.生动的
   ['vivid]
-3天后再复习
+2天后再复习
 本次复习：回答2次，2个单词中2个第一次就答对
-下次复习：2026-01-04 04:00（3天后）
+下次复习：2026-01-03 04:00（2天后）
 -- file word.history appended utf-8
 2026-01-01T08:00:00Z<tab>give　up<tab>放弃<tab>ec<tab>3
 2026-01-01T08:00:00Z<tab>vivid<tab>adj.生动的<tab>ec<tab>3
