@@ -11,6 +11,7 @@
 #include "cli/usage_error.h"
 #include "console/console.h"
 #include "review/deck_loading.h"
+#include "review/english_shown.h"
 #include "review/json_text.h"
 #include "review/known_words.h"
 #include "review/mistakes.h"
@@ -19,6 +20,7 @@
 #include "review/stats_figures.h"
 #include "text/encoding.h"
 #include "text/printable.h"
+#include "word_store/phrase_spaces.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ void show_mistakes_text(const Deck& deck, const TableView& table,
   for (const Mistake& mistake : mistakes) {
     const ::word& entry = table[deck.words()[mistake.word].slot];
     say("  ");
-    say(printable(entry.english));
+    say(english_shown(entry.english));
     say(" ");
     say(printable(entry.chinese));
     say("  错");
@@ -68,7 +70,7 @@ void show_mistakes_text(const Deck& deck, const TableView& table,
     if (mistake.confused >= 0) {
       const ::word& other = table[deck.words()[static_cast<std::size_t>(mistake.confused)].slot];
       say("，与 ");
-      say(printable(other.english));
+      say(english_shown(other.english));
       say(" ");
       say(printable(other.chinese));
       say(" 混淆");
@@ -82,7 +84,7 @@ void show_mistakes_json(const Deck& deck, const std::vector<Mistake>& mistakes, 
   for (const Mistake& mistake : mistakes) {
     if (out.back() != '[') out += ',';
     const DeckWord& word = deck.words()[mistake.word];
-    out += "{\"english\":" + json_string(word.english);
+    out += "{\"english\":" + json_string(phrase_as_typed(word.english));
     out += ",\"chinese\":" + json_string(word.chinese);
     out += ",\"misses\":" + std::to_string(mistake.misses);
     out += ",\"last\":" + json_string(format_utc_time(mistake.last));
@@ -90,7 +92,7 @@ void show_mistakes_json(const Deck& deck, const std::vector<Mistake>& mistakes, 
     out += ",\"confused\":";
     if (mistake.confused >= 0) {
       const DeckWord& other = deck.words()[static_cast<std::size_t>(mistake.confused)];
-      out += "{\"english\":" + json_string(other.english);
+      out += "{\"english\":" + json_string(phrase_as_typed(other.english));
       out += ",\"chinese\":" + json_string(other.chinese) + "}";
     } else {
       out += "null";
@@ -176,8 +178,9 @@ int known_command(const std::vector<std::string>& args) {
     return 1;
   }
   if (removed) {
-    // Typed in the console's encoding; the file is UTF-8.
-    const std::string english = list_text_to_utf8(*removed).value_or(*removed);
+    // Typed in the console's encoding, a phrase with plain spaces; the file
+    // is UTF-8 and keeps the list's spelling.
+    const std::string english = phrase_as_stored(list_text_to_utf8(*removed).value_or(*removed));
     int count = 0;
     const std::string text = without_known_word(file.text, english, &count);
     if (count == 0) {
@@ -208,7 +211,7 @@ int known_command(const std::vector<std::string>& args) {
   line_end();
   for (const KnownWord& word : known.words) {
     say("  ");
-    say(shown_utf8(word.english));
+    say(shown_utf8(phrase_as_typed(word.english)));
     if (!word.chinese.empty()) {
       say(" ");
       say(shown_utf8(word.chinese));

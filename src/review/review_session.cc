@@ -245,7 +245,8 @@ class Session {
   }
 
   // Shows (and sounds) a new word, and puts it back in the queue a few
-  // questions later; false when the learner ended the session instead.
+  // questions later (or marks it known at a "!"); false when the learner
+  // ended the session instead.
   bool teach(std::size_t index, int number) {
     const DeckWord& word = deck_.words()[index];
     say("(");
@@ -253,14 +254,23 @@ class Session {
     say("/");
     say_number(due_count_ + new_count_);
     say(") 新词：");
-    say(shown(table_[word.slot].english));
+    say(english_shown(table_[word.slot].english));
     say(" ");
     say(shown(table_[word.slot].chinese));
     say("（记住后回车）");
     line_end();
+    say_notes(word);
     hear(word);
     std::string line;
-    if (silent_ || is_stop(read_line(line), line)) return false;
+    const WordStatus status = read_line(line);
+    if (silent_ || is_stop(status, line)) return false;
+    // A new word the learner already knows is struck out here, as at a
+    // question; the word that is itself "!" is only being copied.
+    const std::string typed = list_text_to_utf8(line).value_or("");
+    if (status == WordStatus::kWord && marks_known(typed) && typed != word.english) {
+      mark_known(index);
+      return true;
+    }
     const std::size_t later = std::min(kAskedAfterShown, queue_.size());
     queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(later), {index, Asked::kShown});
     return true;
@@ -399,7 +409,7 @@ class Session {
         // The learner heard right; the same question waits again.
         const ::word& other = table_[deck_.words()[match.word].slot];
         say("你写的 ");
-        say(shown(other.english));
+        say(english_shown(other.english));
         say("（");
         say(shown(other.chinese));
         say("）读音相同，请写另一个单词");
@@ -518,7 +528,7 @@ class Session {
     std::string reason;
     if (add_known_word(disk_, word.english, word.chinese, &reason)) {
       say("已标记为认识，以后不再复习：");
-      say(shown(table_[word.slot].english));
+      say(english_shown(table_[word.slot].english));
     } else {
       say("无法保存到word.known（" + reason + "），这次不再问这个单词");
     }

@@ -115,7 +115,7 @@ x
 @known header
 cat 猫
 
-== ! and ！ mark words known, nothing written to the history; a word that is ! is answered by it
+== ! and ！ mark words known, at a question or when a new word is shown, nothing written to the history; a word that is ! is answered by it
 -- run
 quillbee review
 -- env
@@ -128,6 +128,7 @@ TZ=Asia/Shanghai
 -- input
 !
 ！
+<blank>
 x
 !
 -- stdout
@@ -135,14 +136,15 @@ x
 输入英文后回车，不会可以直接回车，输入0结束
 (1/3) 苹果
 已标记为认识，以后不再复习：apple
-(2/3) 香蕉
+(2/3) 新词：banana 香蕉（记住后回车）
 已标记为认识，以后不再复习：banana
-(3/3) 感叹号
+(3/3) 新词：! 感叹号（记住后回车）
+(新词) 感叹号
 答错了，正确答案：!，稍后再问
 (再问) 感叹号
-正确！3天后再复习
+正确！1天后再复习
 本次复习：回答2次，1个单词中0个第一次就答对
-下次复习：2026-02-17 04:00（2天后）
+下次复习：2026-02-16 04:00（1天后）
 -- file word.history appended utf-8
 2026-02-15T12:00:00Z<tab>!<tab>感叹号<tab>ce<tab>1<tab>x
 2026-02-15T12:00:00Z<tab>!<tab>感叹号<tab>ce<tab>3
@@ -160,12 +162,14 @@ QUILLBEE_NOW=2026-02-15T12:00:00Z
 0.0.1
 apple 苹果
 -- input
+<blank>
 x
 !
 -- stdout
 复习（看中文写英文）：到期0个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
-(1/1) 苹果
+(1/1) 新词：apple 苹果（记住后回车）
+(新词) 苹果
 答错了，正确答案：apple，稍后再问
 (再问) 苹果
 已标记为认识，以后不再复习：apple
