@@ -255,6 +255,7 @@ class Session {
     say_number(due_count_ + new_count_);
     say(") 新词：");
     say(english_shown(table_[word.slot].english));
+    say_phonetics(word);
     say(" ");
     say(shown(table_[word.slot].chinese));
     say("（记住后回车）");

@@ -1,5 +1,6 @@
 # Phonetics from the dictionary (the fixture beside the program): with the
-# English in ec, with the answer in ce; a word the dictionary lacks has none.
+# English in ec, with a new word shown and with the answer in ce; a word the
+# dictionary lacks has none.
 
 == ec shows the IPA with the English
 -- when: dictionary text shown
@@ -22,17 +23,17 @@ qwerty 键盘
 回车看中文，再输入1忘了 2模糊 3记得 4很熟，输入0结束
 (1/2) abandon /əˈbændən/
 中文：放弃
-3天后再复习
+2天后再复习
 (2/2) qwerty
 中文：键盘
-3天后再复习
+2天后再复习
 本次复习：回答2次，2个单词中2个第一次就答对
-下次复习：2026-02-04 04:00（3天后）
+下次复习：2026-02-03 04:00（2天后）
 -- file word.history after utf-8
 2026-02-01T12:00:00Z<tab>abandon<tab>放弃<tab>ec<tab>3
 2026-02-01T12:00:00Z<tab>qwerty<tab>键盘<tab>ec<tab>3
 
-== ce shows the IPA with the answer
+== ce shows the IPA with a new word when it is first shown, and with the answer
 -- when: dictionary text shown
 -- run
 quillbee review
@@ -43,12 +44,14 @@ QUILLBEE_DICTIONARY=
 0.0.1
 zebra 斑马
 -- input
+<blank>
 zebar
 0
 -- stdout
 复习（看中文写英文）：到期0个，新词1个
 输入英文后回车，不会可以直接回车，输入0结束
-(1/1) 斑马
+(1/1) 新词：zebra /ˈziːbrə/ 斑马（记住后回车）
+(新词) 斑马
 答错了，正确答案：zebra /ˈziːbrə/，稍后再问
 (再问) 斑马
 本次复习：回答1次，1个单词中0个第一次就答对
