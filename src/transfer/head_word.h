@@ -9,8 +9,9 @@
 // Whether a head word at the start of its line is lower-cased when it is
 // capitalised only there ("Sufficient" in a teacher's list), or kept as the
 // file has it; a record of a word list, the learner's own, is taken as it
-// stands, whatever it holds.
-enum class HeadCase { kAsWritten, kLineStart, kRecord };
+// stands, whatever it holds; so is a row of the program's own export, but for
+// its phrases, which export writes with plain spaces.
+enum class HeadCase { kAsWritten, kLineStart, kRecord, kExported };
 
 // The English as word.list keeps it, or nothing when the UTF-8 text is no
 // English word or phrase. A word is Latin letters, with ' - . inside

@@ -15,8 +15,8 @@
 #include "text/printable.h"
 #include "text/utf8.h"
 #include "transfer/column_sense.h"
-#include "transfer/entry_lines.h"
 #include "transfer/dictionary_meanings.h"
+#include "transfer/entry_lines.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_progress.h"
@@ -149,6 +149,9 @@ class Import {
       // The learner's own list: its records are taken as they stand.
       columns_.head_case = HeadCase::kRecord;
     }
+    // What the program exported was the learner's list: it comes back as it
+    // was, whatever an English word from elsewhere would have to be.
+    if (survey.exported) columns_.head_case = HeadCase::kExported;
     // Only the last word loaded can lack its meaning: the list ends in it.
     if (k > 0 && wlist[k].chinese.empty()) dangling_word_ = wlist[k].english;
     if (survey.headers.has_columns) name_columns(survey.headers.columns);
@@ -308,7 +311,6 @@ class Import {
     return take_pair(prepared.line, pair);
   }
 
-
   // A spreadsheet's title or unit row: one cell, a heading ("Unit 2", "第 2 页").
   bool is_heading_row(const std::vector<std::string>& fields) const {
     if (survey_.kind != ImportKind::kTable) return false;
@@ -441,7 +443,11 @@ class Import {
       if (wlist[listed->second].chinese != meaning) other_meaning(line, listed->second, meaning);
       return true;
     }
-    const auto held = held_.find(key);
+    // A list's own records, exported or in word.list form, stay the records
+    // they were: only a list from elsewhere has its senses joined.
+    const bool own_records =
+        columns_.head_case == HeadCase::kRecord || columns_.head_case == HeadCase::kExported;
+    const auto held = own_records ? held_.end() : held_.find(key);
     if (held != held_.end()) {
       in_list_.insert_found();
       HeldEntry& entry = entries_[held->second];
@@ -529,8 +535,8 @@ class Import {
     return going;
   }
 
-  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the batch
-  // is its place among the held entries.
+  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the
+  // batch is its place among the held entries.
   void keep_notes() {
     std::string lines;
     const std::vector<WordListBatch::Fate>& fates = batch_.fates();

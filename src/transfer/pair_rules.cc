@@ -191,6 +191,8 @@ bool read_column_names(const std::vector<std::string>& fields, bool others_allow
   found.by_position = true;
   found.either_way = named(trim_spaces(fields[found.english]), kSideNames) &&
                      named(trim_spaces(fields[found.meaning]), kSideNames);
+  // Names say where the columns are, not how the file's words are read.
+  found.head_case = columns.head_case;
   columns = found;
   return true;
 }
