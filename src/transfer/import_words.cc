@@ -12,11 +12,12 @@
 
 #include "console/console.h"
 #include "text/encoding.h"
+#include "text/phrase_text.h"
 #include "text/printable.h"
 #include "text/utf8.h"
 #include "transfer/column_sense.h"
-#include "transfer/entry_lines.h"
 #include "transfer/dictionary_meanings.h"
+#include "transfer/entry_lines.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_progress.h"
@@ -28,7 +29,6 @@
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
 #include "transfer/vocabulary_line.h"
-#include "word_store/phrase_spaces.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_notes.h"
@@ -308,7 +308,6 @@ class Import {
     return take_pair(prepared.line, pair);
   }
 
-
   // A spreadsheet's title or unit row: one cell, a heading ("Unit 2", "第 2 页").
   bool is_heading_row(const std::vector<std::string>& fields) const {
     if (survey_.kind != ImportKind::kTable) return false;
@@ -489,7 +488,7 @@ class Import {
     constexpr std::size_t kShown = 24;
     const std::optional<std::string> utf8 = list_text_to_utf8(list_text);
     if (!utf8) return printable(list_text);
-    const std::string typed = phrase_as_typed(*utf8);
+    const std::string typed = phrase_shown(*utf8);
     const std::vector<std::string_view> characters = utf8_characters(typed);
     std::string start;
     for (std::size_t i = 0; i < kShown && i < characters.size(); ++i) start += characters[i];
@@ -529,8 +528,8 @@ class Import {
     return going;
   }
 
-  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the batch
-  // is its place among the held entries.
+  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the
+  // batch is its place among the held entries.
   void keep_notes() {
     std::string lines;
     const std::vector<WordListBatch::Fate>& fates = batch_.fates();
