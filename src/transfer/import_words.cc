@@ -14,6 +14,7 @@
 #include "text/encoding.h"
 #include "text/phrase_text.h"
 #include "text/printable.h"
+#include "text/text_hash.h"
 #include "text/utf8.h"
 #include "transfer/column_sense.h"
 #include "transfer/dictionary_meanings.h"
@@ -587,9 +588,11 @@ class Import {
     bool from_dictionary;  // its meaning, marked so in a dry run
   };
   std::vector<HeldEntry> entries_;
-  std::unordered_map<std::string, std::size_t> held_;  // by english_key
-  std::unordered_map<std::string, int> list_slots_;    // the list's words, by english_key
-  const std::vector<std::string>* notes_ = nullptr;    // the notes of the entry being taken
+  // The entries held and the list's words, by english_key, hashed with this
+  // run's key: a file cannot choose words that collide.
+  std::unordered_map<std::string, std::size_t, TextHasher> held_;
+  std::unordered_map<std::string, int, TextHasher> list_slots_;
+  const std::vector<std::string>* notes_ = nullptr;  // the notes of the entry being taken
   std::vector<std::string> other_meanings_;
   long long other_meaning_rows_ = 0;
   long long joined_ = 0;
