@@ -140,12 +140,3 @@ bool add_known_word(Disk& disk, std::string_view english, std::string_view chine
   }
   return write_known_file(disk, with_known_word(file.text, english, chinese), reason);
 }
-
-std::string bad_known_warning(const std::vector<int>& bad_lines) {
-  std::string numbers;
-  for (const int line : bad_lines) {
-    if (!numbers.empty()) numbers += "、";
-    numbers += std::to_string(line);
-  }
-  return std::string("警告：") + kKnownName + "第" + numbers + "行无法识别，已忽略\n";
-}

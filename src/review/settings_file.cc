@@ -65,12 +65,3 @@ bool update_settings_file(Disk& disk, const ReviewSettings& given, std::string* 
   *reason = describe_file_error(error);
   return false;
 }
-
-std::string bad_settings_warning(const std::vector<int>& bad_lines) {
-  std::string numbers;
-  for (const int line : bad_lines) {
-    if (!numbers.empty()) numbers += "、";
-    numbers += std::to_string(line);
-  }
-  return std::string("警告：") + kSettingsName + "第" + numbers + "行无法识别，已忽略\n";
-}
