@@ -24,16 +24,9 @@ std::string notes_line(std::string_view english, std::string_view note) {
 
 WordNotes read_word_notes(Disk& disk) {
   WordNotes notes;
-  OpenStatus status;
-  long long size = 0;
-  const std::unique_ptr<ReadFile> file = disk.open_for_reading(kNotesName, &status, &size);
-  if (!file) return notes;
+  // What could be read is used, whatever stopped the reading.
   std::string text;
-  char buffer[1 << 16];
-  long long got;
-  while (static_cast<long long>(text.size()) < kMaxNotesBytes &&
-         (got = file->read(buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(got));
+  (void)read_file_text(disk, kNotesName, static_cast<std::size_t>(kMaxNotesBytes), &text);
   std::string_view rest = without_byte_order_mark(text);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
