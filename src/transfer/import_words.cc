@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "text/ascii_case.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"
 #include "text/printable.h"
@@ -422,7 +423,7 @@ class Import {
 
   // The English of a record as the import tells words apart: case aside.
   static std::string english_key(const std::string& list_english) {
-    return folded_english(list_text_to_utf8(list_english).value_or(list_english));
+    return ascii_lower(list_text_to_utf8(list_english).value_or(list_english));
   }
 
   // The entry is held until the end, so that later senses of its word join it.

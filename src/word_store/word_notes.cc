@@ -3,16 +3,12 @@
 
 #include <memory>
 
+#include "text/ascii_case.h"
 #include "text/phrase_text.h"
 #include "text/utf8.h"
 #include "word_store/word_list_file.h"
 
-std::string notes_key(std::string_view english) {
-  std::string key = phrase_shown(english);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return key;
-}
+std::string notes_key(std::string_view english) { return ascii_lower(phrase_shown(english)); }
 
 std::string notes_line(std::string_view english, std::string_view note) {
   std::string line = phrase_shown(english);
