@@ -10,6 +10,7 @@
 #include "cli/review_options.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "review/bad_lines.h"
 #include "review/deck_loading.h"
 #include "review/english_shown.h"
 #include "review/json_text.h"
@@ -199,7 +200,7 @@ int known_command(const std::vector<std::string>& args) {
     return finish_output() ? 0 : 1;
   }
   const KnownWords known = parse_known_words(file.text);
-  if (!known.bad_lines.empty()) print_err(bad_known_warning(known.bad_lines));
+  if (!known.bad_lines.empty()) print_err(bad_lines_warning(kKnownName, known.bad_lines));
   if (known.words.empty()) {
     say("还没有标记为认识的单词（复习时输入!标记）");
     line_end();

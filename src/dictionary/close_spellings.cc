@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "text/ascii_case.h"
+
 int spelling_distance(std::string_view a, std::string_view b, int limit) {
   const std::size_t longer = std::max(a.size(), b.size());
   const std::size_t shorter = std::min(a.size(), b.size());
@@ -34,11 +36,11 @@ int spelling_distance(std::string_view a, std::string_view b, int limit) {
 std::vector<std::string> close_spellings(Dictionary& dictionary, std::string_view word,
                                          std::size_t count) {
   constexpr int kLimit = 2;
-  const std::string key = dictionary_key(word);
+  const std::string key = ascii_lower(word);
   // (distance, rank with none last, word)
   std::vector<std::tuple<int, long, std::string>> near;
   const bool read = dictionary.each_entry([&](const DictionaryLine& entry) {
-    const int distance = spelling_distance(key, dictionary_key(entry.word), kLimit);
+    const int distance = spelling_distance(key, ascii_lower(entry.word), kLimit);
     if (distance > kLimit) return;
     near.emplace_back(distance, entry.rank == 0 ? 1L << 30 : entry.rank, std::string(entry.word));
   });

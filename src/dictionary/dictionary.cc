@@ -2,6 +2,8 @@
 // binary search for a key, and a pass over every entry in bounded pieces.
 #include "dictionary/dictionary.h"
 
+#include "text/ascii_case.h"
+
 namespace {
 
 constexpr std::string_view kMagic = "quillbee-dictionary 1 ";
@@ -34,14 +36,6 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 
 }  // namespace
 
-std::string dictionary_key(std::string_view word) {
-  std::string key(word);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return key;
-}
-
 bool parse_dictionary_line(std::string_view line, DictionaryLine& parsed) {
   std::string_view fields[6];
   std::size_t count = 0;
@@ -62,7 +56,7 @@ bool parse_dictionary_line(std::string_view line, DictionaryLine& parsed) {
     return true;
   }
   if (count != 6 || !all_digits(fields[5]) || fields[5].size() > 9) return false;
-  if (!fields[1].empty() && dictionary_key(fields[1]) != fields[0]) return false;
+  if (!fields[1].empty() && ascii_lower(fields[1]) != fields[0]) return false;
   parsed.word = fields[1].empty() ? fields[0] : fields[1];
   parsed.ipa = fields[2];
   parsed.meanings = fields[3];
@@ -137,7 +131,7 @@ bool Dictionary::read_line_at(long long offset, std::string& line, long long* ne
 
 bool Dictionary::find(std::string_view word, DictionaryFind& found) {
   found = DictionaryFind();
-  const std::string key = dictionary_key(word);
+  const std::string key = ascii_lower(word);
   if (key.empty() || key.find_first_of("\t\n") != std::string::npos) return true;
   // The first line whose key is at or past key starts after lo (or at the
   // file's first line) and at or before hi.

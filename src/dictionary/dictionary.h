@@ -75,8 +75,6 @@ class Dictionary {
 // starts with '='. False for a line that is neither.
 bool parse_dictionary_line(std::string_view line, DictionaryLine& parsed);
 
-std::string dictionary_key(std::string_view word);
-
 // The IPA of the entry written exactly as english; empty when there is none
 // or the file could not be read.
 std::string phonetics_of(Dictionary& dictionary, std::string_view english);

@@ -3,8 +3,10 @@
 
 #include <unordered_set>
 
+#include "review/bad_lines.h"
 #include "review/known_words.h"
 #include "text/printable.h"
+#include "text/text_hash.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
@@ -17,7 +19,7 @@ std::string mark_known_words(Disk& disk, Deck& deck) {
     return std::string(kKnownName) + "文件存在但无法读取，其中的单词照常复习\n";
   }
   const KnownWords known = parse_known_words(file.text);
-  std::unordered_set<std::string_view> any_meaning;
+  std::unordered_set<std::string_view, TextHasher> any_meaning;
   for (const KnownWord& word : known.words) {
     if (word.chinese.empty()) {
       any_meaning.insert(word.english);
@@ -30,7 +32,7 @@ std::string mark_known_words(Disk& disk, Deck& deck) {
       if (any_meaning.count(word.english) > 0) word.known = true;
     }
   }
-  return known.bad_lines.empty() ? std::string() : bad_known_warning(known.bad_lines);
+  return known.bad_lines.empty() ? std::string() : bad_lines_warning(kKnownName, known.bad_lines);
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ Outcome load_settings(Disk& disk, ReviewSettings& kept) {
         std::string(kSettingsName) + "文件超过64KB，不是设置文件，请检查后删除或改小");
   }
   if (!loaded.parsed.bad_lines.empty())
-    outcome.err += bad_settings_warning(loaded.parsed.bad_lines);
+    outcome.err += bad_lines_warning(kSettingsName, loaded.parsed.bad_lines);
   kept = loaded.parsed.settings;
   return outcome;
 }

@@ -2,11 +2,11 @@
 #include "review/english_shown.h"
 
 #include "text/encoding.h"
+#include "text/phrase_text.h"
 #include "text/printable.h"
-#include "word_store/phrase_spaces.h"
 
 std::string english_shown(const std::string& list_english) {
   const std::optional<std::string> utf8 = list_text_to_utf8(list_english);
   if (!utf8) return printable(list_english);
-  return printable(utf8_to_list_text(phrase_as_typed(*utf8)).value_or(list_english));
+  return printable(utf8_to_list_text(phrase_shown(*utf8)).value_or(list_english));
 }

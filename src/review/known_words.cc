@@ -1,8 +1,6 @@
 // Reading, changing and replacing word.known.
 #include "review/known_words.h"
 
-#include <memory>
-
 #include "text/encoding.h"
 #include "text/tokenizer.h"
 #include "text/utf8.h"
@@ -92,23 +90,11 @@ std::string without_known_word(std::string_view text, std::string_view english, 
 
 KnownFile read_known_file(Disk& disk) {
   KnownFile known;
-  OpenStatus status;
-  long long size = 0;
-  const std::unique_ptr<ReadFile> file = disk.open_for_reading(kKnownName, &status, &size);
-  if (!file) {
+  const OpenStatus status = read_file_text(disk, kKnownName, kMaxKnownBytes, &known.text);
+  if (status != OpenStatus::kOpened) {
     known.status = status == OpenStatus::kMissing ? KnownRead::kMissing : KnownRead::kUnreadable;
+    known.text.clear();
     return known;
-  }
-  char piece[1 << 16];
-  while (known.text.size() < kMaxKnownBytes) {
-    const long long got = file->read(piece, sizeof piece);
-    if (got < 0) {
-      known.status = KnownRead::kUnreadable;
-      known.text.clear();
-      return known;
-    }
-    if (got == 0) break;
-    known.text.append(piece, static_cast<std::size_t>(got));
   }
   // Line breaks are the system's when written (CR LF on Windows), so they
   // are read back as bare line feeds, and a rewrite does not double them.
@@ -139,13 +125,4 @@ bool add_known_word(Disk& disk, std::string_view english, std::string_view chine
     return false;
   }
   return write_known_file(disk, with_known_word(file.text, english, chinese), reason);
-}
-
-std::string bad_known_warning(const std::vector<int>& bad_lines) {
-  std::string numbers;
-  for (const int line : bad_lines) {
-    if (!numbers.empty()) numbers += "、";
-    numbers += std::to_string(line);
-  }
-  return std::string("警告：") + kKnownName + "第" + numbers + "行无法识别，已忽略\n";
 }

@@ -19,8 +19,8 @@
 #include "review/word_lookup.h"
 #include "review/word_notes_shown.h"
 #include "text/encoding.h"
+#include "text/phrase_text.h"
 #include "text/printable.h"
-#include "word_store/phrase_spaces.h"
 #include "word_store/word_table.h"
 
 namespace {
@@ -394,7 +394,7 @@ class Session {
       // A word that is itself "!" is answered by it, as the word 0 by 0.
       if (marks_known(*typed) && *typed != word.english) return marked_known();
       // A phrase is typed with plain spaces, as many as the learner likes.
-      const std::string answer = phrase_as_stored(*typed);
+      const std::string answer = phrase_stored(*typed);
       const TypedMatch match = lookup_.match(index, answer);
       if (match.kind == TypedMatch::kSameMeaning && !listening) {
         // Not wrong, just not the word asked: the same question waits again.

@@ -65,6 +65,3 @@ LoadedSettings read_settings_file(Disk& disk);
 // the program given different settings at once keep them all; a reader never
 // sees half a file. False, with why in *reason, when they could not be kept.
 bool update_settings_file(Disk& disk, const ReviewSettings& given, std::string* reason);
-
-// The warning line for lines of word.settings that were passed over.
-std::string bad_settings_warning(const std::vector<int>& bad_lines);

@@ -9,21 +9,13 @@ namespace {
 
 // word.settings's bytes as they are now in text.
 SettingsRead read_settings_text(Disk& disk, std::string& text) {
-  OpenStatus status;
-  long long size = 0;
-  const std::unique_ptr<ReadFile> file = disk.open_for_reading(kSettingsName, &status, &size);
-  if (!file)
-    return status == OpenStatus::kMissing ? SettingsRead::kMissing : SettingsRead::kUnreadable;
-  if (size > kMaxSettingsBytes) return SettingsRead::kTooLarge;
-  char piece[4096];
-  for (;;) {
-    const long long got = file->read(piece, sizeof piece);
-    if (got < 0) return SettingsRead::kUnreadable;
-    if (got == 0) return SettingsRead::kRead;
-    text.append(piece, static_cast<std::size_t>(got));
-    // Grown since it was opened: refused as a whole, never read in part.
-    if (text.size() > kMaxSettingsBytes) return SettingsRead::kTooLarge;
-  }
+  // Read to a byte past the limit at most: a larger file is refused as a
+  // whole, never read in part.
+  const OpenStatus status =
+      read_file_text(disk, kSettingsName, static_cast<std::size_t>(kMaxSettingsBytes) + 1, &text);
+  if (status == OpenStatus::kMissing) return SettingsRead::kMissing;
+  if (text.size() > static_cast<std::size_t>(kMaxSettingsBytes)) return SettingsRead::kTooLarge;
+  return status == OpenStatus::kOpened ? SettingsRead::kRead : SettingsRead::kUnreadable;
 }
 
 }  // namespace
@@ -64,13 +56,4 @@ bool update_settings_file(Disk& disk, const ReviewSettings& given, std::string* 
   if (disk.replace_file(kSettingsName, updated, &error)) return true;
   *reason = describe_file_error(error);
   return false;
-}
-
-std::string bad_settings_warning(const std::vector<int>& bad_lines) {
-  std::string numbers;
-  for (const int line : bad_lines) {
-    if (!numbers.empty()) numbers += "、";
-    numbers += std::to_string(line);
-  }
-  return std::string("警告：") + kSettingsName + "第" + numbers + "行无法识别，已忽略\n";
 }

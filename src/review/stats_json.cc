@@ -4,7 +4,7 @@
 #include "console/console.h"
 #include "review/json_text.h"
 #include "review/stats_report.h"
-#include "word_store/phrase_spaces.h"
+#include "text/phrase_text.h"
 
 void show_stats_json(const StatsFigures& figures) {
   std::string out = "{\"words\":" + std::to_string(figures.words);
@@ -22,7 +22,7 @@ void show_stats_json(const StatsFigures& figures) {
   for (std::size_t i = 0; i < figures.hardest.size(); ++i) {
     const HardWord& word = figures.hardest[i];
     if (i > 0) out += ',';
-    out += "{\"english\":" + json_string(phrase_as_typed(word.english));
+    out += "{\"english\":" + json_string(phrase_shown(word.english));
     out += ",\"chinese\":" + json_string(word.chinese);
     out += ",\"again\":" + std::to_string(word.again) + "}";
   }
@@ -30,8 +30,8 @@ void show_stats_json(const StatsFigures& figures) {
   for (std::size_t i = 0; i < figures.confused.size(); ++i) {
     const ConfusedWords& pair = figures.confused[i];
     if (i > 0) out += ',';
-    out += "{\"asked\":" + json_string(phrase_as_typed(pair.asked));
-    out += ",\"typed\":" + json_string(phrase_as_typed(pair.typed));
+    out += "{\"asked\":" + json_string(phrase_shown(pair.asked));
+    out += ",\"typed\":" + json_string(phrase_shown(pair.typed));
     out += ",\"count\":" + std::to_string(pair.count) + "}";
   }
   out += "],\"known\":" + std::to_string(figures.known);

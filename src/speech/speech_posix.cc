@@ -113,16 +113,38 @@ class Speaker::Engine {
     std::optional<std::vector<std::string>> arguments = command_.phoneme_arguments(*arguments_);
     if (!arguments) return std::nullopt;
     arguments->emplace_back(word);
+    const std::optional<std::string> printed = output_of(*arguments, kMaxMessage);
+    if (!printed) return std::nullopt;
+    const std::size_t first = printed->find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t last = printed->find_last_not_of(" \t\r\n");
+    return printed->substr(first, last + 1 - first);
+  }
+
+ private:
+  void look_for_voice() {
+    path_ = find_on_path(command_.program);
+    if (!path_) return;
+    const std::optional<std::string> listing = output_of(command_.list_voices, kMaxListing);
+    if (listing && listing->size() <= kMaxListing) {
+      arguments_ = command_.speaking_arguments(*listing, voice_);
+    }
+  }
+
+  // What the program prints given arguments, when it prints it all and ends
+  // well within the patience; nullopt otherwise.
+  std::optional<std::string> output_of(const std::vector<std::string>& arguments,
+                                       std::size_t max_bytes) {
     int output[2];
     if (!make_pipe(output)) return std::nullopt;
-    const pid_t pid = start_program(*path_, *arguments, -1, output[1]);
+    const pid_t pid = start_program(*path_, arguments, -1, output[1]);
     close_fd(output[1]);
     if (pid < 0) {
       close_fd(output[0]);
       return std::nullopt;
     }
     const Clock::time_point deadline = Clock::now() + kPatience;
-    const PipeText printed = read_pipe_until(output[0], deadline, kMaxMessage);
+    PipeText printed = read_pipe_until(output[0], deadline, max_bytes);
     close_fd(output[0]);
     int status = 0;
     if (!reap_by(pid, deadline, &status)) {
@@ -130,36 +152,7 @@ class Speaker::Engine {
       return std::nullopt;
     }
     if (!printed.complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    const std::size_t first = printed.text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::nullopt;
-    const std::size_t last = printed.text.find_last_not_of(" \t\r\n");
-    return printed.text.substr(first, last + 1 - first);
-  }
-
- private:
-  void look_for_voice() {
-    path_ = find_on_path(command_.program);
-    if (!path_) return;
-    int output[2];
-    if (!make_pipe(output)) return;
-    const pid_t pid = start_program(*path_, command_.list_voices, -1, output[1]);
-    close_fd(output[1]);
-    if (pid < 0) {
-      close_fd(output[0]);
-      return;
-    }
-    const Clock::time_point deadline = Clock::now() + kPatience;
-    const PipeText listing = read_pipe_until(output[0], deadline, kMaxListing);
-    close_fd(output[0]);
-    int status = 0;
-    if (!reap_by(pid, deadline, &status)) {
-      stop(pid);
-      return;
-    }
-    if (listing.complete && listing.text.size() <= kMaxListing && WIFEXITED(status) &&
-        WEXITSTATUS(status) == 0) {
-      arguments_ = command_.speaking_arguments(listing.text, voice_);
-    }
+    return std::move(printed.text);
   }
 
   // The word being spoken is given a second to end, so that a word asked

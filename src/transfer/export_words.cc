@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "text/encoding.h"
+#include "text/phrase_text.h"
 #include "text/printable.h"
 #include "transfer/transfer.h"
-#include "word_store/phrase_spaces.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
@@ -71,7 +71,7 @@ Outcome export_words(Disk& disk, ExportFormat format,
       continue;
     }
     // A phrase is written as it is typed; import joins its words again.
-    add_field(out, phrase_as_typed(*english), special);
+    add_field(out, phrase_shown(*english), special);
     out += delimiter;
     add_field(out, *meaning, special);
     if (phonetics) {

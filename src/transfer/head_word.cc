@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "text/ascii_case.h"
 #include "text/utf8.h"
 #include "transfer/field_text.h"
 #include "transfer/pair_rules.h"
@@ -119,7 +120,7 @@ std::optional<std::string> stored_english(std::string_view text, HeadCase head_c
   if (head_case == HeadCase::kLineStart) {
     // "A lot of": a phrase's article, never "I".
     if (words.size() > 1 && words.front().size() == 1 && words.front() != "I") {
-      words.front() = folded_english(words.front());
+      words.front() = ascii_lower(words.front());
     } else {
       lower_line_start_capital(words.front());
     }
@@ -127,11 +128,4 @@ std::optional<std::string> stored_english(std::string_view text, HeadCase head_c
   std::string stored = words.front();
   for (std::size_t i = 1; i < words.size(); ++i) stored += u8"\u3000" + words[i];
   return stored;
-}
-
-std::string folded_english(std::string_view english) {
-  std::string folded(english);
-  for (char& c : folded)
-    if (is_ascii_upper(c)) c = static_cast<char>(c - 'A' + 'a');
-  return folded;
 }

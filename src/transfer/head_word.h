@@ -23,7 +23,3 @@ enum class HeadCase { kAsWritten, kLineStart, kRecord, kExported };
 // written with one leading capital goes lower case, unless it is a name
 // (days, months, languages and peoples: "Monday", "English").
 std::optional<std::string> stored_english(std::string_view text, HeadCase head_case);
-
-// The English of a pair folded for telling whether two are the same word:
-// ASCII letters lower case ("Campus" and "campus" are one word).
-std::string folded_english(std::string_view english);

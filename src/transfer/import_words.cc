@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "console/console.h"
+#include "text/ascii_case.h"
 #include "text/encoding.h"
+#include "text/phrase_text.h"
 #include "text/printable.h"
+#include "text/text_hash.h"
 #include "text/utf8.h"
 #include "transfer/column_sense.h"
 #include "transfer/dictionary_meanings.h"
@@ -28,7 +31,6 @@
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
 #include "transfer/vocabulary_line.h"
-#include "word_store/phrase_spaces.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_notes.h"
@@ -424,7 +426,7 @@ class Import {
 
   // The English of a record as the import tells words apart: case aside.
   static std::string english_key(const std::string& list_english) {
-    return folded_english(list_text_to_utf8(list_english).value_or(list_english));
+    return ascii_lower(list_text_to_utf8(list_english).value_or(list_english));
   }
 
   // The entry is held until the end, so that later senses of its word join it.
@@ -495,7 +497,7 @@ class Import {
     constexpr std::size_t kShown = 24;
     const std::optional<std::string> utf8 = list_text_to_utf8(list_text);
     if (!utf8) return printable(list_text);
-    const std::string typed = phrase_as_typed(*utf8);
+    const std::string typed = phrase_shown(*utf8);
     const std::vector<std::string_view> characters = utf8_characters(typed);
     std::string start;
     for (std::size_t i = 0; i < kShown && i < characters.size(); ++i) start += characters[i];
@@ -594,9 +596,11 @@ class Import {
     bool from_dictionary;  // its meaning, marked so in a dry run
   };
   std::vector<HeldEntry> entries_;
-  std::unordered_map<std::string, std::size_t> held_;  // by english_key
-  std::unordered_map<std::string, int> list_slots_;    // the list's words, by english_key
-  const std::vector<std::string>* notes_ = nullptr;    // the notes of the entry being taken
+  // The entries held and the list's words, by english_key, hashed with this
+  // run's key: a file cannot choose words that collide.
+  std::unordered_map<std::string, std::size_t, TextHasher> held_;
+  std::unordered_map<std::string, int, TextHasher> list_slots_;
+  const std::vector<std::string>* notes_ = nullptr;  // the notes of the entry being taken
   std::vector<std::string> other_meanings_;
   long long other_meaning_rows_ = 0;
   long long joined_ = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "text/ascii_case.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"
 #include "text/tokenizer.h"
@@ -29,14 +30,6 @@ std::string_view separator_of(ListEncoding encoding) {
 }
 
 }  // namespace
-
-std::string ascii_lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 ListEncoding encoding_of(std::string_view bytes, ListEncoding own) {
   if (is_ascii(bytes)) return own;

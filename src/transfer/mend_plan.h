@@ -36,10 +36,6 @@ ListLayout lay_out(std::string_view bytes, ListEncoding own);
 std::optional<std::string> utf8_of(const ListLayout& list, std::string_view text);
 std::optional<std::string> in_list_encoding(const ListLayout& list, std::string_view utf8);
 
-// The text with ASCII letters in lower case; words differing in letter case
-// alone are one word.
-std::string ascii_lower(std::string_view text);
-
 // The records whose English is the typed word (UTF-8, a phrase's words
 // joined by spaces): those spelt the same, or else those that differ only in
 // the case of ASCII letters. In list order.

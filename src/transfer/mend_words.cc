@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
 #include "text/display_width.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"

@@ -82,3 +82,18 @@ Disk& real_disk() {
   static RealDisk disk;
   return disk;
 }
+
+OpenStatus read_file_text(Disk& disk, const char* path, std::size_t max_bytes, std::string* text) {
+  OpenStatus status;
+  long long size = 0;
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &status, &size);
+  if (!file) return status;
+  char piece[1 << 16];
+  while (text->size() < max_bytes) {
+    const long long got = file->read(piece, sizeof piece);
+    if (got < 0) return OpenStatus::kUnreadable;
+    if (got == 0) break;
+    text->append(piece, static_cast<std::size_t>(got));
+  }
+  return OpenStatus::kOpened;
+}

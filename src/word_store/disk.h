@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "word_store/file_access.h"
@@ -56,3 +57,8 @@ class Disk {
 
 // The disk the program runs on.
 Disk& real_disk();
+
+// Reads the file at path into *text, a piece at a time, to its end or until
+// text holds max_bytes or more: kOpened then, as open_for_reading when it does
+// not open, kUnreadable when a read fails (what came before it is in *text).
+OpenStatus read_file_text(Disk& disk, const char* path, std::size_t max_bytes, std::string* text);

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "text/text_hash.h"
@@ -83,15 +82,16 @@ class EndingSignalsHeld {
   sigset_t before_;
 };
 
-// Creates a file of a name nobody can guess beside path, never through a
-// link: -1 when the folder takes none.
-int create_beside(const std::string& path, std::string& name) {
-  std::random_device random;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".new-%08x%08x", random(), random());
+// Creates a file of a name nobody can guess beside path, only where nothing
+// is and never through a link, so nothing planted under a temporary name is
+// written to: -1 when the folder takes none.
+int create_beside(const std::string& path, mode_t mode, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".new-%016llx",
+                  static_cast<unsigned long long>(unpredictable_bits()));
     name = path + suffix;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -171,18 +171,9 @@ bool replace_file(const char* path, std::string_view contents, int* error, LineB
     std::free(resolved);
   }
   const bool replacing = ::stat(target.c_str(), &found) == 0;
-  // An unpredictable name beside the target, created exclusively and never
-  // through a link, so nothing planted under a temporary name is written to.
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".new-%016llx",
-                  static_cast<unsigned long long>(unpredictable_bits()));
-    temporary = target + suffix;
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  // A file made anew is made as any other (the umask applies).
+  const int fd = create_beside(target, 0666, temporary);
   if (fd < 0) {
     *error = errno;
     return false;
@@ -296,7 +287,8 @@ LockedFile::Replaced LockedFile::replace_with(const char* path, long long keep,
   const std::string target = resolved ? resolved.get() : path;
   const EndingSignalsHeld held_signals;
   std::string temporary;
-  const int fd = create_beside(target, temporary);
+  // Only the owner reads the copy until it takes the list's own mode.
+  const int fd = create_beside(target, 0600, temporary);
   if (fd < 0) return append_synced(added) ? Replaced::kDone : Replaced::kFailed;
   bool done = true;
   char buffer[1 << 16];

@@ -3,19 +3,15 @@
 
 #include <memory>
 
+#include "text/ascii_case.h"
+#include "text/phrase_text.h"
 #include "text/utf8.h"
-#include "word_store/phrase_spaces.h"
 #include "word_store/word_list_file.h"
 
-std::string notes_key(std::string_view english) {
-  std::string key = phrase_as_typed(english);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return key;
-}
+std::string notes_key(std::string_view english) { return ascii_lower(phrase_shown(english)); }
 
 std::string notes_line(std::string_view english, std::string_view note) {
-  std::string line = phrase_as_typed(english);
+  std::string line = phrase_shown(english);
   line += '\t';
   for (char c : note) line += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
   line += '\n';
@@ -24,16 +20,9 @@ std::string notes_line(std::string_view english, std::string_view note) {
 
 WordNotes read_word_notes(Disk& disk) {
   WordNotes notes;
-  OpenStatus status;
-  long long size = 0;
-  const std::unique_ptr<ReadFile> file = disk.open_for_reading(kNotesName, &status, &size);
-  if (!file) return notes;
+  // What could be read is used, whatever stopped the reading.
   std::string text;
-  char buffer[1 << 16];
-  long long got;
-  while (static_cast<long long>(text.size()) < kMaxNotesBytes &&
-         (got = file->read(buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(got));
+  (void)read_file_text(disk, kNotesName, static_cast<std::size_t>(kMaxNotesBytes), &text);
   std::string_view rest = without_byte_order_mark(text);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
