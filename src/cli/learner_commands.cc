@@ -20,8 +20,8 @@
 #include "review/setting_values.h"
 #include "review/stats_figures.h"
 #include "text/encoding.h"
+#include "text/phrase_text.h"
 #include "text/printable.h"
-#include "word_store/phrase_spaces.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void show_mistakes_json(const Deck& deck, const std::vector<Mistake>& mistakes, 
   for (const Mistake& mistake : mistakes) {
     if (out.back() != '[') out += ',';
     const DeckWord& word = deck.words()[mistake.word];
-    out += "{\"english\":" + json_string(phrase_as_typed(word.english));
+    out += "{\"english\":" + json_string(phrase_shown(word.english));
     out += ",\"chinese\":" + json_string(word.chinese);
     out += ",\"misses\":" + std::to_string(mistake.misses);
     out += ",\"last\":" + json_string(format_utc_time(mistake.last));
@@ -93,7 +93,7 @@ void show_mistakes_json(const Deck& deck, const std::vector<Mistake>& mistakes, 
     out += ",\"confused\":";
     if (mistake.confused >= 0) {
       const DeckWord& other = deck.words()[static_cast<std::size_t>(mistake.confused)];
-      out += "{\"english\":" + json_string(phrase_as_typed(other.english));
+      out += "{\"english\":" + json_string(phrase_shown(other.english));
       out += ",\"chinese\":" + json_string(other.chinese) + "}";
     } else {
       out += "null";
@@ -181,7 +181,7 @@ int known_command(const std::vector<std::string>& args) {
   if (removed) {
     // Typed in the console's encoding, a phrase with plain spaces; the file
     // is UTF-8 and keeps the list's spelling.
-    const std::string english = phrase_as_stored(list_text_to_utf8(*removed).value_or(*removed));
+    const std::string english = phrase_stored(list_text_to_utf8(*removed).value_or(*removed));
     int count = 0;
     const std::string text = without_known_word(file.text, english, &count);
     if (count == 0) {
@@ -212,7 +212,7 @@ int known_command(const std::vector<std::string>& args) {
   line_end();
   for (const KnownWord& word : known.words) {
     say("  ");
-    say(shown_utf8(phrase_as_typed(word.english)));
+    say(shown_utf8(phrase_shown(word.english)));
     if (!word.chinese.empty()) {
       say(" ");
       say(shown_utf8(word.chinese));

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "review/word_lookup.h"
-#include "word_store/phrase_spaces.h"
+#include "text/phrase_text.h"
 
 std::vector<Mistake> find_mistakes(Disk& disk, Deck& deck, Seconds now, int days) {
   LearnerDays& learner_days = deck.days();
@@ -28,7 +28,7 @@ std::vector<Mistake> find_mistakes(Disk& disk, Deck& deck, Seconds now, int days
     mistake.typed = std::string(entry.typed);
     mistake.confused = -1;
     if (!entry.typed.empty()) {
-      const TypedMatch match = deck.lookup().match(index, phrase_as_stored(entry.typed));
+      const TypedMatch match = deck.lookup().match(index, phrase_stored(entry.typed));
       if (match.kind == TypedMatch::kOtherWord || match.kind == TypedMatch::kSameMeaning) {
         mistake.confused = static_cast<long long>(match.word);
       }

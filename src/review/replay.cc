@@ -8,7 +8,7 @@
 
 #include "review/deck.h"
 #include "review/word_lookup.h"
-#include "word_store/phrase_spaces.h"
+#include "text/phrase_text.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
     if (entry.direction != direction_) return true;
     const auto asked = static_cast<std::uint32_t>(word - words_.data());
     if (!entry.typed.empty()) {
-      const TypedMatch match = lookup().match(asked, phrase_as_stored(entry.typed));
+      const TypedMatch match = lookup().match(asked, phrase_stored(entry.typed));
       if (match.kind == TypedMatch::kOtherWord) summary.confusions.add(asked, match.word);
     }
     if (entry.time > now - kThirtyDays) {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "text/ascii_case.h"
+#include "text/phrase_text.h"
 #include "text/utf8.h"
 #include "transfer/field_text.h"
 #include "transfer/pair_rules.h"
 #include "transfer/vocabulary_line.h"
-#include "word_store/phrase_spaces.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void lower_line_start_capital(std::string& word) {
 
 std::optional<std::string> stored_english(std::string_view text, HeadCase head_case) {
   if (head_case == HeadCase::kRecord) return std::string(text);
-  if (head_case == HeadCase::kExported) return phrase_as_stored(text);
+  if (head_case == HeadCase::kExported) return phrase_stored(text);
   const std::string plain = plain_latin(text);
   std::vector<std::string> words;
   std::string word;
