@@ -76,9 +76,13 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
 }
 
 std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
+  // The table outlives the deck; a UTF-8 list is checked, never copied.
+  if (list_text_is_utf8()) {
+    if (!is_valid_utf8(list_text)) return std::nullopt;
+    return std::string_view(list_text);
+  }
   std::optional<std::string> utf8 = list_text_to_utf8(list_text);
   if (!utf8) return std::nullopt;
-  // The table outlives the deck.
   if (*utf8 == list_text) return std::string_view(list_text);
   return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
@@ -92,6 +96,9 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
        at = (at + 1) & (slots_.size() - 1)) {
     const Slot& slot = slots_[at];
     if (slot.tag != tag || slot.key_size != texts.size()) continue;
+    // The word is all but sure; its schedule is fetched while the texts are
+    // compared, rather than after.
+    __builtin_prefetch(&words_[slot.word - 1].card);
     if (std::string_view(keys_.data() + slot.key, texts.size()) == texts) {
       return &words_[slot.word - 1];
     }

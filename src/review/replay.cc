@@ -57,6 +57,8 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
     for (const Answer& given : gathered) apply(given);
     gathered.clear();
   };
+  int* day_count = nullptr;
+  Day counted_day = 0;
   const auto visit = [&](const HistoryEntry& entry) {
     // An answer dated after now (a clock set wrong) would put its word off
     // for as long and count against today's new words: it is not believed.
@@ -75,7 +77,13 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       if (only) word = &words_[*only];
     }
     if (word == nullptr && !history_words_valid(entry)) return false;
-    ++summary.answers_per_day[days_.day_of(entry.time)];
+    // Answers come a day at a time: the day's count is kept at hand.
+    const Day day = days_.day_of(entry.time);
+    if (day_count == nullptr || day != counted_day) {
+      day_count = &summary.answers_per_day[day];
+      counted_day = day;
+    }
+    ++*day_count;
     if (word == nullptr) return true;
     if (entry.direction != direction_) return true;
     const auto asked = static_cast<std::uint32_t>(word - words_.data());
@@ -102,6 +110,7 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       word.again = 0;
     }
     summary = ReplaySummary{};
+    day_count = nullptr;
     future = 0;
     gathered.clear();
     scan = scan_history(disk, history_path, visit);
