@@ -9,9 +9,17 @@
 
 namespace {
 
-// Both texts, as a pair.
-std::uint64_t hash_of(std::string_view english, std::string_view chinese) {
-  return text_hash(chinese, text_hash(english));
+// A word's texts as the deck keeps them: "english<TAB>chinese". Neither text
+// holds a tab.
+std::string_view joined_texts(std::string_view english, std::string_view chinese,
+                              std::string& storage) {
+  // A history line holds them so already: hashed and compared in place.
+  if (chinese.data() == english.data() + english.size() + 1 &&
+      english.data()[english.size()] == '\t') {
+    return std::string_view(english.data(), english.size() + 1 + chinese.size());
+  }
+  storage.assign(english).append("\t").append(chinese);
+  return storage;
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     const std::size_t key = keys_.size();
     keys_.append(word.english).append("\t").append(word.chinese);
     const std::string_view stored(keys_.data() + key, keys_.size() - key);
-    const std::uint64_t hash = hash_of(word.english, word.chinese);
+    const std::uint64_t hash = text_hash(stored);
     std::size_t at = hash & (slots_.size() - 1);
     while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
     words_.push_back(DeckWord{word.slot, stored.substr(0, word.english.size()),
@@ -68,23 +76,30 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
 }
 
 std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
+  // The table outlives the deck; a UTF-8 list is checked, never copied.
+  if (list_text_is_utf8()) {
+    if (!is_valid_utf8(list_text)) return std::nullopt;
+    return std::string_view(list_text);
+  }
   std::optional<std::string> utf8 = list_text_to_utf8(list_text);
   if (!utf8) return std::nullopt;
-  // The table outlives the deck.
   if (*utf8 == list_text) return std::string_view(list_text);
   return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
 
 DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
-  const std::uint64_t hash = hash_of(english, chinese);
+  std::string storage;
+  const std::string_view texts = joined_texts(english, chinese, storage);
+  const std::uint64_t hash = text_hash(texts);
   const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
-  const std::size_t size = english.size() + 1 + chinese.size();
   for (std::size_t at = hash & (slots_.size() - 1); slots_[at].word != 0;
        at = (at + 1) & (slots_.size() - 1)) {
     const Slot& slot = slots_[at];
-    if (slot.tag != tag || slot.key_size != size) continue;
-    const std::string_view key(keys_.data() + slot.key, size);
-    if (key.substr(0, english.size()) == english && key.substr(english.size() + 1) == chinese) {
+    if (slot.tag != tag || slot.key_size != texts.size()) continue;
+    // The word is all but sure; its schedule is fetched while the texts are
+    // compared, rather than after.
+    __builtin_prefetch(&words_[slot.word - 1].card);
+    if (std::string_view(keys_.data() + slot.key, texts.size()) == texts) {
       return &words_[slot.word - 1];
     }
   }

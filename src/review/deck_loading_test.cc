@@ -3,8 +3,10 @@
 #include "review/deck_loading.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "gtest/gtest.h"
 #include "review/clock.h"
@@ -90,6 +92,51 @@ TEST_F(DeckLoadingTest, RetentionCountsAWordsFirstAnswerOfADay) {
   EXPECT_EQ(loaded.summary.reviews_30d, 7);
   EXPECT_EQ(loaded.summary.first_answers_30d, 4);
   EXPECT_EQ(loaded.summary.remembered_30d, 2);
+}
+
+// Lines out of time order (two histories joined, a clock set back), or of
+// one second in any order, are replayed in time order: the counts and the
+// schedules are those of the lines in order.
+TEST_F(DeckLoadingTest, AnyOrderOfTheLinesGivesTheSameCountsAndSchedules) {
+  const std::string lines[] = {"2025-12-30T08:00:00Z\tbenefit\t好处\tce\t1\n",
+                               "2025-12-30T08:00:00Z\tcampus\t校园\tce\t3\n",
+                               "2025-12-30T08:02:00Z\tbenefit\t好处\tce\t3\n",
+                               "2025-12-31T03:59:00Z\tbenefit\t好处\tce\t1\n",
+                               "2025-12-31T04:00:00Z\tbenefit\t好处\tce\t3\n",
+                               "2025-12-31T04:00:00Z\tcampus\t校园\tce\t1\n"};
+  const std::string orders[] = {
+      lines[0] + lines[1] + lines[2] + lines[3] + lines[4] + lines[5],
+      lines[1] + lines[0] + lines[2] + lines[3] + lines[5] + lines[4],  // one second, any order
+      lines[5] + lines[4] + lines[3] + lines[2] + lines[1] + lines[0],
+      lines[2] + lines[0] + lines[5] + lines[1] + lines[4] + lines[3]};
+  std::optional<Card> first_benefit;
+  std::optional<Card> first_campus;
+  for (const std::string& history : orders) {
+    SCOPED_TRACE(history);
+    disk.files["word.list"] = local("0.0.1\nbenefit 好处\ncampus 校园");
+    disk.files["word.history"] = history;
+    const Loaded loaded = load(disk);
+    EXPECT_EQ(loaded.summary.reviews_30d, 6);
+    EXPECT_EQ(loaded.summary.first_answers_30d, 4);
+    EXPECT_EQ(loaded.summary.remembered_30d, 2);
+    const Card& benefit = loaded.deck->words()[0].card;
+    const Card& campus = loaded.deck->words()[1].card;
+    EXPECT_EQ(loaded.deck->words()[0].again, 2);
+    EXPECT_EQ(loaded.deck->words()[1].again, 1);
+    EXPECT_EQ(benefit.last_review, kNow - 20 * 3600);
+    EXPECT_FALSE(benefit.failed_on_last_day);
+    EXPECT_TRUE(campus.failed_on_last_day);
+    if (!first_benefit) {
+      first_benefit = benefit;
+      first_campus = campus;
+    }
+    for (const auto& [card, first] :
+         {std::pair(benefit, *first_benefit), std::pair(campus, *first_campus)}) {
+      EXPECT_EQ(card.stability, first.stability);
+      EXPECT_EQ(card.difficulty, first.difficulty);
+      EXPECT_EQ(card.due_day, first.due_day);
+    }
+  }
 }
 
 TEST_F(DeckLoadingTest, CountsWordsFirstAnsweredToday) {

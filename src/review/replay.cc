@@ -22,9 +22,9 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
   long long future = 0;
   // Answers go onto the schedules in time order; at one time, by word and
   // grade, so that any order of the same lines (a clock set back, two
-  // histories joined) gives one schedule. A history in that order already,
-  // as written, is replayed as it is read; else its answers are gathered and
-  // sorted.
+  // histories joined) gives one schedule. A history in time order already,
+  // as written, is replayed as it is read, the answers of one second held
+  // back and sorted; else its answers are gathered and sorted.
   struct Answer {
     Seconds time;
     std::uint32_t word;
@@ -35,14 +35,31 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       return grade < other.grade;
     }
   };
+  // The counts that depend on the answers before are taken as the answer is
+  // applied, so they follow the order of time whatever the order of lines.
   const auto apply = [&](const Answer& given) {
     DeckWord& word = words_[given.word];
-    if (!word.card.reviewed && days_.day_of(given.time) >= today) ++summary.new_today;
+    const Day day = days_.day_of(given.time);
+    if (!word.card.reviewed && day >= today) ++summary.new_today;
+    if (given.time > now - kThirtyDays) {
+      ++summary.reviews_30d;
+      if (!word.card.reviewed || day > word.card.last_day) {
+        ++summary.first_answers_30d;
+        if (given.grade != kAgain) ++summary.remembered_30d;
+      }
+    }
     answer(word, given.grade, given.time);
   };
-  std::optional<Answer> last;
   bool in_order = true;
+  // In order: the answers of the latest second. Else: every answer.
   std::vector<Answer> gathered;
+  const auto apply_gathered = [&] {
+    std::sort(gathered.begin(), gathered.end());
+    for (const Answer& given : gathered) apply(given);
+    gathered.clear();
+  };
+  int* day_count = nullptr;
+  Day counted_day = 0;
   const auto visit = [&](const HistoryEntry& entry) {
     // An answer dated after now (a clock set wrong) would put its word off
     // for as long and count against today's new words: it is not believed.
@@ -61,7 +78,13 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       if (only) word = &words_[*only];
     }
     if (word == nullptr && !history_words_valid(entry)) return false;
-    ++summary.answers_per_day[days_.day_of(entry.time)];
+    // Answers come a day at a time: the day's count is kept at hand.
+    const Day day = days_.day_of(entry.time);
+    if (day_count == nullptr || day != counted_day) {
+      day_count = &summary.answers_per_day[day];
+      counted_day = day;
+    }
+    ++*day_count;
     if (word == nullptr) return true;
     if (entry.direction != direction_) return true;
     const auto asked = static_cast<std::uint32_t>(word - words_.data());
@@ -69,21 +92,15 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       const TypedMatch match = lookup().match(asked, phrase_stored(entry.typed));
       if (match.kind == TypedMatch::kOtherWord) summary.confusions.add(asked, match.word);
     }
-    if (entry.time > now - kThirtyDays) {
-      ++summary.reviews_30d;
-      if (!word->card.reviewed || days_.day_of(entry.time) > word->card.last_day) {
-        ++summary.first_answers_30d;
-        if (entry.grade != kAgain) ++summary.remembered_30d;
+    const Answer given{entry.time, asked, entry.grade};
+    if (in_order && !gathered.empty() && given.time != gathered.back().time) {
+      if (given.time < gathered.back().time) {
+        in_order = false;
+      } else {
+        apply_gathered();
       }
     }
-    const Answer given{entry.time, asked, entry.grade};
-    if (in_order && last && given < *last) in_order = false;
-    last = given;
-    if (in_order) {
-      apply(given);
-    } else {
-      gathered.push_back(given);
-    }
+    gathered.push_back(given);
     return true;
   };
   HistoryScan scan = scan_history(disk, history_path, visit);
@@ -94,12 +111,12 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       word.again = 0;
     }
     summary = ReplaySummary{};
+    day_count = nullptr;
     future = 0;
     gathered.clear();
     scan = scan_history(disk, history_path, visit);
-    std::sort(gathered.begin(), gathered.end());
-    for (const Answer& given : gathered) apply(given);
   }
+  apply_gathered();
   summary.status = scan.status;
   summary.skipped = scan.damaged + future;
   return summary;
