@@ -22,6 +22,8 @@ inline constexpr GradeShares kDefaultReviewShares = {0.10, 0.05, 0.75, 0.10};
 inline constexpr double kDefaultSecondsPerAnswer = 8;
 // More answers a day than this, week after week, is no pace a learner keeps.
 inline constexpr int kMostAnswersADay = 300;
+// A plan looks this many days ahead at most: ten years, and each day simulated.
+inline constexpr Day kLongestPlan = 3650;
 
 // The learner as the history shows them.
 struct PlanLearner {
@@ -56,5 +58,5 @@ struct StudyPlan {
 // days before it for review alone. Deterministic: the same learner and days
 // give the same plan.
 StudyPlan plan_until(const PlanLearner& learner, Day today, Day until, int review_days);
-// The first date from today whose plan is keepable; none within ten years.
+// The first date from today whose plan is keepable; none within kLongestPlan days.
 std::optional<Day> earliest_keepable(const PlanLearner& learner, Day today, int review_days);
