@@ -331,6 +331,12 @@ int plan_command(const std::vector<std::string>& args) {
       say("不够留出最后");
       say_number(options.review_days);
       say("天只复习，没有学新词的日子");
+    } else if (plan.reviews_left) {
+      say("学完");
+      say_number(learner.unlearned);
+      say("个新词，每天最多复习");
+      say_number(learner.max_due);
+      say("个，到那天还有复习不完的单词");
     } else {
       say("学完");
       say_number(learner.unlearned);

@@ -38,6 +38,7 @@ struct DayCounts {
   double fresh = 0;
   double reviews = 0;
   double answers = 0;
+  double waiting = 0;  // due words left for a later day by the session's maximum
 };
 
 // The days from today to the day before until, each one averaged over runs.
@@ -75,6 +76,7 @@ std::vector<DayCounts> simulate(const PlanLearner& learner, Day today, Day until
         const std::uint32_t index = due[i][k];
         if (k >= taken) {
           if (i + 1 < horizon) due[i + 1].push_back(index);
+          counts.waiting += 1;
           continue;
         }
         counts.reviews += 1;
@@ -94,6 +96,7 @@ std::vector<DayCounts> simulate(const PlanLearner& learner, Day today, Day until
       days[i].fresh += counts.fresh / runs;
       days[i].reviews += counts.reviews / runs;
       days[i].answers += counts.answers / runs;
+      days[i].waiting += counts.waiting / runs;
     }
   }
   return days;
@@ -124,6 +127,10 @@ StudyPlan plan_with_runs(const PlanLearner& learner, Day today, Day until, int r
     if (week.new_per_day + week.reviews_per_day > kMostAnswersADay) plan.keepable = false;
     plan.weeks.push_back(week);
   }
+  // Reviews held back by the session's maximum keep the forecast within it;
+  // words still waiting on the last day are words not reviewed by the date.
+  plan.reviews_left = !days.empty() && days.back().waiting >= 1;
+  if (plan.reviews_left) plan.keepable = false;
   return plan;
 }
 

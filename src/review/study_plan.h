@@ -51,7 +51,9 @@ struct PlanWeek {
 struct StudyPlan {
   int new_per_day = 0;
   std::vector<PlanWeek> weeks;  // from today up to the day before the date
-  bool keepable = false;        // no week past kMostAnswersADay, and days to learn in
+  bool keepable = false;        // no week past kMostAnswersADay, and days to learn in,
+                                // and no due word left waiting on the last day
+  bool reviews_left = false;    // due words left waiting on the last day
 };
 
 // The plan for learning every unlearned word by until, the last review_days

@@ -39,7 +39,7 @@ TZ=Asia/Shanghai
 <records 1-700>
 -- stdout
 到2026-02-17学完700个新词，每天新词加复习要超过300个，很难坚持
-最早可以定在2026-02-19：quillbee plan --until 2026-02-19 --review-days 0
+最早可以定在2026-02-20：quillbee plan --until 2026-02-20 --review-days 0
 
 == a date within the days kept for review leaves no day for new words
 -- run
@@ -140,3 +140,16 @@ new=5
 无法写入word.settings（没有权限），每天的新词数没有改
 -- status
 1
+
+== a pace whose reviews pile up past the session's maximum of 200 a day is not offered: words would be left unreviewed on the day
+-- run
+quillbee plan --until 2026-03-30 --review-days 0
+-- env
+QUILLBEE_NOW=2026-02-15T12:00:00Z
+TZ=Asia/Shanghai
+-- file word.list
+0.0.1
+<records 1-3000>
+-- stdout
+到2026-03-30学完3000个新词，每天最多复习200个，到那天还有复习不完的单词
+最早可以定在2026-04-24：quillbee plan --until 2026-04-24 --review-days 0
