@@ -18,6 +18,7 @@
 #include "review/mistakes.h"
 #include "review/plan_history.h"
 #include "review/setting_values.h"
+#include "review/settings.h"
 #include "review/stats_figures.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"
@@ -224,9 +225,11 @@ int known_command(const std::vector<std::string>& args) {
 
 namespace {
 
+constexpr int kDefaultReviewDays = 14;
+
 struct PlanOptions {
   std::optional<Day> until;
-  int review_days = 14;
+  int review_days = kDefaultReviewDays;
   bool apply = false;
 };
 
@@ -318,6 +321,7 @@ int plan_command(const std::vector<std::string>& args) {
   }
   const Day today = deck->days().day_of(*now);
   if (*options.until <= today) return usage_error("--until的日期应在今天之后");
+  if (*options.until - today > kLongestPlan) return usage_error("--until的日期应在十年之内");
   PlanLearner learner = plan_learner(disk, *deck, kept.retention.value_or(kDefaultRetention));
   learner.max_due = kept.max_due.value_or(kDefaultMaxDue);
   const StudyPlan plan = plan_until(learner, today, *options.until, options.review_days);
@@ -328,6 +332,12 @@ int plan_command(const std::vector<std::string>& args) {
       say("不够留出最后");
       say_number(options.review_days);
       say("天只复习，没有学新词的日子");
+    } else if (plan.reviews_left) {
+      say("学完");
+      say_number(learner.unlearned);
+      say("个新词，每天最多复习");
+      say_number(learner.max_due);
+      say("个，到那天还有复习不完的单词");
     } else {
       say("学完");
       say_number(learner.unlearned);
@@ -342,6 +352,11 @@ int plan_command(const std::vector<std::string>& args) {
       say(day_date(*earliest));
       say("：quillbee plan --until ");
       say(day_date(*earliest));
+      // The command offered plans for the same days kept for review.
+      if (options.review_days != kDefaultReviewDays) {
+        say(" --review-days ");
+        say_number(options.review_days);
+      }
     } else {
       say("十年内都没有能坚持的进度");
     }
@@ -352,7 +367,13 @@ int plan_command(const std::vector<std::string>& args) {
   if (options.apply) {
     ReviewSettings given;
     given.new_limit = plan.new_per_day;
-    if (const int status = status_of(keep_settings(disk, given))) return status;
+    std::string reason;
+    if (!update_settings_file(disk, given, &reason)) {
+      print_err("无法写入" + std::string(kSettingsName) + "（" + reason +
+                "），每天的新词数没有改\n");
+      finish_output();
+      return 1;
+    }
     say("已把每天的新词数设为");
     say_number(plan.new_per_day);
     say("（word.settings）");

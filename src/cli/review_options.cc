@@ -76,8 +76,9 @@ bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& opt
 bool parse_mistakes_options(const std::vector<std::string>& args, MistakesOptions& options) {
   const auto days = [&options](const std::string& value) -> std::string {
     int parsed = 0;
+    // 0 is a count but no span of days: one message for every value refused.
     ValueProblem problem = parse_count_value(value, parsed);
-    if (problem.empty() && parsed == 0) problem = "应是大于0的整数";
+    if (!problem.empty() || parsed == 0) problem = "应是大于0的整数";
     if (problem.empty()) options.days = parsed;
     return problem;
   };

@@ -9,7 +9,6 @@ namespace {
 // Runs averaged for a plan shown; the search for a date takes fewer.
 constexpr int kPlanRuns = 8;
 constexpr int kSearchRuns = 2;
-constexpr Day kLongestSearch = 3650;
 
 // A small fast generator (splitmix64): the plan must not vary between runs
 // of the program, so every run's seed is fixed.
@@ -39,6 +38,7 @@ struct DayCounts {
   double fresh = 0;
   double reviews = 0;
   double answers = 0;
+  double waiting = 0;  // due words left for a later day by the session's maximum
 };
 
 // The days from today to the day before until, each one averaged over runs.
@@ -76,6 +76,7 @@ std::vector<DayCounts> simulate(const PlanLearner& learner, Day today, Day until
         const std::uint32_t index = due[i][k];
         if (k >= taken) {
           if (i + 1 < horizon) due[i + 1].push_back(index);
+          counts.waiting += 1;
           continue;
         }
         counts.reviews += 1;
@@ -95,6 +96,7 @@ std::vector<DayCounts> simulate(const PlanLearner& learner, Day today, Day until
       days[i].fresh += counts.fresh / runs;
       days[i].reviews += counts.reviews / runs;
       days[i].answers += counts.answers / runs;
+      days[i].waiting += counts.waiting / runs;
     }
   }
   return days;
@@ -125,6 +127,10 @@ StudyPlan plan_with_runs(const PlanLearner& learner, Day today, Day until, int r
     if (week.new_per_day + week.reviews_per_day > kMostAnswersADay) plan.keepable = false;
     plan.weeks.push_back(week);
   }
+  // Reviews held back by the session's maximum keep the forecast within it;
+  // words still waiting on the last day are words not reviewed by the date.
+  plan.reviews_left = !days.empty() && days.back().waiting >= 1;
+  if (plan.reviews_left) plan.keepable = false;
   return plan;
 }
 
@@ -138,12 +144,15 @@ std::optional<Day> earliest_keepable(const PlanLearner& learner, Day today, int 
   const auto keepable = [&](Day until) {
     return plan_with_runs(learner, today, until, review_days, kSearchRuns).keepable;
   };
-  // A later date only spreads the same words thinner; doubling, then halving.
+  // A later date only spreads the same words thinner; doubling, then halving,
+  // among the days after the review days and within kLongestPlan.
+  const Day reach = kLongestPlan - review_days;
+  if (reach < 1) return std::nullopt;
   Day step = 1;
-  while (step < kLongestSearch && !keepable(today + review_days + step)) step *= 2;
-  if (!keepable(today + review_days + std::min(step, kLongestSearch))) return std::nullopt;
+  while (step < reach && !keepable(today + review_days + step)) step *= 2;
+  if (!keepable(today + review_days + std::min(step, reach))) return std::nullopt;
   Day low = step / 2;  // not keepable (or none tried)
-  Day high = std::min(step, kLongestSearch);
+  Day high = std::min(step, reach);
   while (high - low > 1) {
     const Day middle = (low + high) / 2;
     (keepable(today + review_days + middle) ? high : low) = middle;

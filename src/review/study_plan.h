@@ -22,6 +22,8 @@ inline constexpr GradeShares kDefaultReviewShares = {0.10, 0.05, 0.75, 0.10};
 inline constexpr double kDefaultSecondsPerAnswer = 8;
 // More answers a day than this, week after week, is no pace a learner keeps.
 inline constexpr int kMostAnswersADay = 300;
+// A plan looks this many days ahead at most: ten years, and each day simulated.
+inline constexpr Day kLongestPlan = 3650;
 
 // The learner as the history shows them.
 struct PlanLearner {
@@ -49,12 +51,14 @@ struct PlanWeek {
 struct StudyPlan {
   int new_per_day = 0;
   std::vector<PlanWeek> weeks;  // from today up to the day before the date
-  bool keepable = false;        // no week past kMostAnswersADay, and days to learn in
+  bool keepable = false;        // no week past kMostAnswersADay, and days to learn in,
+                                // and no due word left waiting on the last day
+  bool reviews_left = false;    // due words left waiting on the last day
 };
 
 // The plan for learning every unlearned word by until, the last review_days
 // days before it for review alone. Deterministic: the same learner and days
 // give the same plan.
 StudyPlan plan_until(const PlanLearner& learner, Day today, Day until, int review_days);
-// The first date from today whose plan is keepable; none within ten years.
+// The first date from today whose plan is keepable; none within kLongestPlan days.
 std::optional<Day> earliest_keepable(const PlanLearner& learner, Day today, int review_days);

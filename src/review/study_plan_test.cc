@@ -128,4 +128,21 @@ TEST(StudyPlanTest, ABacklogWaitsForTheNextDays) {
   EXPECT_LT(plan.weeks[3].reviews_per_day, 100);
 }
 
+TEST(StudyPlanTest, ABacklogNotClearedByTheDateIsNotKeepable) {
+  PlanLearner learner;
+  const Scheduler scheduler(learner.retention);
+  // 2000 words all due long ago: 5 days of 200 leave half of them waiting.
+  for (int i = 0; i < 2000; ++i) {
+    learner.learned.push_back(
+        scheduler.answer(Card(), kGood, (kToday - 100) * kDaySeconds, kToday - 100));
+  }
+  const StudyPlan plan = plan_until(learner, kToday, kToday + 5, 0);
+  EXPECT_FALSE(plan.keepable);
+  EXPECT_TRUE(plan.reviews_left);
+  const std::optional<Day> earliest = earliest_keepable(learner, kToday, 0);
+  ASSERT_TRUE(earliest.has_value());
+  EXPECT_GE(*earliest, kToday + 10);
+  EXPECT_FALSE(plan_until(learner, kToday, *earliest, 0).reviews_left);
+}
+
 }  // namespace

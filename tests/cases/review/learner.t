@@ -84,6 +84,20 @@ quillbee: 选项“--days”的值应是大于0的整数：0；运行“quillbee
 -- status
 2
 
+== --days that is no whole number, or negative, or too large, is refused with the same words as 0
+-- each run
+quillbee mistakes --days -3
+quillbee mistakes --days 1.5
+quillbee mistakes --days 99999999999
+-- file word.list
+@learner list
+-- each stderr
+quillbee: 选项“--days”的值应是大于0的整数：-3；运行“quillbee --help”查看用法
+quillbee: 选项“--days”的值应是大于0的整数：1.5；运行“quillbee --help”查看用法
+quillbee: 选项“--days”的值应是大于0的整数：99999999999；运行“quillbee --help”查看用法
+-- status
+2
+
 == review --mistakes asks just those words in that order, in the direction asked; ! marks one known, ungraded
 -- run
 quillbee review --mistakes --direction ec
