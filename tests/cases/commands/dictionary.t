@@ -54,6 +54,16 @@ quillbee lookup abandn zzzz banke
 -- status
 1
 
+== control characters in a looked-up word are shown as ?
+-- when: dictionary text shown
+-- run
+quillbee lookup 'ab<x1b>]0;t<x07>n' 'RAN<x1b>[2J'
+-- stdout
+词典中没有“ab?]0;t?n”
+词典中没有“RAN?[2J”
+-- status
+1
+
 == lookup --add adds the head word with its stored meaning, not a word already listed
 -- when: dictionary text shown
 -- file word.list
