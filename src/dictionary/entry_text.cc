@@ -11,13 +11,33 @@ std::size_t part_of_speech_end(std::string_view line) {
   return at + 1;
 }
 
+// The length of the field label ("[医]") a meaning starts with, spaces after
+// it included; 0 when it starts with none or is nothing else.
+std::size_t field_label_length(std::string_view meaning) {
+  if (meaning.empty() || meaning[0] != '[') return 0;
+  const std::size_t close = meaning.find(']');
+  if (close == std::string_view::npos || meaning.find_first_of("[,;", 1) < close) return 0;
+  const std::size_t rest = meaning.find_first_not_of(' ', close + 1);
+  if (rest == std::string_view::npos || meaning[rest] == ',' || meaning[rest] == ';' ||
+      meaning.compare(rest, 3, "；") == 0 || meaning.compare(rest, 3, "，") == 0) {
+    return 0;
+  }
+  return rest;
+}
+
 // The line's first three meanings: split at top-level commas and semicolons
-// (ASCII or full width), never inside brackets.
+// (ASCII or full width), never inside brackets; a learner's prompt has no
+// field labels.
 std::string first_meanings(std::string_view text, int count) {
   std::string out;
   int depth = 0;
   int taken = 1;
+  bool meaning_starts = true;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (meaning_starts && text[i] != ' ') {
+      meaning_starts = false;
+      i += field_label_length(text.substr(i));
+    }
     const char c = text[i];
     if (c == '(' || c == '[' || c == '<') ++depth;
     if ((c == ')' || c == ']' || c == '>') && depth > 0) --depth;
@@ -27,6 +47,7 @@ std::string first_meanings(std::string_view text, int count) {
       if (++taken > count) break;
       out += ',';
       if (wide_semicolon || wide_comma) i += 2;
+      meaning_starts = true;
       continue;
     }
     if (c == ' ' || c == '\t') continue;
