@@ -186,6 +186,22 @@ quillbee: 没有名为“cet5”的词汇书（可用：zk gk cet4 cet6 ky toefl
 -- status
 2
 
+== --first takes a count of one or more
+-- run
+quillbee import --book cet6 --first 0
+-- stderr
+quillbee: 选项“--first”的值应是大于0的整数：0；运行“quillbee --help”查看用法
+-- status
+2
+
+== --first takes no count below one or with more than digits
+-- run
+quillbee import --book cet6 --first=-3x
+-- stderr
+quillbee: 选项“--first”的值应是大于0的整数：-3x；运行“quillbee --help”查看用法
+-- status
+2
+
 == a missing dictionary file: the commands that need it say so in one line, status 1
 -- env
 QUILLBEE_DICTIONARY=none.txt
