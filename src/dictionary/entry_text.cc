@@ -41,8 +41,9 @@ std::string first_meanings(std::string_view text, int count) {
     const char c = text[i];
     if (c == '(' || c == '[' || c == '<') ++depth;
     if ((c == ')' || c == ']' || c == '>') && depth > 0) --depth;
-    const bool wide_semicolon = text.compare(i, 3, "；") == 0;
-    const bool wide_comma = text.compare(i, 3, "，") == 0;
+    // Both full-width marks start with the byte 0xef: most bytes are spared the compares.
+    const bool wide_semicolon = c == '\xef' && text.compare(i, 3, "；") == 0;
+    const bool wide_comma = c == '\xef' && text.compare(i, 3, "，") == 0;
     if (depth == 0 && (c == ',' || c == ';' || wide_semicolon || wide_comma)) {
       if (++taken > count) break;
       out += ',';
