@@ -37,7 +37,7 @@ TEST(Dictionary, FindsEveryWordOfTheFileAndNoOther) {
   std::vector<std::string> words;
   ASSERT_TRUE(dictionary->each_entry(
       [&words](const DictionaryLine& entry) { words.emplace_back(entry.word); }));
-  ASSERT_EQ(words.size(), 31u);
+  ASSERT_EQ(words.size(), 32u);
   for (const std::string& word : words) {
     DictionaryFind found;
     ASSERT_TRUE(dictionary->find(word, found));
