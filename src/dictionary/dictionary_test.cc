@@ -78,6 +78,11 @@ TEST(Dictionary, StoredMeaningTakesTwoPartsOfSpeechAndThreeMeaningsEach) {
   // A field label before a meaning is left out; brackets that are part of it stay.
   entry.lines = {"n. [律] 判决,宣判,[计]句子,[美]兵", "v. [美]；宣判", "a. [医]脱水的"};
   EXPECT_EQ(stored_meaning(entry), "n.判决,宣判,句子；v.[美],宣判");
+  // Only field-label lines ("funding", "rainforest"): the first, its label left out.
+  entry.lines = {"[经] 债务转期", "[计] 基金"};
+  EXPECT_EQ(stored_meaning(entry), "债务转期");
+  entry.lines = {"[医]"};
+  EXPECT_EQ(stored_meaning(entry), "[医]");
   entry.lines = {"[计] 累加器", "n. 瓶子[玻璃的]"};
   EXPECT_EQ(stored_meaning(entry), "n.瓶子[玻璃的]");
 }

@@ -78,7 +78,9 @@ std::string stored_meaning(const DictionaryEntry& entry) {
   for (const std::string& line : entry.lines) {
     if (!line.empty() && line[0] != '[') return first_meanings(line, 3);
   }
-  return "";
+  // Only field-label lines ("[经] 债务转期"): the first, its label left out,
+  // as a word is never stored without a meaning.
+  return entry.lines.empty() ? "" : first_meanings(entry.lines.front(), 3);
 }
 
 const std::vector<ExamBook>& exam_books() {
