@@ -15,8 +15,8 @@
 #include "text/printable.h"
 #include "text/utf8.h"
 #include "transfer/column_sense.h"
-#include "transfer/entry_lines.h"
 #include "transfer/dictionary_meanings.h"
+#include "transfer/entry_lines.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_progress.h"
@@ -308,7 +308,6 @@ class Import {
     return take_pair(prepared.line, pair);
   }
 
-
   // A spreadsheet's title or unit row: one cell, a heading ("Unit 2", "第 2 页").
   bool is_heading_row(const std::vector<std::string>& fields) const {
     if (survey_.kind != ImportKind::kTable) return false;
@@ -356,6 +355,12 @@ class Import {
     Pair pair;
     pair.english = english;
     pair.meaning = meaning;
+    // The dictionary may be any file QUILLBEE_DICTIONARY names: a word.list
+    // record never has an empty meaning or a control character.
+    if (meaning.empty()) pair.refusal = Refusal::kNoMeaning;
+    if (holds_control_character(english) || holds_control_character(meaning)) {
+      pair.refusal = Refusal::kControlCharacter;
+    }
     marked_ = true;
     return take_pair(line, pair);
   }
@@ -529,8 +534,8 @@ class Import {
     return going;
   }
 
-  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the batch
-  // is its place among the held entries.
+  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the
+  // batch is its place among the held entries.
   void keep_notes() {
     std::string lines;
     const std::vector<WordListBatch::Fate>& fates = batch_.fates();

@@ -242,6 +242,29 @@ quillbee lookup abandon
 -- status
 1
 
+== a damaged dictionary's word with a control character or no meaning is refused, never written to word.list
+-- file word.list
+0.0.1
+-- env
+QUILLBEE_DICTIONARY=odd.txt
+-- file odd.txt utf-8 lf
+quillbee-dictionary 1 0000003 0000000099
+zap<tab><tab><tab>n. 清<x1b>[2J屏<tab>6<tab>5
+zip<tab><tab><tab><tab>6<tab>6
+zoo<tab><tab><tab>n. 动物园<tab>6<tab>7
+-- run
+quillbee import --book cet6
+-- stdout
+第1行：含有控制字符
+第2行：缺少中文意思
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+zoo n.动物园 (no-eol)
+
 == a bare word list with the dictionary cut short: the words are refused as before, and why
 -- file word.list
 0.0.1
