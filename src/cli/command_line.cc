@@ -3,10 +3,10 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
-#include <new>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "cli/dictionary_commands.h"
