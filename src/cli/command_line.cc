@@ -3,10 +3,10 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
-#include <new>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "cli/dictionary_commands.h"
@@ -72,7 +72,7 @@ int import_command(const std::vector<std::string>& args) {
   const auto take_first = [&first](const std::string& value) -> std::string {
     char* end = nullptr;
     first = std::strtol(value.c_str(), &end, 10);
-    return value.empty() || *end != '\0' || first <= 0 ? "正整数" : "";
+    return value.empty() || *end != '\0' || first <= 0 ? "应是大于0的整数" : "";
   };
   if (!parse_arguments(
           args,

@@ -19,6 +19,7 @@
 #include "review/deck_loading.h"
 #include "review/settings.h"
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "text/text_hash.h"
 #include "text/utf8.h"
 #include "transfer/transfer.h"
@@ -28,13 +29,14 @@
 namespace {
 
 // The dictionary's UTF-8 in the program's own encoding, a character it lacks
-// (the IPA in GBK) as '?', never bytes of another encoding.
+// (the IPA in GBK) as '?', never bytes of another encoding nor a control
+// character (the file may be any file QUILLBEE_DICTIONARY names).
 std::string own_text(std::string_view utf8) {
   std::string text;
   for (std::string_view character : utf8_characters(utf8)) {
     text += utf8_to_list_text(character).value_or("?");
   }
-  return text;
+  return printable(text);
 }
 
 std::unique_ptr<Dictionary> dictionary_or_say() {
@@ -125,7 +127,7 @@ int lookup_command(const std::vector<std::string>& args) {
     std::vector<DictionaryEntry> shown = found.entries;
     std::string heads;
     for (const Inflection& inflection : found.inflections) {
-      heads += typed + " 是 " + own_text(inflection.head) + " 的" +
+      heads += printable(typed) + " 是 " + own_text(inflection.head) + " 的" +
                inflection_names(inflection.kinds) + "\n";
       if (!found.entries.empty()) continue;
       DictionaryFind head;
@@ -133,7 +135,7 @@ int lookup_command(const std::vector<std::string>& args) {
       for (DictionaryEntry& entry : head.entries) shown.push_back(std::move(entry));
     }
     if (shown.empty()) {
-      std::string line = "词典中没有“" + typed + "”";
+      std::string line = "词典中没有“" + printable(typed) + "”";
       const std::vector<std::string> close = close_spellings(*dictionary, typed, 5);
       for (std::size_t i = 0; i < close.size(); ++i) {
         line += (i == 0 ? "，你要找的是不是：" : "、") + own_text(close[i]);

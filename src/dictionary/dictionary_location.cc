@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dictionary/executable_folder.h"
+#include "text/printable.h"
 
 std::vector<std::string> dictionary_candidates(const char* variable,
                                                const std::string& executable_folder) {
@@ -28,6 +29,6 @@ std::unique_ptr<Dictionary> open_dictionary(Disk& disk, Dictionary::Status* stat
 }
 
 std::string dictionary_problem(Dictionary::Status status, const std::string& path) {
-  if (status == Dictionary::Status::kMissing) return "找不到词典文件" + path + "\n";
-  return "词典文件" + path + "已损坏，请重新安装Quillbee\n";
+  if (status == Dictionary::Status::kMissing) return "找不到词典文件" + printable(path) + "\n";
+  return "词典文件" + printable(path) + "已损坏，请重新安装Quillbee\n";
 }

@@ -37,7 +37,7 @@ TEST(Dictionary, FindsEveryWordOfTheFileAndNoOther) {
   std::vector<std::string> words;
   ASSERT_TRUE(dictionary->each_entry(
       [&words](const DictionaryLine& entry) { words.emplace_back(entry.word); }));
-  ASSERT_EQ(words.size(), 31u);
+  ASSERT_EQ(words.size(), 32u);
   for (const std::string& word : words) {
     DictionaryFind found;
     ASSERT_TRUE(dictionary->find(word, found));
@@ -75,6 +75,16 @@ TEST(Dictionary, StoredMeaningTakesTwoPartsOfSpeechAndThreeMeaningsEach) {
   EXPECT_EQ(stored_meaning(entry), "n.腹部(人,动物),肚子,下腹");
   entry.lines = {"第一个字母 A; 一个; 第一的; 第四"};
   EXPECT_EQ(stored_meaning(entry), "第一个字母A,一个,第一的");
+  // A field label before a meaning is left out; brackets that are part of it stay.
+  entry.lines = {"n. [律] 判决,宣判,[计]句子,[美]兵", "v. [美]；宣判", "a. [医]脱水的"};
+  EXPECT_EQ(stored_meaning(entry), "n.判决,宣判,句子；v.[美],宣判");
+  // Only field-label lines ("funding", "rainforest"): the first, its label left out.
+  entry.lines = {"[经] 债务转期", "[计] 基金"};
+  EXPECT_EQ(stored_meaning(entry), "债务转期");
+  entry.lines = {"[医]"};
+  EXPECT_EQ(stored_meaning(entry), "[医]");
+  entry.lines = {"[计] 累加器", "n. 瓶子[玻璃的]"};
+  EXPECT_EQ(stored_meaning(entry), "n.瓶子[玻璃的]");
 }
 
 TEST(Dictionary, AFileOfAnotherSizeOrShapeIsDamaged) {

@@ -11,22 +11,44 @@ std::size_t part_of_speech_end(std::string_view line) {
   return at + 1;
 }
 
+// The length of the field label ("[医]") a meaning starts with, spaces after
+// it included; 0 when it starts with none or is nothing else.
+std::size_t field_label_length(std::string_view meaning) {
+  if (meaning.empty() || meaning[0] != '[') return 0;
+  const std::size_t close = meaning.find(']');
+  if (close == std::string_view::npos || meaning.find_first_of("[,;", 1) < close) return 0;
+  const std::size_t rest = meaning.find_first_not_of(' ', close + 1);
+  if (rest == std::string_view::npos || meaning[rest] == ',' || meaning[rest] == ';' ||
+      meaning.compare(rest, 3, "；") == 0 || meaning.compare(rest, 3, "，") == 0) {
+    return 0;
+  }
+  return rest;
+}
+
 // The line's first three meanings: split at top-level commas and semicolons
-// (ASCII or full width), never inside brackets.
+// (ASCII or full width), never inside brackets; a learner's prompt has no
+// field labels.
 std::string first_meanings(std::string_view text, int count) {
   std::string out;
   int depth = 0;
   int taken = 1;
+  bool meaning_starts = true;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (meaning_starts && text[i] != ' ') {
+      meaning_starts = false;
+      i += field_label_length(text.substr(i));
+    }
     const char c = text[i];
     if (c == '(' || c == '[' || c == '<') ++depth;
     if ((c == ')' || c == ']' || c == '>') && depth > 0) --depth;
-    const bool wide_semicolon = text.compare(i, 3, "；") == 0;
-    const bool wide_comma = text.compare(i, 3, "，") == 0;
+    // Both full-width marks start with the byte 0xef: most bytes are spared the compares.
+    const bool wide_semicolon = c == '\xef' && text.compare(i, 3, "；") == 0;
+    const bool wide_comma = c == '\xef' && text.compare(i, 3, "，") == 0;
     if (depth == 0 && (c == ',' || c == ';' || wide_semicolon || wide_comma)) {
       if (++taken > count) break;
       out += ',';
       if (wide_semicolon || wide_comma) i += 2;
+      meaning_starts = true;
       continue;
     }
     if (c == ' ' || c == '\t') continue;
@@ -56,7 +78,9 @@ std::string stored_meaning(const DictionaryEntry& entry) {
   for (const std::string& line : entry.lines) {
     if (!line.empty() && line[0] != '[') return first_meanings(line, 3);
   }
-  return "";
+  // Only field-label lines ("[经] 债务转期"): the first, its label left out,
+  // as a word is never stored without a meaning.
+  return entry.lines.empty() ? "" : first_meanings(entry.lines.front(), 3);
 }
 
 const std::vector<ExamBook>& exam_books() {

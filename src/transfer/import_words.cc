@@ -360,6 +360,12 @@ class Import {
     Pair pair;
     pair.english = english;
     pair.meaning = meaning;
+    // The dictionary may be any file QUILLBEE_DICTIONARY names: a word.list
+    // record never has an empty meaning or a control character.
+    if (meaning.empty()) pair.refusal = Refusal::kNoMeaning;
+    if (holds_control_character(english) || holds_control_character(meaning)) {
+      pair.refusal = Refusal::kControlCharacter;
+    }
     marked_ = true;
     return take_pair(line, pair);
   }

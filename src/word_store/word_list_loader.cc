@@ -4,8 +4,11 @@
 #include "text/printable.h"
 #include "text/tokenizer.h"
 #include "word_store/word_list_file.h"
+#include "word_store/word_table.h"
 
 ListLoad load_word_list(Disk& disk) {
+  // The table holds the list as read now, not added to an earlier read.
+  clear_table();
   ListLoad load{ListState::kLoaded, "", 0};
   WordListSource source;
   switch (source.open(disk)) {

@@ -9,6 +9,7 @@
 #include "text/tokenizer.h"
 #include "word_store/memory_disk.h"
 #include "word_store/word_list_file.h"
+#include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
 namespace {
@@ -110,6 +111,19 @@ TEST(WordListReaderTest, AWordPastTheLimitMeansTheListIsDamaged) {
   const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(longest + "b");
   std::string version;
   EXPECT_EQ(WordListReader(*in, -1).read_version(version), ReadStatus::kDamaged);
+}
+
+// import --book and lookup --add read the list, then the import reads it
+// again: a second load holding every word twice took a list of 5,000 words
+// for a full one.
+TEST(WordListReaderTest, ALoadReplacesTheWordsOfTheLastOne) {
+  clear_table();
+  MemoryDisk disk;
+  disk.files["word.list"] = "0.0.1\n\napple 苹果\nbook 书";
+  ASSERT_EQ(load_word_list(disk).state, ListState::kLoaded);
+  ASSERT_EQ(load_word_list(disk).state, ListState::kLoaded);
+  EXPECT_EQ(k, 2);
+  clear_table();
 }
 
 }  // namespace

@@ -16,6 +16,17 @@ abandon /əˈbændən/
 -- status
 0
 
+== ECDICT's stand-ins for stress, a full stop or comma before a syllable, are shown as IPA's ˌ and ˈ
+-- when: dictionary text shown
+-- run
+quillbee lookup escapade
+-- stdout
+escapade /ˌeskəˈpeid/
+  n. 越轨行为
+  不在word.list中
+-- status
+0
+
 == an inflected form shows the head word it comes from; a word of the list says so
 -- when: dictionary text shown
 -- file word.list
@@ -51,6 +62,16 @@ quillbee lookup abandn zzzz banke
 词典中没有“abandn”，你要找的是不是：abandon
 词典中没有“zzzz”
 词典中没有“banke”，你要找的是不是：bank、banker、take
+-- status
+1
+
+== control characters in a looked-up word are shown as ?
+-- when: dictionary text shown
+-- run
+quillbee lookup 'ab<x1b>]0;t<x07>n' 'RAN<x1b>[2J'
+-- stdout
+词典中没有“ab?]0;t?n”
+词典中没有“RAN?[2J”
 -- status
 1
 
@@ -176,6 +197,22 @@ quillbee: 没有名为“cet5”的词汇书（可用：zk gk cet4 cet6 ky toefl
 -- status
 2
 
+== --first takes a count of one or more
+-- run
+quillbee import --book cet6 --first 0
+-- stderr
+quillbee: 选项“--first”的值应是大于0的整数：0；运行“quillbee --help”查看用法
+-- status
+2
+
+== --first takes no count below one or with more than digits
+-- run
+quillbee import --book cet6 --first=-3x
+-- stderr
+quillbee: 选项“--first”的值应是大于0的整数：-3x；运行“quillbee --help”查看用法
+-- status
+2
+
 == a missing dictionary file: the commands that need it say so in one line, status 1
 -- env
 QUILLBEE_DICTIONARY=none.txt
@@ -204,6 +241,29 @@ quillbee lookup abandon
 词典文件cut.txt已损坏，请重新安装Quillbee
 -- status
 1
+
+== a damaged dictionary's word with a control character or no meaning is refused, never written to word.list
+-- file word.list
+0.0.1
+-- env
+QUILLBEE_DICTIONARY=odd.txt
+-- file odd.txt utf-8 lf
+quillbee-dictionary 1 0000003 0000000099
+zap<tab><tab><tab>n. 清<x1b>[2J屏<tab>6<tab>5
+zip<tab><tab><tab><tab>6<tab>6
+zoo<tab><tab><tab>n. 动物园<tab>6<tab>7
+-- run
+quillbee import --book cet6
+-- stdout
+第1行：含有控制字符
+第2行：缺少中文意思
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝2行
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+zoo n.动物园 (no-eol)
 
 == a bare word list with the dictionary cut short: the words are refused as before, and why
 -- file word.list
