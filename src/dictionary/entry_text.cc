@@ -12,7 +12,8 @@ std::size_t part_of_speech_end(std::string_view line) {
 }
 
 // The line's first three meanings: split at top-level commas and semicolons
-// (ASCII or full width), never inside brackets.
+// (ASCII or full width), never inside brackets. The dictionary's text is UTF-8
+// on every system, so the full-width marks are written as UTF-8 (u8).
 std::string first_meanings(std::string_view text, int count) {
   std::string out;
   int depth = 0;
@@ -21,8 +22,8 @@ std::string first_meanings(std::string_view text, int count) {
     const char c = text[i];
     if (c == '(' || c == '[' || c == '<') ++depth;
     if ((c == ')' || c == ']' || c == '>') && depth > 0) --depth;
-    const bool wide_semicolon = text.compare(i, 3, "；") == 0;
-    const bool wide_comma = text.compare(i, 3, "，") == 0;
+    const bool wide_semicolon = text.compare(i, 3, u8"；") == 0;
+    const bool wide_comma = text.compare(i, 3, u8"，") == 0;
     if (depth == 0 && (c == ',' || c == ';' || wide_semicolon || wide_comma)) {
       if (++taken > count) break;
       out += ',';
@@ -46,7 +47,7 @@ std::string stored_meaning(const DictionaryEntry& entry) {
     if (end == 0) continue;
     const std::string meanings = first_meanings(std::string_view(line).substr(end + 1), 3);
     if (meanings.empty()) continue;
-    if (!meaning.empty()) meaning += "；";
+    if (!meaning.empty()) meaning += u8"；";
     meaning += line.substr(0, end) + meanings;
     if (++parts == 2) break;
   }
