@@ -4,7 +4,6 @@
 # and a dictionary missing or cut short.
 
 == lookup shows the IPA, each part of speech with its meanings and the exam books
--- when: dictionary text shown
 -- run
 quillbee lookup abandon
 -- stdout
@@ -17,7 +16,6 @@ abandon /əˈbændən/
 0
 
 == an inflected form shows the head word it comes from; a word of the list says so
--- when: dictionary text shown
 -- file word.list
 0.0.1
 <blank>
@@ -44,7 +42,6 @@ Abandoned 是 abandon 的过去式/过去分词
 0
 
 == a word not in the dictionary: one line with close spellings, status 1
--- when: dictionary text shown
 -- run
 quillbee lookup abandn zzzz banke
 -- stdout
@@ -55,7 +52,6 @@ quillbee lookup abandn zzzz banke
 1
 
 == lookup --add adds the head word with its stored meaning, not a word already listed
--- when: dictionary text shown
 -- file word.list
 0.0.1
 <blank>
