@@ -10,6 +10,7 @@
 #include "dictionary/close_spellings.h"
 #include "dictionary/dictionary_location.h"
 #include "dictionary/entry_text.h"
+#include "text/encoding.h"
 #include "word_store/memory_disk.h"
 
 namespace {
@@ -60,11 +61,13 @@ TEST(Dictionary, ReadsAnEntryAndTheHeadWordOfAForm) {
   ASSERT_EQ(found.entries.size(), 1u);
   EXPECT_EQ(found.entries[0].word, "China");
   EXPECT_EQ(found.entries[0].ipa, "ˈtʃainə");
-  EXPECT_EQ(book_names(found.entries[0].books), "中考 高考");
+  // The books' and the forms' names are the program's own text (GBK on Windows).
+  EXPECT_EQ(book_names(found.entries[0].books), utf8_to_list_text("中考 高考").value_or("?"));
   ASSERT_TRUE(dictionary->find("abandoned", found));
   ASSERT_EQ(found.inflections.size(), 1u);
   EXPECT_EQ(found.inflections[0].head, "abandon");
-  EXPECT_EQ(inflection_names(found.inflections[0].kinds), "过去式/过去分词");
+  EXPECT_EQ(inflection_names(found.inflections[0].kinds),
+            utf8_to_list_text("过去式/过去分词").value_or("?"));
 }
 
 TEST(Dictionary, StoredMeaningTakesTwoPartsOfSpeechAndThreeMeaningsEach) {

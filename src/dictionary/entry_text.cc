@@ -19,7 +19,7 @@ std::size_t field_label_length(std::string_view meaning) {
   if (close == std::string_view::npos || meaning.find_first_of("[,;", 1) < close) return 0;
   const std::size_t rest = meaning.find_first_not_of(' ', close + 1);
   if (rest == std::string_view::npos || meaning[rest] == ',' || meaning[rest] == ';' ||
-      meaning.compare(rest, 3, "；") == 0 || meaning.compare(rest, 3, "，") == 0) {
+      meaning.compare(rest, 3, u8"；") == 0 || meaning.compare(rest, 3, u8"，") == 0) {
     return 0;
   }
   return rest;
@@ -27,7 +27,8 @@ std::size_t field_label_length(std::string_view meaning) {
 
 // The line's first three meanings: split at top-level commas and semicolons
 // (ASCII or full width), never inside brackets; a learner's prompt has no
-// field labels.
+// field labels. The dictionary's text is UTF-8 on every system, so the
+// full-width marks are written as UTF-8 (u8).
 std::string first_meanings(std::string_view text, int count) {
   std::string out;
   int depth = 0;
@@ -42,8 +43,8 @@ std::string first_meanings(std::string_view text, int count) {
     if (c == '(' || c == '[' || c == '<') ++depth;
     if ((c == ')' || c == ']' || c == '>') && depth > 0) --depth;
     // Both full-width marks start with the byte 0xef: most bytes are spared the compares.
-    const bool wide_semicolon = c == '\xef' && text.compare(i, 3, "；") == 0;
-    const bool wide_comma = c == '\xef' && text.compare(i, 3, "，") == 0;
+    const bool wide_semicolon = c == '\xef' && text.compare(i, 3, u8"；") == 0;
+    const bool wide_comma = c == '\xef' && text.compare(i, 3, u8"，") == 0;
     if (depth == 0 && (c == ',' || c == ';' || wide_semicolon || wide_comma)) {
       if (++taken > count) break;
       out += ',';
@@ -68,7 +69,7 @@ std::string stored_meaning(const DictionaryEntry& entry) {
     if (end == 0) continue;
     const std::string meanings = first_meanings(std::string_view(line).substr(end + 1), 3);
     if (meanings.empty()) continue;
-    if (!meaning.empty()) meaning += "；";
+    if (!meaning.empty()) meaning += u8"；";
     meaning += line.substr(0, end) + meanings;
     if (++parts == 2) break;
   }

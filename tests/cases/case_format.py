@@ -158,7 +158,9 @@ def text_of(lines, blocks, encoding="utf-8", crlf=False, terminal=True):
         elif piece in BYTE_ESCAPES:
             out += BYTE_ESCAPES[piece]
         else:
-            out += piece.encode(encoding)
+            # A character the encoding lacks (IPA in GBK) is "?", as the
+            # program writes it.
+            out += piece.encode(encoding, errors="replace")
     return BYTE.sub(lambda match: bytes([int(match[1], 16)]), out)
 
 

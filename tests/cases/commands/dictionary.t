@@ -4,7 +4,6 @@
 # and a dictionary missing or cut short.
 
 == lookup shows the IPA, each part of speech with its meanings and the exam books
--- when: dictionary text shown
 -- run
 quillbee lookup abandon
 -- stdout
@@ -28,7 +27,6 @@ escapade /ˌeskəˈpeid/
 0
 
 == an inflected form shows the head word it comes from; a word of the list says so
--- when: dictionary text shown
 -- file word.list
 0.0.1
 <blank>
@@ -55,7 +53,6 @@ Abandoned 是 abandon 的过去式/过去分词
 0
 
 == a word not in the dictionary: one line with close spellings, status 1
--- when: dictionary text shown
 -- run
 quillbee lookup abandn zzzz banke
 -- stdout
@@ -76,7 +73,6 @@ quillbee lookup 'ab<x1b>]0;t<x07>n' 'RAN<x1b>[2J'
 1
 
 == lookup --add adds the head word with its stored meaning, not a word already listed
--- when: dictionary text shown
 -- file word.list
 0.0.1
 <blank>
