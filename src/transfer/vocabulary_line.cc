@@ -262,7 +262,23 @@ bool is_roman_numeral(std::string_view token) {
   return true;
 }
 
-// "Unit 2", "Lesson 3 At school", "Word List 1", "Unit2", "Module III".
+// A Roman numeral sign ("Ⅱ", "ⅳ") or a number spelled with a capital ("Two"):
+// textbooks number their parts so, and no phrase starts "Unit Two".
+bool is_part_number(std::string_view token) {
+  const CodePoint sign = decode_utf8(token);
+  if (sign.valid && sign.code >= U'\u2160' && sign.code <= U'\u217f')
+    return sign.length == token.size();
+  if (token.size() < 3 || token[0] < 'A' || token[0] > 'Z') return false;
+  for (const char* number :
+       {"one",     "two",     "three",     "four",     "five",     "six",      "seven",
+        "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen",
+        "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"})
+    if (equals_ignoring_case(token, number)) return true;
+  return false;
+}
+
+// "Unit 2", "Lesson 3 At school", "Word List 1", "Unit2", "Module III",
+// "Unit Two", "Part Ⅱ".
 bool is_numbered_heading(std::string_view text) {
   static const char* const kParts[] = {"unit",    "lesson", "module", "chapter", "part",
                                        "section", "list",   "book",   "day",     "week",
@@ -279,8 +295,9 @@ bool is_numbered_heading(std::string_view text) {
     if (token.size() < length || !equals_ignoring_case(token.substr(0, length), part)) continue;
     const std::string_view joined = token.substr(length);
     if (!joined.empty()) return is_digit(static_cast<unsigned char>(joined[0]));
-    return at + 1 < tokens.size() && (is_digit(static_cast<unsigned char>(tokens[at + 1][0])) ||
-                                      is_roman_numeral(tokens[at + 1]));
+    return at + 1 < tokens.size() &&
+           (is_digit(static_cast<unsigned char>(tokens[at + 1][0])) ||
+            is_roman_numeral(tokens[at + 1]) || is_part_number(tokens[at + 1]));
   }
   return false;
 }

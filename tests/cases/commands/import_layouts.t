@@ -267,6 +267,30 @@ accept v.接受
 access n.通道；入口
 achieve v.实现，达到
 acid n.酸；adj.酸的 (no-eol)
+== a textbook's headings with the number spelled out or as a Roman numeral sign are skipped, never stored as a phrase
+-- file word.list
+0.0.1
+-- file book.txt utf-8 lf
+Unit Two 第二单元
+Part Ⅱ 词汇
+Lesson Five 课文单词
+Module Ⅳ 重点词汇
+give up 放弃
+part n. 部分
+day one 第一天
+-- run
+quillbee import book.txt
+-- stdout
+略过4行标题或页码
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+give　up 放弃
+part n.部分
+day　one 第一天 (no-eol)
 == phrases: each stored as one record, its words joined by an ideographic space; exported with plain spaces, they come back the same
 -- file word.list
 0.0.1
