@@ -3,6 +3,7 @@
 // mark or first character that is no English.
 #include "transfer/vocabulary_line.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -377,6 +378,20 @@ bool is_example(std::string_view text) {
   return stops || tokens.size() >= 7;
 }
 
+// Where an example sentence written after the meaning on its own line starts
+// ("放弃 例：He gave up.", "利益 e.g. for the benefit of all"), or npos: a
+// meaning never holds one.
+std::size_t inline_example(std::string_view meaning) {
+  std::size_t found = std::string_view::npos;
+  for (const char* start :
+       {u8"例：", u8"例:", u8"【例】", u8"[例]", " e.g.", " E.g.", " eg.", " eg:"})
+    found = std::min(found, meaning.find(start));
+  if (found == std::string_view::npos || !holds_chinese(meaning.substr(0, found))) {
+    return std::string_view::npos;
+  }
+  return found;
+}
+
 // The shape of a line once its English and its meaning are told apart.
 VocabularyLine pair_of(VocabularyLine line, std::string_view english, std::string_view meaning) {
   const bool chinese = holds_chinese(meaning);
@@ -561,5 +576,9 @@ VocabularyLine read_vocabulary_line(std::string_view line_text) {
   // "ice cream, 冰淇淋": the comma after the last word separates.
   phrase.resize(trim_trailing(phrase, ":,;=").size());
   if (is_title(phrase, meaning)) return line;
+  if (const std::size_t example = inline_example(meaning); example != std::string_view::npos) {
+    line.note = trim_spaces(meaning.substr(example));
+    meaning = trim_spaces(meaning.substr(0, example));
+  }
   return pair_of(line, phrase, meaning);
 }

@@ -237,6 +237,28 @@ evident<tab>—— It is evident that he is right. 显然他是对的。
 look forward to<tab>I'm looking forward to your reply. 盼望你的回信。
 be short of<tab>We are short of money.
 
+== an example sentence on the entry's own line, after 例： or e.g., goes to word.notes, not into the meaning; 例如 stays a meaning
+-- file word.list
+0.0.1
+-- file examples.txt utf-8 lf
+abandon v. 放弃 例：He abandoned the plan. 他放弃了计划。
+benefit n. 利益 e.g. for the benefit of all
+for example 例如
+-- run
+quillbee import examples.txt
+-- stdout
+已把2个单词的音标或例句存入word.notes
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- file word.list after
+0.0.1
+<blank>
+abandon v.放弃
+benefit n.利益
+for　example 例如 (no-eol)
+-- file word.notes after utf-8
+abandon<tab>例：He abandoned the plan. 他放弃了计划。
+benefit<tab>e.g. for the benefit of all
+
 == headings and page lines are skipped and counted; a line that looked like an entry is refused with the true reason
 -- file word.list
 0.0.1
