@@ -38,6 +38,13 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
   const auto apply = [&](const Answer& given) {
     DeckWord& word = words_[given.word];
     if (!word.card.reviewed && days_.day_of(given.time) >= today) ++summary.new_today;
+    // Counted here, in the order the schedules take, so that a history read
+    // twice (out of order) still counts a word's first answer of a day alone.
+    if (given.time > now - kThirtyDays &&
+        (!word.card.reviewed || days_.day_of(given.time) > word.card.last_day)) {
+      ++summary.first_answers_30d;
+      if (given.grade != kAgain) ++summary.remembered_30d;
+    }
     answer(word, given.grade, given.time);
   };
   std::optional<Answer> last;
@@ -69,13 +76,7 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now) {
       const TypedMatch match = lookup().match(asked, phrase_as_stored(entry.typed));
       if (match.kind == TypedMatch::kOtherWord) summary.confusions.add(asked, match.word);
     }
-    if (entry.time > now - kThirtyDays) {
-      ++summary.reviews_30d;
-      if (!word->card.reviewed || days_.day_of(entry.time) > word->card.last_day) {
-        ++summary.first_answers_30d;
-        if (entry.grade != kAgain) ++summary.remembered_30d;
-      }
-    }
+    if (entry.time > now - kThirtyDays) ++summary.reviews_30d;
     const Answer given{entry.time, asked, entry.grade};
     if (in_order && last && given < *last) in_order = false;
     last = given;

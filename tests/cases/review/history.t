@@ -170,7 +170,7 @@ cherry 樱桃
 2026-01-02T09:00:00Z	apple	苹果	ce	3
 2026-01-02T09:00:00Z	apple	苹果	ce	1
 -- stdout utf-8
-{"words":3,"new":0,"due_now":2,"due_next_7_days":[0,0,0,1,0,0,0],"reviews_30d":6,"retention_30d":0.6666666666666666,"hardest":[{"english":"apple","chinese":"苹果","again":1},{"english":"banana","chinese":"香蕉","again":1}],"confused":[],"known":0,"streak":4,"longest_streak":4,"answers_per_day":{"2026-01-01":1,"2026-01-02":2,"2026-01-03":1,"2026-01-04":2}}
+{"words":3,"new":0,"due_now":2,"due_next_7_days":[0,0,0,1,0,0,0],"reviews_30d":6,"retention_30d":0.6,"hardest":[{"english":"apple","chinese":"苹果","again":1},{"english":"banana","chinese":"香蕉","again":1}],"confused":[],"known":0,"streak":4,"longest_streak":4,"answers_per_day":{"2026-01-01":1,"2026-01-02":2,"2026-01-03":1,"2026-01-04":2}}
 
 == the same lines sorted by time (equal times in file order) give the same stats as above
 -- run
@@ -190,4 +190,4 @@ cherry 樱桃
 2026-01-04T08:00:00Z	apple	苹果	ce	4
 2026-01-04T20:00:00Z	cherry	樱桃	ce	2
 -- stdout utf-8
-{"words":3,"new":0,"due_now":2,"due_next_7_days":[0,0,0,1,0,0,0],"reviews_30d":6,"retention_30d":0.6666666666666666,"hardest":[{"english":"apple","chinese":"苹果","again":1},{"english":"banana","chinese":"香蕉","again":1}],"confused":[],"known":0,"streak":4,"longest_streak":4,"answers_per_day":{"2026-01-01":1,"2026-01-02":2,"2026-01-03":1,"2026-01-04":2}}
+{"words":3,"new":0,"due_now":2,"due_next_7_days":[0,0,0,1,0,0,0],"reviews_30d":6,"retention_30d":0.6,"hardest":[{"english":"apple","chinese":"苹果","again":1},{"english":"banana","chinese":"香蕉","again":1}],"confused":[],"known":0,"streak":4,"longest_streak":4,"answers_per_day":{"2026-01-01":1,"2026-01-02":2,"2026-01-03":1,"2026-01-04":2}}
