@@ -259,6 +259,28 @@ for　example 例如 (no-eol)
 abandon<tab>例：He abandoned the plan. 他放弃了计划。
 benefit<tab>e.g. for the benefit of all
 
+== a title before a name keeps its capital at the start of a line, as days and languages do
+-- file word.list
+0.0.1
+-- file titles.txt utf-8 lf
+Mr. 先生
+Mrs. 夫人
+Ms 女士
+Dr. 医生；博士
+Sufficient adj. 足够的
+-- run
+quillbee import titles.txt
+-- stdout
+已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- file word.list after
+0.0.1
+<blank>
+Mr. 先生
+Mrs. 夫人
+Ms 女士
+Dr. 医生；博士
+sufficient adj.足够的 (no-eol)
+
 == headings and page lines are skipped and counted; a line that looked like an entry is refused with the true reason
 -- file word.list
 0.0.1
