@@ -11,6 +11,7 @@
 #include "text/encoding.h"
 #include "text/phrase_text.h"
 #include "transfer/field_text.h"
+#include "transfer/head_word.h"
 #include "transfer/mend_words.h"
 #include "transfer/pager.h"
 
@@ -71,8 +72,14 @@ int edit_command(const std::vector<std::string>& args) {
     word = arg;
     return "";
   };
-  const auto take_english = [&change](const std::string& value) {
-    return stored_text(value, phrase_stored, change.english);
+  const auto take_english = [&change](const std::string& value) -> std::string {
+    std::string why = stored_text(value, phrase_stored, change.english);
+    if (!why.empty()) return why;
+    // The list takes from edit only what import would store as English.
+    const std::string typed = phrase_shown(*change.english);
+    change.english = stored_english(plain_latin(typed), HeadCase::kAsWritten);
+    if (!change.english) return "不是英文单词或短语";
+    return "";
   };
   const auto take_meaning = [&change](const std::string& value) {
     return stored_text(value, fold_meaning_spaces, change.meaning);

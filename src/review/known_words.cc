@@ -1,6 +1,10 @@
 // Reading, changing and replacing word.known.
 #include "review/known_words.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 #include "text/encoding.h"
 #include "text/tokenizer.h"
 #include "text/utf8.h"
@@ -35,6 +39,22 @@ std::vector<std::string_view> words_of(std::string_view line) {
   return words;
 }
 
+// The word a line of one or more words stands for: "english meaning", the
+// English alone, or a phrase written by hand with plain spaces before its
+// meaning ("give up 放弃", kept as word.list keeps it); nothing for a line of
+// more words whose last is plain ASCII.
+std::optional<KnownWord> known_word_of(const std::vector<std::string_view>& words) {
+  if (words.size() <= 2)
+    return KnownWord{std::string(words[0]), words.size() == 2 ? std::string(words[1]) : ""};
+  const std::string_view meaning = words.back();
+  if (std::all_of(meaning.begin(), meaning.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::nullopt;
+  std::string english(words[0]);
+  for (std::size_t i = 1; i + 1 < words.size(); ++i) english.append(u8"\u3000").append(words[i]);
+  return KnownWord{english, std::string(meaning)};
+}
+
 bool is_comment_or_blank(std::string_view line) {
   const std::string_view text = trimmed(line);
   return text.empty() || text.front() == '#';
@@ -46,13 +66,12 @@ KnownWords parse_known_words(std::string_view text) {
   KnownWords known;
   each_line(without_byte_order_mark(text), [&known](std::string_view line, int number) {
     if (is_comment_or_blank(line)) return;
-    const std::vector<std::string_view> words = words_of(line);
-    if (words.size() > 2 || !is_valid_utf8(line)) {
+    std::optional<KnownWord> word = known_word_of(words_of(line));
+    if (!word || !is_valid_utf8(line)) {
       known.bad_lines.push_back(number);
       return;
     }
-    known.words.push_back(
-        {std::string(words[0]), words.size() == 2 ? std::string(words[1]) : std::string()});
+    known.words.push_back(std::move(*word));
   });
   return known;
 }
@@ -78,7 +97,8 @@ std::string without_known_word(std::string_view text, std::string_view english, 
   each_line(text, [&](std::string_view line, int) {
     if (!is_comment_or_blank(line)) {
       const std::vector<std::string_view> words = words_of(line);
-      if (!words.empty() && words[0] == english) {
+      const std::optional<KnownWord> word = known_word_of(words);
+      if (word ? word->english == english : words[0] == english) {
         ++*removed;
         return;
       }

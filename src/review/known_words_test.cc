@@ -17,6 +17,23 @@ TEST(KnownWordsTest, ParsesWordsCommentsAndBadLines) {
   EXPECT_EQ(known.bad_lines, (std::vector<int>{5, 6}));
 }
 
+TEST(KnownWordsTest, APhraseWrittenWithPlainSpacesIsOneWord) {
+  const std::string text =
+      "give up \xE6\x94\xBE\xE5\xBC\x83\nlook  forward\tto \xE6\x9C\x9F\xE5\xBE\x85\n";
+  const KnownWords known = parse_known_words(text);
+  ASSERT_EQ(known.words.size(), 2u);
+  EXPECT_EQ(known.words[0].english, "give\xE3\x80\x80up");
+  EXPECT_EQ(known.words[0].chinese, "\xE6\x94\xBE\xE5\xBC\x83");
+  EXPECT_EQ(known.words[1].english,
+            "look\xE3\x80\x80"
+            "forward\xE3\x80\x80to");
+  EXPECT_TRUE(known.bad_lines.empty());
+  int removed = 0;
+  EXPECT_EQ(without_known_word(text, "give\xE3\x80\x80up", &removed),
+            "look  forward\tto \xE6\x9C\x9F\xE5\xBE\x85\n");
+  EXPECT_EQ(removed, 1);
+}
+
 TEST(KnownWordsTest, AddsAndRemovesKeepingTheRest) {
   std::string text = with_known_word("", "apple", "a");
   EXPECT_EQ(text.front(), '#');

@@ -9,6 +9,6 @@
 #include "word_store/word_notes.h"
 
 // The lines to show for the UTF-8 English, each indented and ending in a line
-// break, in the list's encoding with control characters as '?'; empty when
-// the word has no notes.
+// break, in the list's encoding with control characters as '?', each cut to
+// 200 characters; empty when the word has no notes.
 std::vector<std::string> notes_shown(const WordNotes& notes, std::string_view english);

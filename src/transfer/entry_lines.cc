@@ -69,6 +69,7 @@ void EntryLines::start(long long number, VocabularyLine& line) {
   entry.english = std::move(line.english);
   entry.meaning = std::move(line.meaning);
   if (!line.phonetics.empty()) entry.notes.push_back(std::move(line.phonetics));
+  if (!line.note.empty()) entry.notes.push_back(std::move(line.note));
   pending_ = std::move(entry);
   attached_ = true;
 }

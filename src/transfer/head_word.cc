@@ -63,7 +63,8 @@ bool is_english_token(std::string_view token) {
   return letter && (is_letter(before) || is_digit(before));
 }
 
-// Names keep their capital at the start of a line.
+// Names, and the titles written before them, keep their capital at the
+// start of a line.
 bool is_name(std::string_view word) {
   static const char* const kNames[] = {
       "monday",  "tuesday",    "wednesday", "thursday", "friday",     "saturday", "sunday",
@@ -76,7 +77,8 @@ bool is_name(std::string_view word) {
       "mexican", "brazilian",  "christmas", "easter",   "china",      "america",  "britain",
       "england", "france",     "germany",   "japan",    "russia",     "canada",   "australia",
       "india",   "korea",      "italy",     "spain",    "egypt",      "africa",   "asia",
-      "europe",  "london",     "beijing",   "shanghai"};
+      "europe",  "london",     "beijing",   "shanghai", "mr.",        "mrs.",     "ms.",
+      "dr.",     "mr",         "mrs",       "ms",       "dr"};
   for (const char* name : kNames)
     if (equals_ignoring_case(word, name)) return true;
   return false;

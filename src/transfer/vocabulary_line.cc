@@ -3,6 +3,7 @@
 // mark or first character that is no English.
 #include "transfer/vocabulary_line.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -262,7 +263,23 @@ bool is_roman_numeral(std::string_view token) {
   return true;
 }
 
-// "Unit 2", "Lesson 3 At school", "Word List 1", "Unit2", "Module III".
+// A Roman numeral sign ("Ⅱ", "ⅳ") or a number spelled with a capital ("Two"):
+// textbooks number their parts so, and no phrase starts "Unit Two".
+bool is_part_number(std::string_view token) {
+  const CodePoint sign = decode_utf8(token);
+  if (sign.valid && sign.code >= U'\u2160' && sign.code <= U'\u217f')
+    return sign.length == token.size();
+  if (token.size() < 3 || token[0] < 'A' || token[0] > 'Z') return false;
+  for (const char* number :
+       {"one",     "two",     "three",     "four",     "five",     "six",      "seven",
+        "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen",
+        "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"})
+    if (equals_ignoring_case(token, number)) return true;
+  return false;
+}
+
+// "Unit 2", "Lesson 3 At school", "Word List 1", "Unit2", "Module III",
+// "Unit Two", "Part Ⅱ".
 bool is_numbered_heading(std::string_view text) {
   static const char* const kParts[] = {"unit",    "lesson", "module", "chapter", "part",
                                        "section", "list",   "book",   "day",     "week",
@@ -279,8 +296,9 @@ bool is_numbered_heading(std::string_view text) {
     if (token.size() < length || !equals_ignoring_case(token.substr(0, length), part)) continue;
     const std::string_view joined = token.substr(length);
     if (!joined.empty()) return is_digit(static_cast<unsigned char>(joined[0]));
-    return at + 1 < tokens.size() && (is_digit(static_cast<unsigned char>(tokens[at + 1][0])) ||
-                                      is_roman_numeral(tokens[at + 1]));
+    return at + 1 < tokens.size() &&
+           (is_digit(static_cast<unsigned char>(tokens[at + 1][0])) ||
+            is_roman_numeral(tokens[at + 1]) || is_part_number(tokens[at + 1]));
   }
   return false;
 }
@@ -358,6 +376,20 @@ bool is_example(std::string_view text) {
                      !equals_ignoring_case(last, "sb.") && !equals_ignoring_case(last, "sth.") &&
                      !equals_ignoring_case(last, "etc.");
   return stops || tokens.size() >= 7;
+}
+
+// Where an example sentence written after the meaning on its own line starts
+// ("放弃 例：He gave up.", "利益 e.g. for the benefit of all"), or npos: a
+// meaning never holds one.
+std::size_t inline_example(std::string_view meaning) {
+  std::size_t found = std::string_view::npos;
+  for (const char* start :
+       {u8"例：", u8"例:", u8"【例】", u8"[例]", " e.g.", " E.g.", " eg.", " eg:"})
+    found = std::min(found, meaning.find(start));
+  if (found == std::string_view::npos || !holds_chinese(meaning.substr(0, found))) {
+    return std::string_view::npos;
+  }
+  return found;
 }
 
 // The shape of a line once its English and its meaning are told apart.
@@ -544,5 +576,9 @@ VocabularyLine read_vocabulary_line(std::string_view line_text) {
   // "ice cream, 冰淇淋": the comma after the last word separates.
   phrase.resize(trim_trailing(phrase, ":,;=").size());
   if (is_title(phrase, meaning)) return line;
+  if (const std::size_t example = inline_example(meaning); example != std::string_view::npos) {
+    line.note = trim_spaces(meaning.substr(example));
+    meaning = trim_spaces(meaning.substr(0, example));
+  }
   return pair_of(line, phrase, meaning);
 }

@@ -23,7 +23,8 @@ struct VocabularyLine {
   std::string english;    // for kPair and kBareEnglish, as word.list keeps it (head_word.h)
   std::string meaning;    // from the part-of-speech marks on, spaces as they were
   std::string phonetics;  // the phonetics found, as written, for the notes; empty if none
-  std::string note;       // for kExample and kPhonetics: the line as written
+  std::string note;       // for kExample and kPhonetics: the line as written; for kPair: an
+                          // example sentence written after the meaning, as written
 };
 
 // The line is UTF-8 without its line break. In order it may hold: a number

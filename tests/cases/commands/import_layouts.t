@@ -237,6 +237,50 @@ evident<tab>—— It is evident that he is right. 显然他是对的。
 look forward to<tab>I'm looking forward to your reply. 盼望你的回信。
 be short of<tab>We are short of money.
 
+== an example sentence on the entry's own line, after 例： or e.g., goes to word.notes, not into the meaning; 例如 stays a meaning
+-- file word.list
+0.0.1
+-- file examples.txt utf-8 lf
+abandon v. 放弃 例：He abandoned the plan. 他放弃了计划。
+benefit n. 利益 e.g. for the benefit of all
+for example 例如
+-- run
+quillbee import examples.txt
+-- stdout
+已把2个单词的音标或例句存入word.notes
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- file word.list after
+0.0.1
+<blank>
+abandon v.放弃
+benefit n.利益
+for　example 例如 (no-eol)
+-- file word.notes after utf-8
+abandon<tab>例：He abandoned the plan. 他放弃了计划。
+benefit<tab>e.g. for the benefit of all
+
+== a title before a name keeps its capital at the start of a line, as days and languages do
+-- file word.list
+0.0.1
+-- file titles.txt utf-8 lf
+Mr. 先生
+Mrs. 夫人
+Ms 女士
+Dr. 医生；博士
+Sufficient adj. 足够的
+-- run
+quillbee import titles.txt
+-- stdout
+已添加5个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- file word.list after
+0.0.1
+<blank>
+Mr. 先生
+Mrs. 夫人
+Ms 女士
+Dr. 医生；博士
+sufficient adj.足够的 (no-eol)
+
 == headings and page lines are skipped and counted; a line that looked like an entry is refused with the true reason
 -- file word.list
 0.0.1
@@ -267,6 +311,30 @@ accept v.接受
 access n.通道；入口
 achieve v.实现，达到
 acid n.酸；adj.酸的 (no-eol)
+== a textbook's headings with the number spelled out or as a Roman numeral sign are skipped, never stored as a phrase
+-- file word.list
+0.0.1
+-- file book.txt utf-8 lf
+Unit Two 第二单元
+Part Ⅱ 词汇
+Lesson Five 课文单词
+Module Ⅳ 重点词汇
+give up 放弃
+part n. 部分
+day one 第一天
+-- run
+quillbee import book.txt
+-- stdout
+略过4行标题或页码
+已添加3个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- status
+0
+-- file word.list after
+0.0.1
+<blank>
+give　up 放弃
+part n.部分
+day　one 第一天 (no-eol)
 == phrases: each stored as one record, its words joined by an ideographic space; exported with plain spaces, they come back the same
 -- file word.list
 0.0.1

@@ -199,6 +199,37 @@ book 书
 giveup 放弃
 book 书
 
+== edit --english takes only an English word or phrase: a mark, a number or the meaning typed with it changes nothing
+-- file word.list
+0.0.1
+abolish 废除
+-- each run
+quillbee edit abolish --english n.
+quillbee edit abolish --english 3.14
+quillbee edit abolish --english "abolish 废除"
+-- each stderr
+quillbee: 选项“--english”的值不是英文单词或短语：n.；运行“quillbee --help”查看用法
+quillbee: 选项“--english”的值不是英文单词或短语：3.14；运行“quillbee --help”查看用法
+quillbee: 选项“--english”的值不是英文单词或短语：abolish 废除；运行“quillbee --help”查看用法
+-- status
+2
+
+== edit --english: full-width letters typed are stored as plain ones
+-- file word.list
+0.0.1
+abolish 废除
+-- run
+quillbee edit abolish --english ａｂｏｌｉｓｈｅｄ
+-- stdout
+已修改：abolish 废除 → abolished 废除
+改动前的单词表已保存为word.list.bak
+-- file word.list after
+0.0.1
+abolished 废除
+-- file word.list.bak after
+0.0.1
+abolish 废除
+
 == edit: what cannot be done changes nothing
 -- file word.list
 0.0.1

@@ -240,3 +240,22 @@ a<xc2><x9b>2J 苹<x1b>果
 2026-01-01T08:00:00Z	a<xc2><x9b>2J	苹<x1b>果	ce	1
 -- stdout utf-8
 {"words":1,"new":0,"due_now":1,"due_next_7_days":[0,0,0,0,0,0,0],"reviews_30d":1,"retention_30d":0,"hardest":[{"english":"a\u009b2J","chinese":"苹\u001b果","again":1}],"confused":[],"known":0,"streak":1,"longest_streak":1,"answers_per_day":{"2026-01-01":1}}
+
+== retention counts a word's first answer of a day alone, also when answers written in one second are out of the words' order
+-- run
+quillbee stats --json
+-- env
+QUILLBEE_NOW=2026-01-01T09:00:00Z
+-- file word.list
+0.0.1
+benefit n.利益
+campus n.校园
+give　up 放弃
+-- file word.history utf-8 lf
+2026-01-01T08:00:00Z	benefit	n.利益	ce	2
+2026-01-01T08:00:00Z	campus	n.校园	ce	1
+2026-01-01T08:00:00Z	give　up	放弃	ce	1
+2026-01-01T08:00:00Z	campus	n.校园	ce	1
+2026-01-01T08:00:00Z	give　up	放弃	ce	1
+-- stdout utf-8
+{"words":3,"new":0,"due_now":0,"due_next_7_days":[3,0,0,0,0,0,0],"reviews_30d":5,"retention_30d":0.3333333333333333,"hardest":[{"english":"campus","chinese":"n.校园","again":2},{"english":"give up","chinese":"放弃","again":2}],"confused":[],"known":0,"streak":1,"longest_streak":1,"answers_per_day":{"2026-01-01":5}}
