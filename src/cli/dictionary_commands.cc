@@ -31,13 +31,7 @@ namespace {
 // The dictionary's UTF-8 in the program's own encoding, a character it lacks
 // (the IPA in GBK) as '?', never bytes of another encoding nor a control
 // character (the file may be any file QUILLBEE_DICTIONARY names).
-std::string own_text(std::string_view utf8) {
-  std::string text;
-  for (std::string_view character : utf8_characters(utf8)) {
-    text += utf8_to_list_text(character).value_or("?");
-  }
-  return printable(text);
-}
+std::string own_text(std::string_view utf8) { return printable(utf8_to_list_text_shown(utf8)); }
 
 std::unique_ptr<Dictionary> dictionary_or_say() {
   Dictionary::Status status = Dictionary::Status::kMissing;
@@ -92,13 +86,15 @@ class ListedWords {
   std::unique_ptr<Deck> deck_;
 };
 
-std::string entry_text(const DictionaryEntry& entry, const ListedWords& listed) {
-  std::string text = own_text(entry.word);
-  if (!entry.ipa.empty()) text += " /" + own_text(entry.ipa) + "/";
-  text += "\n";
+// The IPA goes out as UTF-8, so that a Windows console shows it although GBK
+// has no such characters.
+void print_entry(const DictionaryEntry& entry, const ListedWords& listed) {
+  print_out(own_text(entry.word));
+  if (!entry.ipa.empty()) print_out_shown_utf8(" /" + printable_utf8(entry.ipa) + "/");
+  std::string text = "\n";
   for (const std::string& line : entry.lines) text += "  " + own_text(line) + "\n";
   if (!entry.books.empty()) text += "  词汇书：" + book_names(entry.books) + "\n";
-  return text + "  " + listed.standing(entry.word) + "\n";
+  print_out(text + "  " + listed.standing(entry.word) + "\n");
 }
 
 }  // namespace
@@ -144,10 +140,9 @@ int lookup_command(const std::vector<std::string>& args) {
       status = 1;
       continue;
     }
-    std::string text = found.entries.empty() ? heads : "";
-    for (const DictionaryEntry& entry : shown) text += entry_text(entry, listed);
-    if (!found.entries.empty()) text += heads;
-    print_out(text);
+    if (found.entries.empty()) print_out(heads);
+    for (const DictionaryEntry& entry : shown) print_entry(entry, listed);
+    if (!found.entries.empty()) print_out(heads);
     // A word already in the list is not added again with another meaning.
     if (add && !listed.contains(shown.front().word)) {
       pairs.emplace_back(shown.front().word, stored_meaning(shown.front()));

@@ -34,6 +34,15 @@ bool print_out_utf8(std::string_view text) {
   return true;
 }
 
+void print_out_shown_utf8(std::string_view text) {
+  flush_output();
+  if (ByteSink* console = native_console_out()) {
+    console->write_utf8(text);
+    return;
+  }
+  write_stdout(utf8_to_list_text_shown(text));
+}
+
 void print_err(std::string_view text) {
   flush_output();
   if (ByteSink* console = native_console_err()) {

@@ -10,6 +10,10 @@
 
 // Writes text exactly as given; it reaches the screen before the next read.
 void say(std::string_view text);
+// UTF-8 text whatever the program's own encoding: a Windows console shows
+// every character of it; elsewhere it is written in the program's encoding, a
+// character that encoding lacks (IPA in GBK) as '?'.
+void say_utf8(std::string_view text);
 void say_number(int number);
 // One line break. Output is flushed before every read, so nothing more is needed
 // for a prompt to be visible while the program waits.
@@ -65,6 +69,8 @@ void print_err(std::string_view text);
 // UTF-8 text for standard output whatever the program's own encoding (JSON):
 // a Windows console shows its characters, anything else gets the bytes.
 bool print_out_utf8(std::string_view text);
+// UTF-8 text for standard output as say_utf8 writes it.
+void print_out_shown_utf8(std::string_view text);
 
 // Whether standard error is a terminal a person watches, for a progress line
 // that would only clutter a file or a pipe.

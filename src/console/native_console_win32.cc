@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -35,6 +36,14 @@ class ConsoleSink : public ByteSink {
  public:
   explicit ConsoleSink(HANDLE handle) : handle_(handle) {}
   void write(std::string_view bytes) override { write_wide(handle_, decoder_.decode(bytes)); }
+  // Characters GBK lacks (IPA) reach the console too.
+  void write_utf8(std::string_view text) override {
+    if (const std::optional<std::wstring> wide = utf8_to_wide(text)) {
+      write_wide(handle_, *wide);
+    } else {
+      ByteSink::write_utf8(text);
+    }
+  }
   void flush() override {}
 
  private:

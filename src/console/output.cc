@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/streams.h"
+#include "text/encoding.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ void hand_on() {
 void say(std::string_view text) {
   pending.append(text);
   if (pending.size() >= kHandOnSize) hand_on();
+}
+
+void say_utf8(std::string_view text) {
+  hand_on();
+  console_out().write_utf8(text);
+  if (remembering) unread.append(utf8_to_list_text_shown(text));
 }
 
 void say_number(int number) {

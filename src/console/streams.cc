@@ -6,6 +6,9 @@
 
 #include "console/console.h"
 #include "console/native_console.h"
+#include "text/encoding.h"
+
+void ByteSink::write_utf8(std::string_view text) { write(utf8_to_list_text_shown(text)); }
 
 namespace {
 

@@ -12,6 +12,10 @@ class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual void write(std::string_view bytes) = 0;
+  // UTF-8 text whatever the program's own encoding: written in that encoding,
+  // a character it lacks as '?', unless the sink can show every character
+  // (the Windows console).
+  virtual void write_utf8(std::string_view text);
   // Makes everything written so far visible.
   virtual void flush() = 0;
 };

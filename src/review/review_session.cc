@@ -345,7 +345,10 @@ class Session {
     if (!phonetics_) return;
     const std::string ipa = phonetics_(word.english);
     if (ipa.empty()) return;
-    if (const std::optional<std::string> text = utf8_to_list_text(ipa)) say(" /" + *text + "/");
+    // As UTF-8: a Windows console shows the IPA although GBK lacks it.
+    say(" /");
+    say_utf8(printable_utf8(ipa));
+    say("/");
   }
 
   // Once answered in listen, the word is shown with its meaning.

@@ -16,3 +16,13 @@ bool is_valid_utf8(std::string_view text) {
   }
   return true;
 }
+
+std::string utf8_to_list_text_shown(std::string_view text) {
+  // Most text converts whole; only then is it taken a character at a time.
+  if (std::optional<std::string> whole = utf8_to_list_text(text)) return *whole;
+  std::string shown;
+  for (const std::string_view character : utf8_characters(text)) {
+    shown += utf8_to_list_text(character).value_or("?");
+  }
+  return shown;
+}

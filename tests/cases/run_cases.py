@@ -35,9 +35,6 @@ Conditions a case can ask for with "-- when:":
   espeak-ng plays no sound   the same, ending well after writing the sound
                              system's errors, as with no sound card
   no espeak-ng               PATH leads to no espeak-ng (not under Wine)
-  dictionary text shown      review's output holds IPA, which review leaves
-                             out where the list's encoding lacks it (not under
-                             Wine, where that is GBK)
 A case naming several espeak-ng conditions runs once with each. With any of
 them, the section "-- spoken" lists the words the stand-in was asked to say,
 in order (no section: none), each of which must have come as the one argument
@@ -260,9 +257,6 @@ def arrange(platform, conditions, folder, undo):
             limits.append(int(cond[len("file size limit "):]))
         elif cond in FAKE_ESPEAK_MODES or cond == "no espeak-ng":
             pass  # set in the environment
-        elif cond == "dictionary text shown":
-            if not platform.terminal:
-                raise SkipCase("review shows no IPA in GBK")
         else:
             raise ValueError(f"unknown condition {cond!r}")
 

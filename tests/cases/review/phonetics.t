@@ -3,7 +3,6 @@
 # dictionary lacks has none.
 
 == ec shows the IPA with the English
--- when: dictionary text shown
 -- run
 quillbee review --direction ec
 -- env
@@ -34,7 +33,6 @@ qwerty 键盘
 2026-02-01T12:00:00Z<tab>qwerty<tab>键盘<tab>ec<tab>3
 
 == ce shows the IPA with a new word when it is first shown, and with the answer
--- when: dictionary text shown
 -- run
 quillbee review
 -- env
