@@ -9,12 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/text_hash.h"
 #include "word_store/disk.h"
 
 inline constexpr const char* kNotesName = "word.notes";
 
-// The notes of each English, folded to lower case ASCII, in file order.
-using WordNotes = std::unordered_map<std::string, std::vector<std::string>>;
+// The notes of each English, folded to lower case ASCII, in file order;
+// keyed by the run's own hash, so no file can make its words collide.
+using WordNotes = std::unordered_map<std::string, std::vector<std::string>, TextHasher>;
 
 // The key a word's notes are kept under: the UTF-8 English as typed, ASCII
 // letters in lower case.
