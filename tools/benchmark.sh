@@ -24,7 +24,8 @@
 #     import of rows full of '<b "', "&" and "[sound:" that never close, and
 #     stats over 10000 words whose hashes under a fixed, unkeyed FNV-1a would
 #     all fall in one slot, and the start of review with a word.notes of
-#     16384 words that the C++ library's own std::hash maps to one value
+#     16384 words that the C++ library's own std::hash maps to one value,
+#     and an import into a full list of such words
 # Run on demand: bash tools/benchmark.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -162,6 +163,10 @@ randoms = [bytes(random.choice(usable) for _ in range(len(keys[0]))) for _ in ke
 for name, words in (("notes-crafted", keys), ("notes-plain", randoms)):
     open(f"{work}/{name}/word.list", "w", encoding="utf-8").write("0.0.1\napple 苹果")
     open(f"{work}/{name}/word.notes", "wb").write(b"".join(w + b"\t[note]\n" for w in words))
+    # A full list of such words, for an import of one word into it.
+    open(f"{work}/{name}/full.list", "wb").write(
+        b"0.0.1" + b"".join(b"\n" + w + " 词".encode() for w in words[:10000]))
+open(f"{work}/pear.csv", "w", encoding="utf-8").write("pear,梨\n")
 PY
 truncate -s 200G "$work/sparse/word.list"
 # Holes read as zeros: 2 GiB of one endless row.
@@ -188,6 +193,12 @@ done
 run hostile "cd $work/plain && exec $bin stats" "cd $work/crafted && exec $bin stats"
 run notes "cd $work/notes-plain && exec $bin review < $work/stop.in" \
   "cd $work/notes-crafted && exec $bin review < $work/stop.in"
+# The list is full, so the import refuses its one row and exits with 1.
+for file in plain crafted; do
+  hyperfine --warmup 1 --min-runs 10 -i --style none --export-json "$work/full-$file.json" \
+    --prepare "cp $work/notes-$file/full.list $work/notes-$file/word.list" \
+    "cd $work/notes-$file && exec $bin import $work/pear.csv" >/dev/null
+done
 run lookup "cd $work/empty && exec $bin lookup abandon" "cd $work/empty && exec $bin --version"
 hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/book.json" \
   --prepare "cp $work/empty/word.list $work/import/word.list" \
@@ -234,6 +245,8 @@ stats, review, cat2, today = means("review")
 (import_crafted,) = means("import-crafted")
 stats_plain, stats_crafted = means("hostile")
 notes_plain, notes_crafted = means("notes")
+(full_plain,) = means("full-plain")
+(full_crafted,) = means("full-crafted")
 lookup, version = means("lookup")
 (book,) = means("book")
 rows = [
@@ -271,6 +284,9 @@ rows = [
     ("review start, word.notes of colliding words vs random ones",
      f"{notes_crafted:.2f} ms vs {notes_plain:.2f} ms", f"{notes_crafted / notes_plain:.2f}x",
      "<= 3x", notes_crafted <= 3 * notes_plain),
+    ("import into a list of 10000 colliding words vs random ones",
+     f"{full_crafted:.2f} ms vs {full_plain:.2f} ms", f"{full_crafted / full_plain:.2f}x",
+     "<= 3x", full_crafted <= 3 * full_plain),
     ("lookup abandon vs --version", f"{lookup:.2f} ms vs {version:.2f} ms",
      f"{lookup / version:.2f}x", "<= 1.5x", lookup <= 1.5 * version),
     ("peak memory of lookup abandon", f"{lookup_kb} KiB", "-", "<= 8 MiB", lookup_kb <= 8 * 1024),

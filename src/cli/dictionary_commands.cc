@@ -19,6 +19,7 @@
 #include "review/deck_loading.h"
 #include "review/settings.h"
 #include "text/encoding.h"
+#include "text/text_hash.h"
 #include "text/utf8.h"
 #include "transfer/transfer.h"
 #include "word_store/word_list_loader.h"
@@ -164,7 +165,7 @@ int books_command(const std::vector<std::string>& args) {
   if (!parse_arguments(args, {{}, no_operand, false, true})) return 2;
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
-  std::unordered_set<std::string> in_list;
+  std::unordered_set<std::string, TextHasher> in_list;
   if (load_word_list(real_disk()).state == ListState::kLoaded) {
     const TableView table = table_view();
     for (int slot = 1; slot <= table.count; ++slot) in_list.insert(table[slot].english);
@@ -198,7 +199,7 @@ int import_book(const std::string& name, long first, bool dry_run) {
   }
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
-  std::unordered_set<std::string> in_list;
+  std::unordered_set<std::string, TextHasher> in_list;
   const ListLoad load = load_word_list(real_disk());
   if (load.state == ListState::kLoaded) {
     const TableView table = table_view();

@@ -5,6 +5,7 @@
 
 #include "review/known_words.h"
 #include "text/printable.h"
+#include "text/text_hash.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
@@ -17,7 +18,7 @@ std::string mark_known_words(Disk& disk, Deck& deck) {
     return std::string(kKnownName) + "文件存在但无法读取，其中的单词照常复习\n";
   }
   const KnownWords known = parse_known_words(file.text);
-  std::unordered_set<std::string_view> any_meaning;
+  std::unordered_set<std::string_view, TextHasher> any_meaning;
   for (const KnownWord& word : known.words) {
     if (word.chinese.empty()) {
       any_meaning.insert(word.english);

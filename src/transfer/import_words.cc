@@ -13,10 +13,11 @@
 #include "console/console.h"
 #include "text/encoding.h"
 #include "text/printable.h"
+#include "text/text_hash.h"
 #include "text/utf8.h"
 #include "transfer/column_sense.h"
-#include "transfer/entry_lines.h"
 #include "transfer/dictionary_meanings.h"
+#include "transfer/entry_lines.h"
 #include "transfer/field_text.h"
 #include "transfer/file_bytes.h"
 #include "transfer/import_progress.h"
@@ -308,7 +309,6 @@ class Import {
     return take_pair(prepared.line, pair);
   }
 
-
   // A spreadsheet's title or unit row: one cell, a heading ("Unit 2", "第 2 页").
   bool is_heading_row(const std::vector<std::string>& fields) const {
     if (survey_.kind != ImportKind::kTable) return false;
@@ -529,8 +529,8 @@ class Import {
     return going;
   }
 
-  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the batch
-  // is its place among the held entries.
+  // The notes of the entries the batch wrote, after word.list holds them; an entry's place in the
+  // batch is its place among the held entries.
   void keep_notes() {
     std::string lines;
     const std::vector<WordListBatch::Fate>& fates = batch_.fates();
@@ -588,9 +588,9 @@ class Import {
     bool from_dictionary;  // its meaning, marked so in a dry run
   };
   std::vector<HeldEntry> entries_;
-  std::unordered_map<std::string, std::size_t> held_;  // by english_key
-  std::unordered_map<std::string, int> list_slots_;    // the list's words, by english_key
-  const std::vector<std::string>* notes_ = nullptr;    // the notes of the entry being taken
+  std::unordered_map<std::string, std::size_t, TextHasher> held_;  // by english_key
+  std::unordered_map<std::string, int, TextHasher> list_slots_;  // the list's words, by english_key
+  const std::vector<std::string>* notes_ = nullptr;  // the notes of the entry being taken
   std::vector<std::string> other_meanings_;
   long long other_meaning_rows_ = 0;
   long long joined_ = 0;
