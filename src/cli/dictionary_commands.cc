@@ -19,6 +19,7 @@
 #include "review/deck_loading.h"
 #include "review/settings.h"
 #include "text/encoding.h"
+#include "text/printable.h"
 #include "text/text_hash.h"
 #include "text/utf8.h"
 #include "transfer/transfer.h"
@@ -125,7 +126,7 @@ int lookup_command(const std::vector<std::string>& args) {
     std::vector<DictionaryEntry> shown = found.entries;
     std::string heads;
     for (const Inflection& inflection : found.inflections) {
-      heads += typed + " 是 " + own_text(inflection.head) + " 的" +
+      heads += printable(typed) + " 是 " + own_text(inflection.head) + " 的" +
                inflection_names(inflection.kinds) + "\n";
       if (!found.entries.empty()) continue;
       DictionaryFind head;
@@ -133,7 +134,7 @@ int lookup_command(const std::vector<std::string>& args) {
       for (DictionaryEntry& entry : head.entries) shown.push_back(std::move(entry));
     }
     if (shown.empty()) {
-      std::string line = "词典中没有“" + typed + "”";
+      std::string line = "词典中没有“" + printable(typed) + "”";
       const std::vector<std::string> close = close_spellings(*dictionary, typed, 5);
       for (std::size_t i = 0; i < close.size(); ++i) {
         line += (i == 0 ? "，你要找的是不是：" : "、") + own_text(close[i]);

@@ -54,6 +54,16 @@ quillbee lookup abandn zzzz banke
 -- status
 1
 
+== a word typed with control characters is named with them shown as ?
+-- when: dictionary text shown
+-- run
+quillbee lookup 'a<x1b>[2Jb<x07>' '<x7f>x<x1b>c'
+-- stdout
+词典中没有“a?[2Jb?”
+词典中没有“?x?c”
+-- status
+1
+
 == lookup --add adds the head word with its stored meaning, not a word already listed
 -- when: dictionary text shown
 -- file word.list
