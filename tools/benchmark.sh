@@ -14,6 +14,8 @@
 #     10,000-line one (the history is streamed; only the words take memory)
 #   - importing 10000 new words from a CSV file: at most 3x importing 100 (one
 #     locked, checked, synced batch either way)
+#   - `remove` of 5000 words from a 10000-word list: at most 3x removing one
+#     (the list is gone through once, not once a word)
 #   - `lookup abandon` in the dictionary: at most 1.5x `--version`, peak memory
 #     at most 8 MiB (the file is searched in place)
 #   - `import --book cet6` (about 5,400 words from the dictionary): at most 3x
@@ -199,6 +201,13 @@ for file in plain crafted; do
     --prepare "cp $work/notes-$file/full.list $work/notes-$file/word.list" \
     "cd $work/notes-$file && exec $bin import $work/pear.csv" >/dev/null
 done
+mkdir "$work/remove"
+for count in 1 5000; do
+  hyperfine --warmup 3 --min-runs 10 --style none --export-json "$work/remove$count.json" \
+    --prepare "cp $work/full/word.list $work/remove/word.list" \
+    "cd $work/remove && exec $bin remove $(seq -f 'word%g' 1 2 $((count * 2)) | tr '\n' ' ')" \
+    >/dev/null
+done
 run lookup "cd $work/empty && exec $bin lookup abandon" "cd $work/empty && exec $bin --version"
 hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/book.json" \
   --prepare "cp $work/empty/word.list $work/import/word.list" \
@@ -248,6 +257,8 @@ notes_plain, notes_crafted = means("notes")
 (full_plain,) = means("full-plain")
 (full_crafted,) = means("full-crafted")
 lookup, version = means("lookup")
+(remove1,) = means("remove1")
+(remove5000,) = means("remove5000")
 (book,) = means("book")
 rows = [
     ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
@@ -287,6 +298,8 @@ rows = [
     ("import into a list of 10000 colliding words vs random ones",
      f"{full_crafted:.2f} ms vs {full_plain:.2f} ms", f"{full_crafted / full_plain:.2f}x",
      "<= 3x", full_crafted <= 3 * full_plain),
+    ("remove of 5000 words vs of 1, from 10000", f"{remove5000:.2f} ms vs {remove1:.2f} ms",
+     f"{remove5000 / remove1:.2f}x", "<= 3x", remove5000 <= 3 * remove1),
     ("lookup abandon vs --version", f"{lookup:.2f} ms vs {version:.2f} ms",
      f"{lookup / version:.2f}x", "<= 1.5x", lookup <= 1.5 * version),
     ("peak memory of lookup abandon", f"{lookup_kb} KiB", "-", "<= 8 MiB", lookup_kb <= 8 * 1024),
