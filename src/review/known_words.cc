@@ -99,8 +99,13 @@ KnownFile read_known_file(Disk& disk) {
     known.status = status == OpenStatus::kMissing ? KnownRead::kMissing : KnownRead::kUnreadable;
     return known;
   }
+  // A file read in part would be written back cut short.
+  if (size > static_cast<long long>(kMaxKnownBytes)) {
+    known.status = KnownRead::kUnreadable;
+    return known;
+  }
   char piece[1 << 16];
-  while (known.text.size() < kMaxKnownBytes) {
+  while (known.text.size() <= kMaxKnownBytes) {
     const long long got = file->read(piece, sizeof piece);
     if (got < 0) {
       known.status = KnownRead::kUnreadable;
@@ -109,6 +114,12 @@ KnownFile read_known_file(Disk& disk) {
     }
     if (got == 0) break;
     known.text.append(piece, static_cast<std::size_t>(got));
+  }
+  // One that grew while being read.
+  if (known.text.size() > kMaxKnownBytes) {
+    known.status = KnownRead::kUnreadable;
+    known.text.clear();
+    return known;
   }
   // Line breaks are the system's when written (CR LF on Windows), so they
   // are read back as bare line feeds, and a rewrite does not double them.

@@ -42,4 +42,18 @@ TEST(KnownWordsTest, WrittenWholeAndReadBack) {
   EXPECT_EQ(known.words[1].english, "big");
 }
 
+// A file past what is read is refused, never written back cut short.
+TEST(KnownWordsTest, AFileTooLargeIsLeftWhole) {
+  MemoryDisk disk;
+  std::string lines;
+  for (int i = 0; lines.size() <= (std::size_t{1} << 24); ++i) {
+    lines += "word" + std::to_string(i) + " 词\n";
+  }
+  disk.files["word.known"] = lines;
+  std::string reason;
+  EXPECT_FALSE(add_known_word(disk, "apple", "a", &reason));
+  EXPECT_EQ(disk.files["word.known"], lines);
+  EXPECT_EQ(read_known_file(disk).status, KnownRead::kUnreadable);
+}
+
 }  // namespace
