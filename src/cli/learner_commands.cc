@@ -179,14 +179,13 @@ int known_command(const std::vector<std::string>& args) {
     // Typed in the console's encoding; the file is UTF-8.
     const std::string english = list_text_to_utf8(*removed).value_or(*removed);
     int count = 0;
-    const std::string text = without_known_word(file.text, english, &count);
-    if (count == 0) {
-      print_err(std::string(kKnownName) + "中没有“" + printable(*removed) + "”\n");
+    std::string reason;
+    if (!remove_known_word(disk, english, &count, &reason)) {
+      print_err("无法写入" + std::string(kKnownName) + "（" + reason + "）\n");
       return 1;
     }
-    std::string reason;
-    if (!write_known_file(disk, text, &reason)) {
-      print_err("无法写入" + std::string(kKnownName) + "（" + reason + "）\n");
+    if (count == 0) {
+      print_err(std::string(kKnownName) + "中没有“" + printable(*removed) + "”\n");
       return 1;
     }
     say("已把");

@@ -31,6 +31,7 @@ TEST(KnownWordsTest, AddsAndRemovesKeepingTheRest) {
 
 TEST(KnownWordsTest, WrittenWholeAndReadBack) {
   MemoryDisk disk;
+  disk.files["word.list"] = "0.0.1\n";
   EXPECT_EQ(read_known_file(disk).status, KnownRead::kMissing);
   std::string reason;
   ASSERT_TRUE(add_known_word(disk, "apple", "a", &reason));
@@ -45,6 +46,7 @@ TEST(KnownWordsTest, WrittenWholeAndReadBack) {
 // A file past what is read is refused, never written back cut short.
 TEST(KnownWordsTest, AFileTooLargeIsLeftWhole) {
   MemoryDisk disk;
+  disk.files["word.list"] = "0.0.1\n";
   std::string lines;
   for (int i = 0; lines.size() <= (std::size_t{1} << 24); ++i) {
     lines += "word" + std::to_string(i) + " 词\n";
