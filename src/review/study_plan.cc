@@ -9,7 +9,6 @@ namespace {
 // Runs averaged for a plan shown; the search for a date takes fewer.
 constexpr int kPlanRuns = 8;
 constexpr int kSearchRuns = 2;
-constexpr Day kLongestSearch = 3650;
 
 // A small fast generator (splitmix64): the plan must not vary between runs
 // of the program, so every run's seed is fixed.
@@ -140,10 +139,10 @@ std::optional<Day> earliest_keepable(const PlanLearner& learner, Day today, int 
   };
   // A later date only spreads the same words thinner; doubling, then halving.
   Day step = 1;
-  while (step < kLongestSearch && !keepable(today + review_days + step)) step *= 2;
-  if (!keepable(today + review_days + std::min(step, kLongestSearch))) return std::nullopt;
+  while (step < kLongestPlan && !keepable(today + review_days + step)) step *= 2;
+  if (!keepable(today + review_days + std::min(step, kLongestPlan))) return std::nullopt;
   Day low = step / 2;  // not keepable (or none tried)
-  Day high = std::min(step, kLongestSearch);
+  Day high = std::min(step, kLongestPlan);
   while (high - low > 1) {
     const Day middle = (low + high) / 2;
     (keepable(today + review_days + middle) ? high : low) = middle;

@@ -22,6 +22,9 @@ inline constexpr GradeShares kDefaultReviewShares = {0.10, 0.05, 0.75, 0.10};
 inline constexpr double kDefaultSecondsPerAnswer = 8;
 // More answers a day than this, week after week, is no pace a learner keeps.
 inline constexpr int kMostAnswersADay = 300;
+// The furthest a plan looks ahead, in days: ten years. A date or review days
+// past it would be simulated day by day for nothing.
+inline constexpr Day kLongestPlan = 3650;
 
 // The learner as the history shows them.
 struct PlanLearner {
