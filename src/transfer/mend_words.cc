@@ -87,7 +87,7 @@ struct HeldList {
 bool hold_list(Disk& disk, HeldList& held, Outcome& outcome) {
   LockedFile::Status status;
   int error = 0;
-  held.file = disk.lock(kWordListName, false, true, &status, &error);
+  held.file = disk.lock(kWordListName, false, true, &status, &error, LockedFile::Renamed::kOver);
   if (!held.file) {
     outcome.fail(Outcome::End::kFailed, status == LockedFile::Status::kMissing
                                             ? problem(ListState::kMissing)
