@@ -14,6 +14,8 @@
 #     10,000-line one (the history is streamed; only the words take memory)
 #   - importing 10000 new words from a CSV file: at most 3x importing 100 (one
 #     locked, checked, synced batch either way)
+#   - `remove` of 5000 words from a 10000-word list: at most 3x removing one
+#     (the list is gone through once, not once a word)
 #   - `lookup abandon` in the dictionary: at most 1.5x `--version`, peak memory
 #     at most 8 MiB (the file is searched in place)
 #   - `import --book cet6` (about 5,400 words from the dictionary): at most 3x
@@ -23,7 +25,9 @@
 #   - a file crafted to be slow costs at most 3x a plain file of the same size:
 #     import of rows full of '<b "', "&" and "[sound:" that never close, and
 #     stats over 10000 words whose hashes under a fixed, unkeyed FNV-1a would
-#     all fall in one slot
+#     all fall in one slot, and the start of review with a word.notes of
+#     16384 words that the C++ library's own std::hash maps to one value,
+#     and an import into a full list of such words
 # Run on demand: bash tools/benchmark.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,7 +47,8 @@ bin=$root/build/bench/quillbee
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/full" "$work/empty" "$work/add" "$work/sparse" "$work/answer" "$work/review" \
-  "$work/short" "$work/import" "$work/plain" "$work/crafted"
+  "$work/short" "$work/import" "$work/plain" "$work/crafted" "$work/notes-plain" \
+  "$work/notes-crafted"
 python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
@@ -135,6 +140,35 @@ for name, words in (("crafted", colliding), ("plain", sorted(chosen))):
         moment += datetime.timedelta(seconds=random.randint(0, 300))
         answers.append(f"{moment:%Y-%m-%dT%H:%M:%SZ}\t{random.choice(words)}\t词\tce\t3\n")
     open(f"{work}/{name}/word.history", "w", encoding="utf-8").write("".join(answers))
+
+# 16384 notes whose English all hash alike under libstdc++'s std::hash (64-bit
+# MurmurHash2, whatever its seed): its 8-byte step f is invertible and a
+# difference in the top bit alone passes the multiplication unchanged, so two
+# blocks k1 k2 and f^-1(f(k1)^2^63) f^-1(f(k2)^2^63) leave the same state;
+# 14 such choices one after another. Beside notes of random words as long.
+mul, mask = 0xc6a4a7935bd1e995, (1 << 64) - 1
+unmul = pow(mul, -1, 1 << 64)
+mix = lambda k: ((((k * mul) & mask) ^ (((k * mul) & mask) >> 47)) * mul) & mask
+unmix = lambda y: (((y * unmul) & mask) ^ (((y * unmul) & mask) >> 47)) * unmul & mask
+usable = bytes(c for c in range(0x21, 0x100) if not 0x41 <= c <= 0x5a and c != 0x23)
+def block_pair():
+    while True:
+        k = int.from_bytes(bytes(random.choice(usable) for _ in range(8)), "little")
+        twin = unmix(mix(k) ^ (1 << 63)).to_bytes(8, "little")
+        if all(c in usable for c in twin):
+            return k.to_bytes(8, "little"), twin
+keys = [b""]
+for _ in range(14):
+    (a1, b1), (a2, b2) = block_pair(), block_pair()
+    keys = [key + a1 + a2 for key in keys] + [key + b1 + b2 for key in keys]
+randoms = [bytes(random.choice(usable) for _ in range(len(keys[0]))) for _ in keys]
+for name, words in (("notes-crafted", keys), ("notes-plain", randoms)):
+    open(f"{work}/{name}/word.list", "w", encoding="utf-8").write("0.0.1\napple 苹果")
+    open(f"{work}/{name}/word.notes", "wb").write(b"".join(w + b"\t[note]\n" for w in words))
+    # A full list of such words, for an import of one word into it.
+    open(f"{work}/{name}/full.list", "wb").write(
+        b"0.0.1" + b"".join(b"\n" + w + " 词".encode() for w in words[:10000]))
+open(f"{work}/pear.csv", "w", encoding="utf-8").write("pear,梨\n")
 PY
 truncate -s 200G "$work/sparse/word.list"
 # Holes read as zeros: 2 GiB of one endless row.
@@ -159,6 +193,21 @@ for file in plain crafted; do
     "cd $work/import && exec $bin import $file.csv" >/dev/null
 done
 run hostile "cd $work/plain && exec $bin stats" "cd $work/crafted && exec $bin stats"
+run notes "cd $work/notes-plain && exec $bin review < $work/stop.in" \
+  "cd $work/notes-crafted && exec $bin review < $work/stop.in"
+# The list is full, so the import refuses its one row and exits with 1.
+for file in plain crafted; do
+  hyperfine --warmup 1 --min-runs 10 -i --style none --export-json "$work/full-$file.json" \
+    --prepare "cp $work/notes-$file/full.list $work/notes-$file/word.list" \
+    "cd $work/notes-$file && exec $bin import $work/pear.csv" >/dev/null
+done
+mkdir "$work/remove"
+for count in 1 5000; do
+  hyperfine --warmup 3 --min-runs 10 --style none --export-json "$work/remove$count.json" \
+    --prepare "cp $work/full/word.list $work/remove/word.list" \
+    "cd $work/remove && exec $bin remove $(seq -f 'word%g' 1 2 $((count * 2)) | tr '\n' ' ')" \
+    >/dev/null
+done
 run lookup "cd $work/empty && exec $bin lookup abandon" "cd $work/empty && exec $bin --version"
 hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/book.json" \
   --prepare "cp $work/empty/word.list $work/import/word.list" \
@@ -204,7 +253,12 @@ stats, review, cat2, today = means("review")
 (import_plain,) = means("import-plain")
 (import_crafted,) = means("import-crafted")
 stats_plain, stats_crafted = means("hostile")
+notes_plain, notes_crafted = means("notes")
+(full_plain,) = means("full-plain")
+(full_crafted,) = means("full-crafted")
 lookup, version = means("lookup")
+(remove1,) = means("remove1")
+(remove5000,) = means("remove5000")
 (book,) = means("book")
 rows = [
     ("start-up and leave, 10000 words vs empty list", f"{full:.2f} ms vs {empty:.2f} ms",
@@ -238,6 +292,14 @@ rows = [
     ("stats over crafted words vs plain ones, 100,000 answers",
      f"{stats_crafted:.2f} ms vs {stats_plain:.2f} ms", f"{stats_crafted / stats_plain:.2f}x",
      "<= 3x", stats_crafted <= 3 * stats_plain),
+    ("review start, word.notes of colliding words vs random ones",
+     f"{notes_crafted:.2f} ms vs {notes_plain:.2f} ms", f"{notes_crafted / notes_plain:.2f}x",
+     "<= 3x", notes_crafted <= 3 * notes_plain),
+    ("import into a list of 10000 colliding words vs random ones",
+     f"{full_crafted:.2f} ms vs {full_plain:.2f} ms", f"{full_crafted / full_plain:.2f}x",
+     "<= 3x", full_crafted <= 3 * full_plain),
+    ("remove of 5000 words vs of 1, from 10000", f"{remove5000:.2f} ms vs {remove1:.2f} ms",
+     f"{remove5000 / remove1:.2f}x", "<= 3x", remove5000 <= 3 * remove1),
     ("lookup abandon vs --version", f"{lookup:.2f} ms vs {version:.2f} ms",
      f"{lookup / version:.2f}x", "<= 1.5x", lookup <= 1.5 * version),
     ("peak memory of lookup abandon", f"{lookup_kb} KiB", "-", "<= 8 MiB", lookup_kb <= 8 * 1024),

@@ -184,14 +184,13 @@ int known_command(const std::vector<std::string>& args) {
     // is UTF-8 and keeps the list's spelling.
     const std::string english = phrase_stored(list_text_to_utf8(*removed).value_or(*removed));
     int count = 0;
-    const std::string text = without_known_word(file.text, english, &count);
-    if (count == 0) {
-      print_err(std::string(kKnownName) + "中没有“" + printable(*removed) + "”\n");
+    std::string reason;
+    if (!remove_known_word(disk, english, &count, &reason)) {
+      print_err("无法写入" + std::string(kKnownName) + "（" + reason + "）\n");
       return 1;
     }
-    std::string reason;
-    if (!write_known_file(disk, text, &reason)) {
-      print_err("无法写入" + std::string(kKnownName) + "（" + reason + "）\n");
+    if (count == 0) {
+      print_err(std::string(kKnownName) + "中没有“" + printable(*removed) + "”\n");
       return 1;
     }
     say("已把");
@@ -322,6 +321,7 @@ int plan_command(const std::vector<std::string>& args) {
   const Day today = deck->days().day_of(*now);
   if (*options.until <= today) return usage_error("--until的日期应在今天之后");
   if (*options.until - today > kLongestPlan) return usage_error("--until的日期应在十年之内");
+  if (options.review_days > kLongestPlan) return usage_error("--review-days应不超过3650天");
   PlanLearner learner = plan_learner(disk, *deck, kept.retention.value_or(kDefaultRetention));
   learner.max_due = kept.max_due.value_or(kDefaultMaxDue);
   const StudyPlan plan = plan_until(learner, today, *options.until, options.review_days);

@@ -2,17 +2,20 @@
 #include "review/known_words.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "text/encoding.h"
 #include "text/tokenizer.h"
 #include "text/utf8.h"
+#include "word_store/word_list_file.h"
 
 namespace {
 
 // 10000 words of the list with their meanings fit many times over; a
-// longer file is read up to here.
+// longer file is refused.
 constexpr std::size_t kMaxKnownBytes = std::size_t{1} << 24;
 
 // Calls visit(line, number) for each line without its line break.
@@ -110,9 +113,15 @@ std::string without_known_word(std::string_view text, std::string_view english, 
 
 KnownFile read_known_file(Disk& disk) {
   KnownFile known;
-  const OpenStatus status = read_file_text(disk, kKnownName, kMaxKnownBytes, &known.text);
+  const OpenStatus status = read_file_text(disk, kKnownName, kMaxKnownBytes + 1, &known.text);
   if (status != OpenStatus::kOpened) {
     known.status = status == OpenStatus::kMissing ? KnownRead::kMissing : KnownRead::kUnreadable;
+    known.text.clear();
+    return known;
+  }
+  // A file read in part would be written back cut short.
+  if (known.text.size() > kMaxKnownBytes) {
+    known.status = KnownRead::kUnreadable;
     known.text.clear();
     return known;
   }
@@ -137,12 +146,42 @@ bool write_known_file(Disk& disk, std::string_view text, std::string* reason) {
   return false;
 }
 
-bool add_known_word(Disk& disk, std::string_view english, std::string_view chinese,
-                    std::string* reason) {
+namespace {
+
+// Reads word.known and writes back what change makes of its text (unless
+// that is the same), under word.list's lock as every change beside the list:
+// two copies marking words at once both keep theirs.
+bool change_known_file(Disk& disk, const std::function<std::string(const std::string&)>& change,
+                       std::string* reason) {
+  LockedFile::Status status;
+  int error = 0;
+  // Locked to read, so a read-only list does not stop it.
+  const std::unique_ptr<AppendFile> list =
+      disk.lock(kWordListName, false, false, &status, &error, LockedFile::Renamed::kOver);
+  if (!list) {
+    *reason = describe_file_error(status == LockedFile::Status::kMissing ? ENOENT : error);
+    return false;
+  }
   const KnownFile file = read_known_file(disk);
   if (file.status == KnownRead::kUnreadable) {
     *reason = "无法读取";
     return false;
   }
-  return write_known_file(disk, with_known_word(file.text, english, chinese), reason);
+  const std::string text = change(file.text);
+  return text == file.text || write_known_file(disk, text, reason);
+}
+
+}  // namespace
+
+bool add_known_word(Disk& disk, std::string_view english, std::string_view chinese,
+                    std::string* reason) {
+  return change_known_file(
+      disk, [&](const std::string& text) { return with_known_word(text, english, chinese); },
+      reason);
+}
+
+bool remove_known_word(Disk& disk, std::string_view english, int* removed, std::string* reason) {
+  return change_known_file(
+      disk, [&](const std::string& text) { return without_known_word(text, english, removed); },
+      reason);
 }

@@ -46,3 +46,7 @@ bool write_known_file(Disk& disk, std::string_view text, std::string* reason);
 // in *reason, when it could not be kept.
 bool add_known_word(Disk& disk, std::string_view english, std::string_view chinese,
                     std::string* reason);
+// Takes the lines of that English out of word.known; how many in *removed
+// (none: the file is left as it is). False, with why in *reason, when it
+// could not be read or kept.
+bool remove_known_word(Disk& disk, std::string_view english, int* removed, std::string* reason);

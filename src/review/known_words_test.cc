@@ -48,6 +48,7 @@ TEST(KnownWordsTest, AddsAndRemovesKeepingTheRest) {
 
 TEST(KnownWordsTest, WrittenWholeAndReadBack) {
   MemoryDisk disk;
+  disk.files["word.list"] = "0.0.1\n";
   EXPECT_EQ(read_known_file(disk).status, KnownRead::kMissing);
   std::string reason;
   ASSERT_TRUE(add_known_word(disk, "apple", "a", &reason));
@@ -57,6 +58,21 @@ TEST(KnownWordsTest, WrittenWholeAndReadBack) {
   const KnownWords known = parse_known_words(file.text);
   ASSERT_EQ(known.words.size(), 2u);
   EXPECT_EQ(known.words[1].english, "big");
+}
+
+// A file past what is read is refused, never written back cut short.
+TEST(KnownWordsTest, AFileTooLargeIsLeftWhole) {
+  MemoryDisk disk;
+  disk.files["word.list"] = "0.0.1\n";
+  std::string lines;
+  for (int i = 0; lines.size() <= (std::size_t{1} << 24); ++i) {
+    lines += "word" + std::to_string(i) + " 词\n";
+  }
+  disk.files["word.known"] = lines;
+  std::string reason;
+  EXPECT_FALSE(add_known_word(disk, "apple", "a", &reason));
+  EXPECT_EQ(disk.files["word.known"], lines);
+  EXPECT_EQ(read_known_file(disk).status, KnownRead::kUnreadable);
 }
 
 }  // namespace

@@ -556,6 +556,7 @@ class Import {
     if (lines.empty()) return;
     int error = 0;
     if (!append_word_notes(disk_, lines, &error)) {
+      noted_ = 0;  // the summary must not say they were kept
       outcome_.fail(Outcome::End::kFailed, "单词已添加，但音标和例句无法写入word.notes（" +
                                                describe_file_error(error) + "）");
     }

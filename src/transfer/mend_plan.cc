@@ -69,16 +69,22 @@ std::optional<std::string> in_list_encoding(const ListLayout& list, std::string_
 }
 
 std::vector<std::size_t> records_named(const ListLayout& list, std::string_view typed) {
-  const std::string wanted = phrase_stored(typed);
-  const std::string wanted_lower = ascii_lower(wanted);
-  std::vector<std::size_t> same;
-  std::vector<std::size_t> same_but_case;
+  return RecordNames(list).named(typed);
+}
+
+RecordNames::RecordNames(const ListLayout& list) {
   for (std::size_t i = 0; i < list.records.size(); ++i) {
-    const std::string english = english_key(list, list.records[i]);
-    if (english == wanted) same.push_back(i);
-    if (ascii_lower(english) == wanted_lower) same_but_case.push_back(i);
+    std::string english = english_key(list, list.records[i]);
+    same_but_case_[ascii_lower(english)].push_back(i);
+    same_[std::move(english)].push_back(i);
   }
-  return same.empty() ? same_but_case : same;
+}
+
+std::vector<std::size_t> RecordNames::named(std::string_view typed) const {
+  const std::string wanted = phrase_stored(typed);
+  if (const auto found = same_.find(wanted); found != same_.end()) return found->second;
+  const auto found = same_but_case_.find(ascii_lower(wanted));
+  return found == same_but_case_.end() ? std::vector<std::size_t>() : found->second;
 }
 
 std::string spliced(std::string_view bytes, const std::vector<Splice>& splices) {

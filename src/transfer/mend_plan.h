@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "text/text_hash.h"
 
 enum class ListEncoding { kUtf8, kGbk };
 
@@ -40,6 +43,19 @@ std::optional<std::string> in_list_encoding(const ListLayout& list, std::string_
 // joined by spaces): those spelt the same, or else those that differ only in
 // the case of ASCII letters. In list order.
 std::vector<std::size_t> records_named(const ListLayout& list, std::string_view typed);
+
+// The same for many typed words, the list gone through once: remove with
+// thousands of words costs no more than a pass per word.
+class RecordNames {
+ public:
+  explicit RecordNames(const ListLayout& list);
+  std::vector<std::size_t> named(std::string_view typed) const;
+
+ private:
+  using Records = std::unordered_map<std::string, std::vector<std::size_t>, TextHasher>;
+  Records same_;
+  Records same_but_case_;
+};
 
 // Bytes [from, to) replaced by with.
 struct Splice {

@@ -88,7 +88,7 @@ struct HeldList {
 bool hold_list(Disk& disk, HeldList& held, Outcome& outcome) {
   LockedFile::Status status;
   int error = 0;
-  held.file = disk.lock(kWordListName, false, true, &status, &error);
+  held.file = disk.lock(kWordListName, false, true, &status, &error, LockedFile::Renamed::kOver);
   if (!held.file) {
     outcome.fail(Outcome::End::kFailed, status == LockedFile::Status::kMissing
                                             ? problem(ListState::kMissing)
@@ -199,9 +199,10 @@ Outcome remove_words(Disk& disk, const std::vector<std::string>& words, const Sa
   if (!hold_list(disk, held, outcome)) return outcome;
   const ListLayout list = lay_out(held.bytes, own_encoding());
   if (!versioned(list, outcome)) return outcome;
+  const RecordNames names(list);
   std::vector<std::size_t> going;
   for (const std::string& word : words) {
-    const std::vector<std::size_t> named = records_named(list, typed_utf8(word));
+    const std::vector<std::size_t> named = names.named(typed_utf8(word));
     if (named.empty()) outcome.fail(Outcome::End::kFailed, "单词表中没有“" + printable(word) + "”");
     going.insert(going.end(), named.begin(), named.end());
   }

@@ -941,6 +941,23 @@ class MendTest(unittest.TestCase):
                          [(text(f"add{i}"), text(f"加{i}")) for i in range(300)])
         self.assertEqual(len(stored), len(kept) + 300)
 
+    def test_known_remove_waits_for_the_list_and_keeps_what_another_copy_marked(self):
+        import fcntl
+        scratch = Scratch(self, text("0.0.1\n\napple 苹果\npear 梨"))
+        known = scratch.list.with_name("word.known")
+        known.write_bytes("apple 苹果\n".encode())
+        with open(scratch.list, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            process = subprocess.Popen([*PLATFORM.command, "known", "--remove", "apple"],
+                                       cwd=scratch.dir.name, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, env=PLATFORM.env)
+            wait_for_lock(process, scratch.list)
+            # Another copy marks a word while this one waits.
+            known.write_bytes("apple 苹果\npear 梨\n".encode())
+        out, err = process.communicate(timeout=TIMEOUT)
+        self.assertEqual((process.returncode, err), (0, b""))
+        self.assertEqual(known.read_bytes(), "pear 梨\n".encode())
+
 
 if __name__ == "__main__":
     if sys.argv[1] == "--windows":

@@ -650,6 +650,25 @@ ability<tab>[əˈbɪləti]
 able<tab>/ˈeɪbl/
 abnormal<tab>æbˈnɔːml
 
+== word.notes that cannot be written: the words are added, and no line says the notes were kept
+-- when: word.notes is a folder
+-- file word.list
+0.0.1
+-- file cet4.txt utf-8 lf
+abandon [əˈbændən] v. 放弃，抛弃
+-- run
+quillbee import cet4.txt
+-- stdout
+已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
+-- stderr
+单词已添加，但音标和例句无法写入word.notes（这是一个文件夹）
+-- status
+1
+-- file word.list after
+0.0.1
+<blank>
+abandon v.放弃，抛弃 (no-eol)
+
 == a numbered list, checked with --dry-run: every pair as it would be stored
 -- file word.list
 0.0.1
