@@ -321,7 +321,6 @@ int plan_command(const std::vector<std::string>& args) {
   const Day today = deck->days().day_of(*now);
   if (*options.until <= today) return usage_error("--until的日期应在今天之后");
   if (*options.until - today > kLongestPlan) return usage_error("--until的日期应在十年之内");
-  if (options.review_days > kLongestPlan) return usage_error("--review-days应不超过3650天");
   PlanLearner learner = plan_learner(disk, *deck, kept.retention.value_or(kDefaultRetention));
   learner.max_due = kept.max_due.value_or(kDefaultMaxDue);
   const StudyPlan plan = plan_until(learner, today, *options.until, options.review_days);
