@@ -37,8 +37,8 @@ struct ReplaySummary {
   // Of them, the first answer to a word on a learner's day: answers after an
   // Again the same day would count one failure twice.
   long long first_answers_30d = 0;
-  long long remembered_30d = 0;  // of the first answers, those not graded Again
-  Confusions confusions;         // words typed for others, in this direction
+  long long remembered_30d = 0;   // of the first answers, those not graded Again
+  Confusions confusions;          // words typed for others, in this direction
   AnswersPerDay answers_per_day;  // every direction, the list's words or not
 };
 
