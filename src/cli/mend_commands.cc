@@ -6,6 +6,7 @@
 
 #include "cli/options.h"
 #include "cli/outcome_status.h"
+#include "cli/review_commands.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
 #include "text/encoding.h"
@@ -48,7 +49,7 @@ int list_command(const std::vector<std::string>& args) {
   if (!parse_arguments(args, {{{"--search", true, take_search}}, no_operand("list"), false, true}))
     return 2;
   std::string text;
-  const Outcome outcome = list_words(real_disk(), search, &text);
+  const Outcome outcome = list_words(real_disk(), search, dictionary_phonetics(), &text);
   if (outcome.end == Outcome::End::kDone && !show_in_pager(text)) print_out(text);
   return status_of(outcome);
 }

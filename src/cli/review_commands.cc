@@ -21,9 +21,7 @@
 #include "speech/speech.h"
 #include "text/printable.h"
 
-// The IPA shown with the words, from the dictionary when there is one; a
-// review goes on without it.
-WordPhonetics review_phonetics() {
+std::function<std::string(std::string_view)> dictionary_phonetics() {
   Dictionary::Status status = Dictionary::Status::kMissing;
   std::string path;
   std::shared_ptr<Dictionary> dictionary = open_dictionary(real_disk(), &status, &path);
@@ -126,7 +124,7 @@ int review_command(const std::vector<std::string>& args) {
     }
   }
   const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
-                                          clock, summary.new_today, hearing, review_phonetics(),
+                                          clock, summary.new_today, hearing, dictionary_phonetics(),
                                           mistakes ? &*mistakes : nullptr));
   return finish_output() ? status : 1;
 }

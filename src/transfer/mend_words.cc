@@ -131,7 +131,8 @@ void said_backup(const Say& say) { say("改动前的单词表已保存为word.li
 
 }  // namespace
 
-Outcome list_words(Disk& disk, std::string_view search, std::string* text) {
+Outcome list_words(Disk& disk, std::string_view search, const Phonetics& phonetics,
+                   std::string* text) {
   Outcome outcome;
   OpenStatus status;
   long long size = 0;
@@ -155,30 +156,42 @@ Outcome list_words(Disk& disk, std::string_view search, std::string* text) {
   const std::string wanted = phrase_shown(phrase_stored(typed_utf8(std::string(search))));
   struct Row {
     std::string english;
+    std::string phonetics;
     std::string meaning;
   };
   std::vector<Row> rows;
   std::size_t width = 0;
+  std::size_t phonetics_width = 0;
   for (const ListRecord& record : list.records) {
     const auto text = [&](std::string_view part) {
       const std::optional<std::string> utf8 = utf8_of(list, part);
       return printable_utf8(utf8 ? *utf8 : std::string(part));
     };
-    Row row{phrase_shown(text(record.english)), text(record.chinese)};
+    Row row{phrase_shown(text(record.english)), "", text(record.chinese)};
     if (!wanted.empty() &&
         ascii_lower(row.english).find(ascii_lower(wanted)) == std::string::npos &&
         row.meaning.find(wanted) == std::string::npos) {
       continue;
     }
+    if (phonetics) {
+      const std::string ipa = phonetics(row.english);
+      if (!ipa.empty()) row.phonetics = "/" + printable_utf8(ipa) + "/";
+    }
     width = std::max(width, display_width(row.english));
+    phonetics_width = std::max(phonetics_width, display_width(row.phonetics));
     rows.push_back(std::move(row));
   }
   for (const Row& row : rows) {
     std::string line = row.english;
     line.append(width - display_width(row.english) + 2, ' ');
+    if (phonetics_width > 0) {
+      line += row.phonetics;
+      line.append(phonetics_width - display_width(row.phonetics) + 2, ' ');
+    }
     line += row.meaning;
-    // A UTF-8 list on Windows may hold a character GBK has not.
-    *text += utf8_to_list_text(line).value_or("?");
+    // GBK (Windows) has no IPA, and a UTF-8 list there may hold other
+    // characters it lacks: each is shown as '?'.
+    *text += utf8_to_list_text_shown(line);
     *text += '\n';
   }
   const std::string total = std::to_string(list.records.size());

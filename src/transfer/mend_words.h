@@ -15,11 +15,15 @@
 // Lines for standard output, in the program's own encoding.
 using Say = std::function<void(std::string_view)>;
 
-// The list as a table in the program's own encoding in *text (English, then
-// the meaning, lined up by display width, phrases with plain spaces), and a
-// line counting it; with a search, only the words whose English (case aside)
-// or meaning holds it.
-Outcome list_words(Disk& disk, std::string_view search, std::string* text);
+// The IPA of an English word (UTF-8), empty when none is known.
+using Phonetics = std::function<std::string(std::string_view)>;
+
+// The list as a table in the program's own encoding in *text (English, its
+// phonetics where phonetics knows them, then the meaning, lined up by display
+// width, phrases with plain spaces), and a line counting it; with a search,
+// only the words whose English (case aside) or meaning holds it.
+Outcome list_words(Disk& disk, std::string_view search, const Phonetics& phonetics,
+                   std::string* text);
 
 // Removes every record of each word (typed in the program's own encoding).
 // A word not in the list fails the command; the others still go.

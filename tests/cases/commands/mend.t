@@ -1,7 +1,7 @@
 # quillbee list, remove, edit and dedupe: the list shown as a table, and
 # mended by rewriting it whole with the bytes before kept in word.list.bak.
 
-== list: a table lined up by display width, phrases with a plain space, plain when piped
+== list: a table lined up by display width, phonetics where the dictionary knows them, phrases with a plain space, plain when piped
 -- file word.list
 0.0.1
 apple 苹果
@@ -11,11 +11,25 @@ ox 牛 (no-eol)
 -- run
 quillbee list
 -- stdout
+apple    /ˈæpl/  苹果
+give up          放弃
+人               person
+ox               牛
+共4个单词
+
+== list: without a dictionary, no phonetics column
+-- file word.list
+0.0.1
+apple 苹果
+give　up 放弃 (no-eol)
+-- env
+QUILLBEE_DICTIONARY=missing.txt
+-- run
+quillbee list
+-- stdout
 apple    苹果
 give up  放弃
-人       person
-ox       牛
-共4个单词
+共2个单词
 
 == list --search: the English, case aside
 -- file word.list
