@@ -231,7 +231,8 @@ class TerminalTest(unittest.TestCase):
 
     def test_the_list_goes_through_the_learners_pager(self):
         word_list = "0.0.1\napple 苹果\ngive\u3000up 放弃\n".encode()
-        table = ["apple    苹果", "give up  放弃", "共2个单词"]
+        # The dictionary beside the program gives the phonetics column.
+        table = ["apple    /ˈæpl/  苹果", "give up          放弃", "共2个单词"]
         # No PAGER: less -R, which waits for q at its "(END)".
         session = TerminalSession(self, word_list, command=f"env -u PAGER {BINARY} list")
         lines = session.wait_for(lambda lines: "(END)" in lines, "less at the end of the list")
