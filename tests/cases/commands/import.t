@@ -651,9 +651,11 @@ able<tab>/ˈeɪbl/
 abnormal<tab>æbˈnɔːml
 
 == word.notes that cannot be written: the words are added, and no line says the notes were kept
--- when: word.notes is a folder
+-- when: word.notes is read-only
 -- file word.list
 0.0.1
+-- file word.notes utf-8 lf
+# 音标和例句
 -- file cet4.txt utf-8 lf
 abandon [əˈbændən] v. 放弃，抛弃
 -- run
@@ -661,7 +663,7 @@ quillbee import cet4.txt
 -- stdout
 已添加1个单词，跳过0个（单词表中已有或文件中重复），拒绝0行
 -- stderr
-单词已添加，但音标和例句无法写入word.notes（这是一个文件夹）
+单词已添加，但音标和例句无法写入word.notes（没有权限）
 -- status
 1
 -- file word.list after

@@ -229,6 +229,7 @@ quillbee: 选项“--english”的值不是英文单词或短语：abolish 废�
 2
 
 == edit --english: full-width letters typed are stored as plain ones
+-- when: a locked list is renamed over
 -- file word.list
 0.0.1
 abolish 废除
