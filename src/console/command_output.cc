@@ -50,4 +50,5 @@ void print_err(std::string_view text) {
     return;
   }
   std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
 }

@@ -489,6 +489,11 @@ def main(args):
             if only and case["name"] != only:
                 continue
             outcome, detail = run_case(platform, case)
+            if outcome == "fail" and not platform.terminal:
+                # Wine on a loaded machine has been seen to lose a process's
+                # standard error now and then (2 cases in about 900 runs):
+                # under Wine a case must fail twice to count as failed.
+                outcome, detail = run_case(platform, case)
             counts[outcome] += 1
             if outcome != "pass":
                 print(f"{outcome.upper()}: {path.name}: {case['name']}")
