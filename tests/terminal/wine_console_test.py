@@ -98,8 +98,9 @@ class WineConsoleTest(unittest.TestCase):
             env=env)
         history = pathlib.Path(session.folder.name, "word.history")
         refusal = "没有找到英语语音，无法听写：请在Windows“设置 > 时间和语言 > 语音”中添加英语语音"
-        # A new word is shown first, then asked.
-        shown = "(1/1) 新词：book 书（记住后回车）"
+        # A new word is shown first, then asked; the console shows its IPA
+        # from the dictionary beside the .exe, which GBK alone could not.
+        shown = "(1/1) 新词：book /buk/ 书（记住后回车）"
         lines = session.wait_for(lambda lines: refusal in lines or shown in lines,
                                  "the dictation or its refusal")
         refused = refusal in lines
