@@ -897,7 +897,12 @@ class MendTest(unittest.TestCase):
         self.assertEqual(scratch.list.read_bytes(), after)
         backup = scratch.list.with_name("word.list.bak")
         seen = set()
-        for trial in range(24):
+        # The kill moves later each trial. A loaded machine can run slower than the
+        # timed run, so the trials go on past it until a kill has landed on each
+        # side of the rename (or the run finished before the kill).
+        for trial in range(80):
+            if trial >= 24 and seen == {False, True}:
+                break
             scratch.list.write_bytes(before)
             backup.unlink(missing_ok=True)
             process = subprocess.Popen([*PLATFORM.command, "remove", "w0"], cwd=scratch.dir.name,
