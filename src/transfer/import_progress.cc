@@ -1,13 +1,9 @@
-// The progress line is drawn over itself with a carriage return, padded with
-// spaces where the last one was longer, so it works on any console without
-// escape sequences. It is padded to its length in bytes, which is never less
-// than the columns it takes, in UTF-8 or GBK.
+// How the progress line reads and how often it is redrawn; the screen decides
+// whether anyone is watching.
 #include "transfer/import_progress.h"
 
 #include <cstdio>
 #include <string>
-
-#include "console/console.h"
 
 namespace {
 
@@ -19,28 +15,23 @@ std::string megabytes(long long bytes) {
 
 }  // namespace
 
-ImportProgress::ImportProgress(long long size)
-    : on_terminal_(err_is_terminal()), size_(size), next_(Clock::now() + std::chrono::seconds(1)) {}
+ImportProgress::ImportProgress(Screen& screen, long long size, Now now)
+    : screen_(screen), size_(size), now_(std::move(now)), next_(now_() + std::chrono::seconds(1)) {}
 
 ImportProgress::~ImportProgress() { clear(); }
 
 void ImportProgress::update(long long bytes, long long lines) {
-  if (!on_terminal_) return;
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = now_();
   if (now < next_) return;
   next_ = now + std::chrono::milliseconds(200);
   const int percent = size_ > 0 ? static_cast<int>(bytes * 100 / size_) : 100;
-  const std::string line = "正在导入：已读" + megabytes(bytes) + " MB / " + megabytes(size_) +
-                           " MB（" + std::to_string(percent) + "%），" + std::to_string(lines) +
-                           "行";
-  std::string shown = "\r" + line;
-  if (line.size() < shown_width_) shown.append(shown_width_ - line.size(), ' ');
-  shown_width_ = line.size() > shown_width_ ? line.size() : shown_width_;
-  print_err(shown);
+  screen_.progress("正在导入：已读" + megabytes(bytes) + " MB / " + megabytes(size_) + " MB（" +
+                   std::to_string(percent) + "%），" + std::to_string(lines) + "行");
+  shown_ = true;
 }
 
 void ImportProgress::clear() {
-  if (shown_width_ == 0) return;
-  print_err("\r" + std::string(shown_width_, ' ') + "\r");
-  shown_width_ = 0;
+  if (!shown_) return;
+  screen_.progress("");
+  shown_ = false;
 }

@@ -1,14 +1,19 @@
-// The line that shows an import at work on a terminal: bytes read of the
-// file's size and lines so far, updated in place and cleared at the end.
+// The line that shows an import at work: bytes read of the file's size and
+// lines so far, redrawn on the screen it is handed and cleared at the end.
 #pragma once
 
 #include <chrono>
-#include <cstddef>
+#include <functional>
+
+#include "console/screen.h"
 
 class ImportProgress {
  public:
-  // Shows nothing unless standard error is a terminal.
-  explicit ImportProgress(long long size);
+  using Clock = std::chrono::steady_clock;
+  // Tests hand in a clock they move; the program the steady clock.
+  using Now = std::function<Clock::time_point()>;
+
+  ImportProgress(Screen& screen, long long size, Now now = Clock::now);
   ~ImportProgress();
 
   // Called for each piece read: the line first shows once the import has
@@ -18,10 +23,9 @@ class ImportProgress {
   void clear();
 
  private:
-  using Clock = std::chrono::steady_clock;
-
-  bool on_terminal_;
+  Screen& screen_;
   long long size_;
+  Now now_;
   Clock::time_point next_;
-  std::size_t shown_width_ = 0;  // the longest line shown, in bytes
+  bool shown_ = false;
 };

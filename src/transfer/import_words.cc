@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/screen.h"
 #include "text/ascii_case.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"
@@ -676,7 +677,7 @@ Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
   if (!prepare_list(disk, dry_run, outcome)) return outcome;
 
   Import import(disk, survey, dry_run, outcome);
-  ImportProgress progress(size);
+  ImportProgress progress(console_screen(), size);
   FileBytes bytes(*file, survey.skip_bytes, size - survey.skip_bytes);
   bytes.report_to(&progress);
   Row row;
