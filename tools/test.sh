@@ -33,6 +33,9 @@ fi
 
 bash tools/install-deps.sh
 
+# A warning fails the build here (every build reads CXXFLAGS when configured).
+export CXXFLAGS="${CXXFLAGS:-} -Werror"
+
 # The sources stay in the checked-in clang-format style.
 clang-format --dry-run --Werror $(git ls-files '*.cc' '*.h')
 

@@ -28,10 +28,10 @@ Deck::~Deck() = default;
 
 Deck::Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days)
     : direction_(direction), scheduler_(desired_retention), days_(days) {
-  const int k = table.count;
+  const int count = table.count;
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
-  while (size < 3 * static_cast<std::size_t>(k) / 2) size *= 2;
+  while (size < 3 * static_cast<std::size_t>(count) / 2) size *= 2;
   static_assert(sizeof(Slot) == 16, "four slots a cache line");
   slots_.assign(size, Slot{0, 0, 0, 0});
   struct Texts {
@@ -40,9 +40,9 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     std::string_view chinese;
   };
   std::vector<Texts> texts;
-  texts.reserve(static_cast<std::size_t>(k));
+  texts.reserve(static_cast<std::size_t>(count));
   std::size_t key_bytes = 0;
-  for (int slot = 1; slot <= k; ++slot) {
+  for (int slot = 1; slot <= count; ++slot) {
     if (table[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
       continue;

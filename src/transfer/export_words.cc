@@ -60,9 +60,9 @@ Outcome export_words(Disk& disk, ExportFormat format,
   // without one would not import.
   // The table as loaded, only read from here on.
   const TableView table = table_view();
-  const int k = table.count;
-  const bool dangling = k > 0 && table[k].chinese.empty();
-  const int exported = dangling ? k - 1 : k;
+  const int count = table.count;
+  const bool dangling = count > 0 && table[count].chinese.empty();
+  const int exported = dangling ? count - 1 : count;
   for (int slot = 1; slot <= exported; ++slot) {
     const std::optional<std::string> english = list_text_to_utf8(table[slot].english);
     const std::optional<std::string> meaning = list_text_to_utf8(table[slot].chinese);
@@ -85,7 +85,8 @@ Outcome export_words(Disk& disk, ExportFormat format,
     }
   }
   write(out);
-  if (dangling) outcome.err += "单词“" + printable(table[k].english) + "”没有中文意思，未导出\n";
+  if (dangling)
+    outcome.err += "单词“" + printable(table[count].english) + "”没有中文意思，未导出\n";
   if (unconverted > 0) {
     outcome.fail(Outcome::End::kFailed,
                  "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出");

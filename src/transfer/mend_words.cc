@@ -163,11 +163,11 @@ Outcome list_words(Disk& disk, std::string_view search, const Phonetics& phoneti
   std::size_t width = 0;
   std::size_t phonetics_width = 0;
   for (const ListRecord& record : list.records) {
-    const auto text = [&](std::string_view part) {
+    const auto shown_part = [&](std::string_view part) {
       const std::optional<std::string> utf8 = utf8_of(list, part);
       return printable_utf8(utf8 ? *utf8 : std::string(part));
     };
-    Row row{phrase_shown(text(record.english)), "", text(record.chinese)};
+    Row row{phrase_shown(shown_part(record.english)), "", shown_part(record.chinese)};
     if (!wanted.empty() &&
         ascii_lower(row.english).find(ascii_lower(wanted)) == std::string::npos &&
         row.meaning.find(wanted) == std::string::npos) {
