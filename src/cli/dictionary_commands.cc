@@ -54,8 +54,8 @@ class ListedWords {
     const std::optional<Seconds> now = current_time();
     if (!now) return;
     ReplaySummary summary;
-    if (load_deck(real_disk(), Direction::kEnglishToChinese, kDefaultRetention, *now, days_, deck_,
-                  summary)
+    if (load_deck(real_disk(), table_, Direction::kEnglishToChinese, kDefaultRetention, *now, days_,
+                  deck_, summary)
             .end != Outcome::End::kDone) {
       deck_.reset();
     }
@@ -83,6 +83,7 @@ class ListedWords {
 
  private:
   LearnerDays days_;
+  WordTable table_;
   std::unique_ptr<Deck> deck_;
 };
 
@@ -163,8 +164,9 @@ int books_command(const std::vector<std::string>& args) {
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
   std::unordered_set<std::string, TextHasher> in_list;
-  if (load_word_list(real_disk()).state == ListState::kLoaded) {
-    const TableView table = table_view();
+  WordTable loaded;
+  if (load_word_list(real_disk(), loaded).state == ListState::kLoaded) {
+    const TableView table = loaded.view();
     for (int slot = 1; slot <= table.count; ++slot) in_list.insert(table[slot].english);
   }
   const std::vector<ExamBook>& books = exam_books();
@@ -197,9 +199,9 @@ int import_book(const std::string& name, long first, bool dry_run) {
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
   std::unordered_set<std::string, TextHasher> in_list;
-  const ListLoad load = load_word_list(real_disk());
-  if (load.state == ListState::kLoaded) {
-    const TableView table = table_view();
+  WordTable loaded;
+  if (load_word_list(real_disk(), loaded).state == ListState::kLoaded) {
+    const TableView table = loaded.view();
     for (int slot = 1; slot <= table.count; ++slot) in_list.insert(table[slot].english);
   }
   struct Word {

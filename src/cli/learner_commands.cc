@@ -33,10 +33,11 @@ std::string shown_utf8(std::string_view utf8) {
 
 // The settings kept, and the deck replayed at the retention review keeps
 // (or retention, given this once); 0, or the exit status of what failed.
-int load_kept(Disk& disk, Direction direction, std::optional<double> retention, Seconds now,
-              ReviewSettings& kept, std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
+int load_kept(Disk& disk, WordTable& table, Direction direction, std::optional<double> retention,
+              Seconds now, ReviewSettings& kept, std::unique_ptr<Deck>& deck,
+              ReplaySummary& summary) {
   if (const int status = status_of(load_settings(disk, kept))) return status;
-  return status_of(load_deck(disk, direction,
+  return status_of(load_deck(disk, table, direction,
                              retention.value_or(kept.retention.value_or(kDefaultRetention)), now,
                              LearnerDays(), deck, summary));
 }
@@ -113,17 +114,18 @@ int mistakes_command(const std::vector<std::string>& args) {
   if (!now) return bad_now_error();
   Disk& disk = real_disk();
   ReviewSettings kept;
+  WordTable table;
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
-  if (const int status =
-          load_kept(disk, Direction::kChineseToEnglish, std::nullopt, *now, kept, deck, summary)) {
+  if (const int status = load_kept(disk, table, Direction::kChineseToEnglish, std::nullopt, *now,
+                                   kept, deck, summary)) {
     return status;
   }
   const std::vector<Mistake> mistakes = find_mistakes(disk, *deck, *now, options.days);
   if (options.json) {
     show_mistakes_json(*deck, mistakes, options.days);
   } else {
-    show_mistakes_text(*deck, table_view(), mistakes, options.days);
+    show_mistakes_text(*deck, table.view(), mistakes, options.days);
   }
   return finish_output() ? 0 : 1;
 }
@@ -135,10 +137,11 @@ int today_command(const std::vector<std::string>& args) {
   if (!now) return bad_now_error();
   Disk& disk = real_disk();
   ReviewSettings kept;
+  WordTable table;
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
   if (const int status =
-          load_kept(disk, options.direction, options.retention, *now, kept, deck, summary)) {
+          load_kept(disk, table, options.direction, options.retention, *now, kept, deck, summary)) {
     return status;
   }
   const StatsFigures figures = compute_stats(*deck, summary, *now);
@@ -312,10 +315,11 @@ int plan_command(const std::vector<std::string>& args) {
   if (!now) return bad_now_error();
   Disk& disk = real_disk();
   ReviewSettings kept;
+  WordTable table;
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
-  if (const int status =
-          load_kept(disk, Direction::kChineseToEnglish, std::nullopt, *now, kept, deck, summary)) {
+  if (const int status = load_kept(disk, table, Direction::kChineseToEnglish, std::nullopt, *now,
+                                   kept, deck, summary)) {
     return status;
   }
   const Day today = deck->days().day_of(*now);

@@ -87,10 +87,11 @@ int review_command(const std::vector<std::string>& args) {
   const double retention = settings.retention.value_or(kDefaultRetention);
   const ReviewPace pace{settings.new_limit.value_or(kDefaultNewLimit),
                         settings.max_due.value_or(kDefaultMaxDue)};
+  WordTable table;
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
-  if (const int status = status_of(
-          load_deck(disk, options.direction, retention, *now, LearnerDays(), deck, summary))) {
+  if (const int status = status_of(load_deck(disk, table, options.direction, retention, *now,
+                                             LearnerDays(), deck, summary))) {
     return status;
   }
   // The engine is looked for only when a word is to be heard; dictation
@@ -123,7 +124,7 @@ int review_command(const std::vector<std::string>& args) {
       mistakes->push_back(mistake.word);
     }
   }
-  const int status = status_of(run_review(disk, table_view(), *deck, options.direction, pace, *now,
+  const int status = status_of(run_review(disk, table.view(), *deck, options.direction, pace, *now,
                                           clock, summary.new_today, hearing, dictionary_phonetics(),
                                           mistakes ? &*mistakes : nullptr));
   return finish_output() ? status : 1;
@@ -140,17 +141,18 @@ int stats_command(const std::vector<std::string>& args) {
   ReviewSettings kept;
   if (const int status = status_of(load_settings(disk, kept))) return status;
   const double retention = options.retention.value_or(kept.retention.value_or(kDefaultRetention));
+  WordTable table;
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
-  if (const int status = status_of(
-          load_deck(disk, options.direction, retention, *now, LearnerDays(), deck, summary))) {
+  if (const int status = status_of(load_deck(disk, table, options.direction, retention, *now,
+                                             LearnerDays(), deck, summary))) {
     return status;
   }
   const StatsFigures figures = compute_stats(*deck, summary, *now);
   if (options.json) {
     show_stats_json(figures);
   } else {
-    show_stats_text(table_view(), figures, options.direction);
+    show_stats_text(table.view(), figures, options.direction);
     show_study_days_text(figures, deck->days().day_of(*now),
                          out_takes_colour() ? CalendarStyle::kColour : CalendarStyle::kPlain);
   }

@@ -106,7 +106,7 @@ void start_up() {
   }
   say("检测到匹配的word.list文件");
   line_end();
-  const LoadOutcome loaded = source.load_records();
+  const LoadOutcome loaded = source.load_records(store_entry);
   if (!read_through(loaded.status)) return;
   say("单词表读取大成功！");
   line_end();

@@ -37,14 +37,15 @@ std::string mark_known_words(Disk& disk, Deck& deck) {
 
 }  // namespace
 
-Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
-                  const LearnerDays& days, std::unique_ptr<Deck>& deck, ReplaySummary& summary) {
+Outcome load_deck(Disk& disk, WordTable& loaded, Direction direction, double desired_retention,
+                  Seconds now, const LearnerDays& days, std::unique_ptr<Deck>& deck,
+                  ReplaySummary& summary) {
   Outcome outcome;
-  const ListLoad load = load_word_list(disk);
+  const ListLoad load = load_word_list(disk, loaded);
   if (load.state != ListState::kLoaded) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
-  const TableView table = table_view();
+  const TableView table = loaded.view();
   deck = std::make_unique<Deck>(table, direction, desired_retention, days);
   for (const int slot : deck->without_meaning()) {
     outcome.err += "单词“" + printable(table[slot].english) + "”没有中文意思，不参加复习和统计\n";

@@ -11,10 +11,11 @@
 // Fills deck and summary. A problem that stops the command ends the outcome as
 // failed with its line; words left out and damaged history lines only add a
 // warning line.
-// The table is the process-wide one, loaded here from word.list on disk; the
-// schedules count the learner's days that days gives.
-Outcome load_deck(Disk& disk, Direction direction, double desired_retention, Seconds now,
-                  const LearnerDays& days, std::unique_ptr<Deck>& deck, ReplaySummary& summary);
+// table, empty when handed in, is loaded here from word.list on disk and must
+// outlive the deck; the schedules count the learner's days that days gives.
+Outcome load_deck(Disk& disk, WordTable& table, Direction direction, double desired_retention,
+                  Seconds now, const LearnerDays& days, std::unique_ptr<Deck>& deck,
+                  ReplaySummary& summary);
 
 // Reads word.settings into kept. A file there that cannot be read ends the
 // outcome as failed with its line; lines not understood only add a warning.

@@ -28,21 +28,20 @@ Seconds utc(Seconds) { return 0; }
 
 struct Loaded {
   Outcome outcome;
+  WordTable table;
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
 };
 
 Loaded load(MemoryDisk& disk, Direction direction = Direction::kChineseToEnglish) {
-  clear_table();
   Loaded loaded;
-  loaded.outcome =
-      load_deck(disk, direction, 0.9, kNow, LearnerDays(utc), loaded.deck, loaded.summary);
+  loaded.outcome = load_deck(disk, loaded.table, direction, 0.9, kNow, LearnerDays(utc),
+                             loaded.deck, loaded.summary);
   return loaded;
 }
 
 class DeckLoadingTest : public ::testing::Test {
  protected:
-  void TearDown() override { clear_table(); }
   MemoryDisk disk;
 };
 

@@ -34,7 +34,8 @@ Outcome export_words(Disk& disk, ExportFormat format,
                      const std::function<void(std::string_view)>& write,
                      const std::function<std::string(std::string_view)>& phonetics) {
   Outcome outcome;
-  const ListLoad load = load_word_list(disk);
+  WordTable loaded;
+  const ListLoad load = load_word_list(disk, loaded);
   if (load.state != ListState::kLoaded) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
@@ -58,8 +59,7 @@ Outcome export_words(Disk& disk, ExportFormat format,
   int unconverted = 0;
   // Only the last word can lack its meaning (the list ends in it); a row
   // without one would not import.
-  // The table as loaded, only read from here on.
-  const TableView table = table_view();
+  const TableView table = loaded.view();
   const int count = table.count;
   const bool dangling = count > 0 && table[count].chinese.empty();
   const int exported = dangling ? count - 1 : count;

@@ -125,8 +125,10 @@ struct Prepared {
 
 class Import {
  public:
-  Import(Disk& disk, const ImportSurvey& survey, bool dry_run, Outcome& outcome)
-      : survey_(survey),
+  Import(Disk& disk, const TableView& list, const ImportSurvey& survey, bool dry_run,
+         Outcome& outcome)
+      : list_(list),
+        survey_(survey),
         dry_run_(dry_run),
         outcome_(outcome),
         in_list_(kTableCapacity),
@@ -143,9 +145,9 @@ class Import {
       // The list and what is added to it never hold more pairs than this.
       batch_lines_.reserve(kTableCapacity);
     }
-    for (int slot = 1; slot <= k; ++slot) {
-      if (!in_list_.contains(wlist[slot].english, wlist[slot].chinese)) in_list_.insert_found();
-      list_slots_.emplace(english_key(wlist[slot].english), slot);
+    for (int slot = 1; slot <= list.count; ++slot) {
+      if (!in_list_.contains(list[slot].english, list[slot].chinese)) in_list_.insert_found();
+      list_slots_.emplace(english_key(list[slot].english), slot);
     }
     if (survey.kind == ImportKind::kWordList) {
       columns_.by_position = true;
@@ -156,7 +158,9 @@ class Import {
     // was, whatever an English word from elsewhere would have to be.
     if (survey.exported) columns_.head_case = HeadCase::kExported;
     // Only the last word loaded can lack its meaning: the list ends in it.
-    if (k > 0 && wlist[k].chinese.empty()) dangling_word_ = wlist[k].english;
+    if (list.count > 0 && list[list.count].chinese.empty()) {
+      dangling_word_ = list[list.count].english;
+    }
     if (survey.headers.has_columns) name_columns(survey.headers.columns);
     columns_.left_out |= survey.headers.left_out;
     // A header names the columns, or a word list has them in place; else the
@@ -449,7 +453,7 @@ class Import {
       // Said once: a repeat of the row is skipped as any repeat is.
       in_list_.insert_found();
       ++skipped_;
-      if (wlist[listed->second].chinese != meaning) other_meaning(line, listed->second, meaning);
+      if (list_[listed->second].chinese != meaning) other_meaning(line, listed->second, meaning);
       return true;
     }
     // A list's own records, exported or in word.list form, stay the records
@@ -470,7 +474,7 @@ class Import {
       ++joined_;
       return true;
     }
-    if (k + taken_ >= kTableCapacity) {
+    if (list_.count + taken_ >= kTableCapacity) {
       full(line);
       return true;
     }
@@ -515,8 +519,8 @@ class Import {
   void other_meaning(long long line, int slot, const std::string& meaning) {
     if (other_meaning_rows_++ >= static_cast<long long>(RefusalTally::kShownLines)) return;
     other_meanings_.push_back("第" + std::to_string(line) + "行：“" +
-                              shortened(wlist[slot].english) + "”已在单词表中，意思是“" +
-                              shortened(wlist[slot].chinese) + "”，这里的“" + shortened(meaning) +
+                              shortened(list_[slot].english) + "”已在单词表中，意思是“" +
+                              shortened(list_[slot].chinese) + "”，这里的“" + shortened(meaning) +
                               "”未添加\n");
   }
 
@@ -581,6 +585,7 @@ class Import {
     }
   }
 
+  const TableView list_;  // word.list as it was loaded
   const ImportSurvey& survey_;
   const bool dry_run_;
   Outcome& outcome_;
@@ -633,10 +638,10 @@ class Import {
   std::vector<std::string> unknown_words_;
 };
 
-// Makes the word table hold word.list, creating an empty list when there is
-// none; false, failing the outcome, when the list cannot be used.
-bool prepare_list(Disk& disk, bool dry_run, Outcome& outcome) {
-  const ListLoad load = load_word_list(disk);
+// Loads word.list into table, creating an empty list when there is none;
+// false, failing the outcome, when the list cannot be used.
+bool prepare_list(Disk& disk, WordTable& table, bool dry_run, Outcome& outcome) {
+  const ListLoad load = load_word_list(disk, table);
   if (load.state == ListState::kMissing) {
     if (dry_run) {
       print_out("找不到word.list文件，导入时将新建\n");
@@ -674,9 +679,10 @@ Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
   if (survey.utf16) {
     return outcome.fail(Outcome::End::kBadInput, named + "是UTF-16编码，请先另存为UTF-8或GBK编码");
   }
-  if (!prepare_list(disk, dry_run, outcome)) return outcome;
+  WordTable table;
+  if (!prepare_list(disk, table, dry_run, outcome)) return outcome;
 
-  Import import(disk, survey, dry_run, outcome);
+  Import import(disk, table.view(), survey, dry_run, outcome);
   ImportProgress progress(console_screen(), size);
   FileBytes bytes(*file, survey.skip_bytes, size - survey.skip_bytes);
   bytes.report_to(&progress);
@@ -713,9 +719,10 @@ Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
 Outcome import_pairs(Disk& disk, const std::vector<std::pair<std::string, std::string>>& pairs,
                      bool dry_run) {
   Outcome outcome;
-  if (!prepare_list(disk, dry_run, outcome)) return outcome;
+  WordTable table;
+  if (!prepare_list(disk, table, dry_run, outcome)) return outcome;
   static const ImportSurvey kGiven{};
-  Import import(disk, kGiven, dry_run, outcome);
+  Import import(disk, table.view(), kGiven, dry_run, outcome);
   long long line = 0;
   for (const auto& [english, meaning] : pairs) {
     if (!import.take_given(++line, english, meaning)) break;

@@ -18,18 +18,13 @@ std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(
 
 class TransferTest : public ::testing::Test {
  protected:
-  void SetUp() override { clear_table(); }
-  void TearDown() override { clear_table(); }
-
   Outcome import(const std::string& file, bool dry_run = false) {
     disk.files["in.csv"] = file;
-    clear_table();
     return import_words(disk, "in.csv", dry_run);
   }
 
   std::string exported(ExportFormat format, Outcome* outcome) {
     std::string out;
-    clear_table();
     *outcome = export_words(disk, format, [&out](std::string_view text) { out += text; }, {});
     return out;
   }

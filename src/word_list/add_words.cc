@@ -59,7 +59,9 @@ int add() {
       line_end();
       continue;
     }
-    const AppendOutcome outcome = file.append(english, chinese);
+    // The table takes only what the file took, so a full table refuses first.
+    const AppendOutcome outcome =
+        table_full() ? AppendOutcome::kFull : file.append(english, chinese);
     if (outcome != AppendOutcome::kAdded) {
       report_refusal(file, outcome);
       continue;

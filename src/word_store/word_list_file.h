@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "word_store/disk.h"
+#include "word_store/word_table.h"
 
 // The format's version, the first token of every list. The program's own
 // version (console/program_version.h) is the same today but counts releases,
@@ -36,8 +37,8 @@ class WordListReader {
   ~WordListReader();
   // The first token; an empty or blank file gives an empty one.
   ReadStatus read_version(std::string& version);
-  // Loads every record after the version into the word table.
-  LoadOutcome load_records();
+  // Hands every record after the version to store.
+  LoadOutcome load_records(const StoreEntry& store);
 
  private:
   class TokenStream;
@@ -49,7 +50,7 @@ class WordListSource {
  public:
   OpenStatus open(Disk& disk);
   ReadStatus read_version(std::string& version);
-  LoadOutcome load_records();
+  LoadOutcome load_records(const StoreEntry& store);
 
  private:
   std::unique_ptr<ReadFile> file_;

@@ -6,9 +6,7 @@
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
-ListLoad load_word_list(Disk& disk) {
-  // The table holds the list as read now, not added to an earlier read.
-  clear_table();
+ListLoad load_word_list(Disk& disk, WordTable& table) {
   ListLoad load{ListState::kLoaded, "", 0};
   WordListSource source;
   switch (source.open(disk)) {
@@ -31,7 +29,7 @@ ListLoad load_word_list(Disk& disk) {
     load.state = ListState::kMismatch;
     return load;
   }
-  const LoadOutcome outcome = source.load_records();
+  const LoadOutcome outcome = source.load_records(table.storer());
   if (failed(outcome.status)) return load;
   load.not_loaded = outcome.not_loaded;
   return load;

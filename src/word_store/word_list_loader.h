@@ -5,6 +5,7 @@
 #include <string>
 
 #include "word_store/disk.h"
+#include "word_store/word_table.h"
 
 enum class ListState { kLoaded, kMissing, kUnreadable, kMismatch, kDamaged };
 
@@ -14,8 +15,8 @@ struct ListLoad {
   int not_loaded;       // records past the table's capacity
 };
 
-// Loads the records of word.list into the word table (wlist, slots 1 to k).
-ListLoad load_word_list(Disk& disk);
+// Loads the records of word.list into table, which should be empty.
+ListLoad load_word_list(Disk& disk, WordTable& table);
 
 // One Chinese line (no line break) saying why the list could not be used;
 // empty for kLoaded.

@@ -109,7 +109,7 @@ ReadStatus WordListReader::read_version(std::string& version) {
   return ReadStatus::kError;
 }
 
-LoadOutcome WordListReader::load_records() {
+LoadOutcome WordListReader::load_records(const StoreEntry& store) {
   LoadOutcome outcome{ReadStatus::kOk, 0};
   std::string_view english;
   std::string_view token;
@@ -128,7 +128,7 @@ LoadOutcome WordListReader::load_records() {
       outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
       break;
     }
-    if (!store_entry(english, token)) ++outcome.not_loaded;
+    if (!store(english, token)) ++outcome.not_loaded;
   }
   return outcome;
 }
@@ -145,4 +145,6 @@ ReadStatus WordListSource::read_version(std::string& version) {
   return reader_->read_version(version);
 }
 
-LoadOutcome WordListSource::load_records() { return reader_->load_records(); }
+LoadOutcome WordListSource::load_records(const StoreEntry& store) {
+  return reader_->load_records(store);
+}

@@ -23,15 +23,15 @@ struct Read {
 };
 
 Read read_file(std::string contents, long long size = -1) {
-  clear_table();
   const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(std::move(contents));
   Read read{};
   WordListReader reader(*in, size);
   EXPECT_EQ(reader.read_version(read.version), ReadStatus::kOk);
-  if (read.version == kListFormatVersion) read.outcome = reader.load_records();
-  for (int slot = 1; slot <= k; ++slot)
-    read.entries.emplace_back(wlist[slot].english, wlist[slot].chinese);
-  clear_table();
+  WordTable table;
+  if (read.version == kListFormatVersion) read.outcome = reader.load_records(table.storer());
+  const TableView view = table.view();
+  for (int slot = 1; slot <= view.count; ++slot)
+    read.entries.emplace_back(view[slot].english, view[slot].chinese);
   return read;
 }
 
@@ -113,17 +113,18 @@ TEST(WordListReaderTest, AWordPastTheLimitMeansTheListIsDamaged) {
   EXPECT_EQ(WordListReader(*in, -1).read_version(version), ReadStatus::kDamaged);
 }
 
-// import --book and lookup --add read the list, then the import reads it
-// again: a second load holding every word twice took a list of 5,000 words
-// for a full one.
-TEST(WordListReaderTest, ALoadReplacesTheWordsOfTheLastOne) {
-  clear_table();
+// A table of its own stops at the capacity the process-wide one has.
+TEST(WordListReaderTest, ATableOfItsOwnHoldsNoMoreThanTheCapacity) {
+  std::string contents = "0.0.1\n";
+  for (int i = 0; i <= kTableCapacity; ++i) contents += "w" + std::to_string(i) + " 词\n";
   MemoryDisk disk;
-  disk.files["word.list"] = "0.0.1\n\napple 苹果\nbook 书";
-  ASSERT_EQ(load_word_list(disk).state, ListState::kLoaded);
-  ASSERT_EQ(load_word_list(disk).state, ListState::kLoaded);
-  EXPECT_EQ(k, 2);
-  clear_table();
+  disk.files["word.list"] = contents;
+  WordTable table;
+  const ListLoad load = load_word_list(disk, table);
+  ASSERT_EQ(load.state, ListState::kLoaded);
+  EXPECT_EQ(load.not_loaded, 1);
+  EXPECT_EQ(table.view().count, kTableCapacity);
+  EXPECT_EQ(table.view()[kTableCapacity].english, "w" + std::to_string(kTableCapacity - 1));
 }
 
 }  // namespace

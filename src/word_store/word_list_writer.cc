@@ -177,7 +177,6 @@ AppendOutcome WordListBatch::finish(ListedPairs* listed) {
 }
 
 AppendOutcome WordListAppender::append(const std::string& english, const std::string& chinese) {
-  if (table_full()) return AppendOutcome::kFull;
   WordListBatch batch(disk_);
   batch.add(english, chinese);
   const AppendOutcome outcome = batch.finish();

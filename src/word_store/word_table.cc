@@ -19,6 +19,14 @@ bool store_entry(std::string_view english, std::string_view chinese) {
   return true;
 }
 
+bool WordTable::store(std::string_view english, std::string_view chinese) {
+  if (slots_.size() > static_cast<std::size_t>(kTableCapacity)) return false;
+  word& entry = slots_.emplace_back();
+  entry.english = english;
+  entry.chinese = chinese;
+  return true;
+}
+
 int slot_for_time(std::time_t now, int count) {
   std::srand(static_cast<unsigned>(now));
   return std::rand() % count + 1;
