@@ -2,6 +2,7 @@
 // loaded, and what the work came to told.
 #include "cli/review_commands.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,8 +102,10 @@ int review_command(const std::vector<std::string>& args) {
   Hearing hearing;
   bool silenced = false;
   if (options.direction == Direction::kListen || options.speak) {
+    // A word is given a second to be heard before the next cuts it off.
     speaker.emplace(
-        SpeechVoice{settings.voice.value_or(kDefaultVoice), settings.rate.value_or(kDefaultRate)});
+        SpeechVoice{settings.voice.value_or(kDefaultVoice), settings.rate.value_or(kDefaultRate)},
+        SpeechPatience{std::chrono::seconds(1), std::chrono::seconds(1)});
     if (speaker->has_english_voice()) {
       hearing = hearing_through(*speaker, options.direction, silenced);
     } else if (options.direction == Direction::kListen) {

@@ -31,4 +31,5 @@ struct EngineCommand {
 EngineCommand platform_engine();
 
 // A speaker on any engine run as a program; tests give it a stand-in.
-std::unique_ptr<Speaker> make_speaker(EngineCommand command, SpeechVoice voice = SpeechVoice());
+std::unique_ptr<Speaker> make_speaker(EngineCommand command, SpeechVoice voice,
+                                      SpeechPatience patience);

@@ -1,6 +1,6 @@
 // Linux and macOS: the engine runs as a child process, started with
-// posix_spawn (never through a shell) and never waited for longer than a
-// second. Every child is reaped, at the next word or at the end.
+// posix_spawn (never through a shell) and never waited for longer than the
+// caller's patience. Every child is reaped, at the next word or at the end.
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -20,7 +20,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kPatience{1000};
+// A killed engine is gone at once unless the machine is stalled: this bounds
+// the wait for it, which is never spent otherwise.
+constexpr std::chrono::milliseconds kKilledGoneWithin{1000};
 // What a voice listing may print; more is not a listing.
 constexpr std::size_t kMaxListing = 1 << 20;
 // Of what the engine says on its error output, or prints as phonemes, what
@@ -28,33 +30,71 @@ constexpr std::size_t kMaxListing = 1 << 20;
 constexpr std::size_t kMaxMessage = 4096;
 
 // The engine's process group is not the terminal's, so Ctrl+C and the like
-// do not reach it: the program ending on such a signal ends it first.
+// do not reach it: such a signal ends the engine first, then goes where it
+// went before (the default, ending the program, or the program's own handler).
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+constexpr std::size_t kSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
 volatile sig_atomic_t speaking_group = 0;
+// What each signal did before the first engine; put back when the last ends.
+struct sigaction replaced_actions[kSignalCount];
+bool replaced[kSignalCount] = {};
+int engines_alive = 0;
 
-void stop_engine_and_end(int signal_number) {
+void stop_engine_then_pass_on(int signal_number, siginfo_t* info, void* context) {
   if (speaking_group > 0) ::kill(-speaking_group, SIGKILL);
-  ::signal(signal_number, SIG_DFL);
-  ::raise(signal_number);
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    if (kEndingSignals[i] != signal_number) continue;
+    const struct sigaction& before = replaced_actions[i];
+    if ((before.sa_flags & SA_SIGINFO) != 0) {
+      before.sa_sigaction(signal_number, info, context);
+    } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+      before.sa_handler(signal_number);
+    } else {
+      // Delivered as this handler returns: the program ends as it would have.
+      ::sigaction(signal_number, &before, nullptr);
+      ::raise(signal_number);
+    }
+  }
+}
+
+void listen_for_ending_signals() {
+  if (engines_alive++ > 0) return;
+  struct sigaction ours = {};
+  ours.sa_sigaction = stop_engine_then_pass_on;
+  ours.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigemptyset(&ours.sa_mask);
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    replaced[i] = false;
+    if (::sigaction(kEndingSignals[i], nullptr, &replaced_actions[i]) != 0) continue;
+    // A signal ignored by whoever started the program stays ignored.
+    if ((replaced_actions[i].sa_flags & SA_SIGINFO) == 0 &&
+        replaced_actions[i].sa_handler == SIG_IGN) {
+      continue;
+    }
+    replaced[i] = ::sigaction(kEndingSignals[i], &ours, nullptr) == 0;
+  }
+}
+
+void stop_listening_for_ending_signals() {
+  if (--engines_alive > 0) return;
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    if (replaced[i]) ::sigaction(kEndingSignals[i], &replaced_actions[i], nullptr);
+    replaced[i] = false;
+  }
 }
 
 }  // namespace
 
 class Speaker::Engine {
  public:
-  Engine(EngineCommand command, SpeechVoice voice)
-      : command_(std::move(command)), voice_(std::move(voice)) {
-    for (const int signal_number : kEndingSignals) {
-      // A signal ignored by whoever started the program stays ignored.
-      if (::signal(signal_number, stop_engine_and_end) == SIG_IGN) ::signal(signal_number, SIG_IGN);
-    }
+  Engine(EngineCommand command, SpeechVoice voice, SpeechPatience patience)
+      : command_(std::move(command)), voice_(std::move(voice)), patience_(patience) {
+    listen_for_ending_signals();
   }
   ~Engine() {
     finish_or_stop();
-    for (const int signal_number : kEndingSignals) {
-      if (::signal(signal_number, SIG_DFL) == SIG_IGN) ::signal(signal_number, SIG_IGN);
-    }
-    const Clock::time_point deadline = Clock::now() + kPatience;
+    stop_listening_for_ending_signals();
+    const Clock::time_point deadline = Clock::now() + kKilledGoneWithin;
     for (const pid_t pid : stopping_) reap_by(pid, deadline);
   }
 
@@ -97,7 +137,7 @@ class Speaker::Engine {
 
   std::optional<std::string> soundless() {
     if (speaking_ <= 0) return std::nullopt;
-    const Clock::time_point deadline = Clock::now() + kPatience;
+    const Clock::time_point deadline = Clock::now() + patience_.word;
     int status = 0;
     if (!reap_by(speaking_, deadline, &status)) return std::nullopt;
     speaking_ = -1;
@@ -132,7 +172,7 @@ class Speaker::Engine {
   }
 
   // What the program prints given arguments, when it prints it all and ends
-  // well within the patience; nullopt otherwise.
+  // well within the listing patience; nullopt otherwise.
   std::optional<std::string> output_of(const std::vector<std::string>& arguments,
                                        std::size_t max_bytes) {
     int output[2];
@@ -143,7 +183,7 @@ class Speaker::Engine {
       close_fd(output[0]);
       return std::nullopt;
     }
-    const Clock::time_point deadline = Clock::now() + kPatience;
+    const Clock::time_point deadline = Clock::now() + patience_.listing;
     PipeText printed = read_pipe_until(output[0], deadline, max_bytes);
     close_fd(output[0]);
     int status = 0;
@@ -155,20 +195,20 @@ class Speaker::Engine {
     return std::move(printed.text);
   }
 
-  // The word being spoken is given a second to end, so that a word asked
-  // again is heard whole, then cut off.
+  // The word being spoken is given the word patience to end, so that a word
+  // asked again is heard whole, then cut off.
   void finish_or_stop() {
-    if (speaking_ > 0 && !reap_by(speaking_, Clock::now() + kPatience)) stop(speaking_);
+    if (speaking_ > 0 && !reap_by(speaking_, Clock::now() + patience_.word)) stop(speaking_);
     speaking_ = -1;
     speaking_group = 0;
     close_fd(speaking_errors_);
   }
 
-  // Kills pid, with whatever it started, and reaps it; one that will not go within a second is
-  // reaped later.
+  // Kills pid, with whatever it started, and reaps it; one that will not go
+  // at once is reaped later.
   void stop(pid_t pid) {
     stop_program_group(pid);
-    if (!reap_by(pid, Clock::now() + kPatience)) stopping_.push_back(pid);
+    if (!reap_by(pid, Clock::now() + kKilledGoneWithin)) stopping_.push_back(pid);
   }
 
   // The word being spoken is finish_or_stop()'s to reap.
@@ -182,6 +222,7 @@ class Speaker::Engine {
 
   const EngineCommand command_;
   const SpeechVoice voice_;
+  const SpeechPatience patience_;
   bool looked_ = false;
   std::optional<std::string> path_;
   std::optional<std::vector<std::string>> arguments_;  // set when there is an English voice
@@ -190,13 +231,14 @@ class Speaker::Engine {
   std::vector<pid_t> stopping_;  // killed but not yet gone
 };
 
-std::unique_ptr<Speaker> make_speaker(EngineCommand command, SpeechVoice voice) {
+std::unique_ptr<Speaker> make_speaker(EngineCommand command, SpeechVoice voice,
+                                      SpeechPatience patience) {
   return std::make_unique<Speaker>(
-      std::make_unique<Speaker::Engine>(std::move(command), std::move(voice)));
+      std::make_unique<Speaker::Engine>(std::move(command), std::move(voice), patience));
 }
 
-Speaker::Speaker(const SpeechVoice& voice)
-    : engine_(std::make_unique<Engine>(platform_engine(), voice)) {}
+Speaker::Speaker(const SpeechVoice& voice, const SpeechPatience& patience)
+    : engine_(std::make_unique<Engine>(platform_engine(), voice, patience)) {}
 Speaker::Speaker(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
 Speaker::~Speaker() = default;
 bool Speaker::has_english_voice() { return engine_->has_english_voice(); }

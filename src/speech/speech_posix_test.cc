@@ -25,6 +25,25 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using std::chrono::steady_clock;
+
+// The patience for an engine that ends by itself: never spent, so ample for a
+// loaded machine.
+constexpr SpeechPatience kAmple{seconds(10), seconds(10)};
+// For an engine that hangs: a few milliseconds, so that no test waits a
+// second a word as the program does.
+constexpr SpeechPatience kBrief{milliseconds(20), seconds(10)};
+// What a speaker given kBrief may take, on a loaded machine, for the few waits
+// of a test; a second a wait, as if the patience were not heeded, takes longer.
+constexpr auto kBriefWaitsEndWithin = seconds(2);
+
+// Milliseconds, so that a failure shows the times.
+long long ms(steady_clock::duration duration) {
+  return std::chrono::duration_cast<milliseconds>(duration).count();
+}
+
 // The stand-in engine the program's own tests use too; it says what it
 // records and how FAKE_SPEECH makes it misbehave.
 const std::string kFakeEngine = std::string(QUILLBEE_SOURCE_DIR) + "/tests/speech/bin/espeak-ng";
@@ -113,6 +132,25 @@ class SpeakerTest : public ::testing::Test {
     }
   }
 
+  // Waits until the engine has run runs times and written down what it was
+  // asked, so that a brief patience never cuts off a run before it has.
+  void await_runs(std::size_t runs) const {
+    const auto limit = steady_clock::now() + seconds(10);
+    while (engine_pids().size() < runs && steady_clock::now() < limit) usleep(2 * 1000);
+    ASSERT_EQ(engine_pids().size(), runs);
+  }
+
+  // The same, and the run's engine has written down the child it started.
+  void await_child_of_run(std::size_t run) const {
+    await_runs(run);
+    const std::string child = dir_ + "/log/" + std::to_string(engine_pids()[run - 1]) + ".child";
+    const auto limit = steady_clock::now() + seconds(10);
+    struct stat info;
+    while ((stat(child.c_str(), &info) != 0 || info.st_size == 0) && steady_clock::now() < limit) {
+      usleep(2 * 1000);
+    }
+  }
+
   // What each run of the engine was asked, in order.
   std::vector<Spoken> spoken() const {
     std::vector<Spoken> runs;
@@ -133,7 +171,7 @@ const std::vector<std::string> kAwkwardWords = {
 
 TEST_F(SpeakerTest, EachWordReachesTheEngineAsItsLastArgumentAfterDoubleDash) {
   {
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kAmple);
     ASSERT_TRUE(speaker.has_english_voice());
     // One after the other: each waits for the one before to be heard.
     for (const std::string& word : kAwkwardWords) speaker.speak(word);
@@ -171,7 +209,7 @@ TEST_F(SpeakerTest, NoEngineOrNoEnglishVoiceIsNoVoiceAndSpeaksNothing) {
     SCOPED_TRACE("PATH=" + row.path);
     setenv("PATH", row.path.c_str(), 1);
     if (row.fake != nullptr) setenv("FAKE_SPEECH", row.fake, 1);
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kAmple);
     EXPECT_FALSE(speaker.has_english_voice());
     speaker.speak("apple");
     unsetenv("FAKE_SPEECH");
@@ -180,13 +218,13 @@ TEST_F(SpeakerTest, NoEngineOrNoEnglishVoiceIsNoVoiceAndSpeaksNothing) {
 
   setenv("PATH", (dir_ + "/bin").c_str(), 1);
   ASSERT_EQ(chmod((dir_ + "/bin/espeak-ng").c_str(), 0644), 0);
-  EXPECT_FALSE(Speaker().has_english_voice());
+  EXPECT_FALSE(Speaker(SpeechVoice(), kAmple).has_english_voice());
 }
 
 TEST_F(SpeakerTest, AFailingEngineIsPassedOverAndTheNextWordStillSpoken) {
   setenv("FAKE_SPEECH", "fail", 1);
   {
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kAmple);
     ASSERT_TRUE(speaker.has_english_voice());
     speaker.speak("apple");
     speaker.speak("banana");
@@ -197,19 +235,25 @@ TEST_F(SpeakerTest, AFailingEngineIsPassedOverAndTheNextWordStillSpoken) {
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "an engine was left unreaped";
 }
 
-TEST_F(SpeakerTest, AHangingEngineIsGivenASecondThenStoppedAndReaped) {
+TEST_F(SpeakerTest, AHangingEngineIsGivenThePatienceThenStoppedAndReaped) {
   setenv("FAKE_SPEECH", "sleep", 1);
-  const auto began = std::chrono::steady_clock::now();
-  {
-    Speaker speaker;
-    ASSERT_TRUE(speaker.has_english_voice());
-    speaker.speak("apple");
-    speaker.speak("apple");
+  // The engine sleeps a minute: each word, and the end, waits only the
+  // patience for the one before (the waits for the engine to start apart).
+  steady_clock::duration waited{};
+  std::optional<Speaker> speaker(std::in_place, SpeechVoice(), kBrief);
+  ASSERT_TRUE(speaker->has_english_voice());
+  for (std::size_t run = 1; run <= 3; ++run) {
+    const auto began = steady_clock::now();
+    speaker->speak("apple");
+    waited += steady_clock::now() - began;
+    await_runs(run);
   }
-  // The engine sleeps a minute; the speaker must not have waited for it.
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+  const auto ending = steady_clock::now();
+  speaker.reset();
+  waited += steady_clock::now() - ending;
+  EXPECT_LT(ms(waited), ms(kBriefWaitsEndWithin));
   const std::vector<pid_t> pids = engine_pids();
-  ASSERT_EQ(pids.size(), 2u);
+  ASSERT_EQ(pids.size(), 3u);
   for (const pid_t pid : pids) {
     EXPECT_EQ(kill(pid, 0), -1) << "engine " << pid << " still there";
     EXPECT_EQ(errno, ESRCH);
@@ -223,10 +267,12 @@ TEST_F(SpeakerTest, AHangingEngineIsGivenASecondThenStoppedAndReaped) {
 TEST_F(SpeakerTest, AStoppedEngineTakesItsOwnChildrenWithIt) {
   setenv("FAKE_SPEECH", "child-sleeps", 1);
   {
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kBrief);
     ASSERT_TRUE(speaker.has_english_voice());
     speaker.speak("apple");
+    await_child_of_run(1);
     speaker.speak("banana");
+    await_child_of_run(2);
   }
   expect_engine_children_ended(2);
 }
@@ -237,7 +283,7 @@ TEST_F(SpeakerTest, AStoppedEngineTakesItsOwnChildrenWithIt) {
 TEST_F(SpeakerTest, AnEngineThatEndsByItselfLeavesNothingOfItsGroupRunning) {
   setenv("FAKE_SPEECH", "leaves-child", 1);
   {
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kAmple);
     ASSERT_TRUE(speaker.has_english_voice());
     speaker.speak("apple");
     speaker.speak("banana");
@@ -252,7 +298,7 @@ TEST_F(SpeakerTest, TheProgramEndedByASignalEndsTheEngineFirst) {
   const pid_t program = fork();
   ASSERT_GE(program, 0);
   if (program == 0) {
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kAmple);
     if (speaker.has_english_voice()) speaker.speak("apple");
     while (engine_pids().empty()) usleep(10 * 1000);
     raise(SIGINT);
@@ -270,9 +316,10 @@ TEST_F(SpeakerTest, TheProgramEndedByASignalEndsTheEngineFirst) {
 
 TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
   setenv("FAKE_SPEECH", "slow-listing", 1);
-  const auto began = std::chrono::steady_clock::now();
-  EXPECT_FALSE(Speaker().has_english_voice());
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+  const auto began = steady_clock::now();
+  EXPECT_FALSE(Speaker(SpeechVoice(), {kAmple.word, kBrief.word}).has_english_voice());
+  // One wait of the patience, and the listing engine stopped.
+  EXPECT_LT(ms(steady_clock::now() - began), ms(kBriefWaitsEndWithin));
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
 }
@@ -283,7 +330,7 @@ TEST_F(SpeakerTest, AHangingVoiceListingMeansNoVoice) {
 TEST_F(SpeakerTest, AnEngineThatEndsWellSayingSoundFailedIsSoundless) {
   {
     setenv("FAKE_SPEECH", "no-sound", 1);
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kAmple);
     ASSERT_TRUE(speaker.has_english_voice());
     EXPECT_EQ(speaker.soundless(), std::nullopt);  // nothing given to speak yet
     speaker.speak("apple");
@@ -294,22 +341,23 @@ TEST_F(SpeakerTest, AnEngineThatEndsWellSayingSoundFailedIsSoundless) {
   }
   for (const char* mode : {"", "fail"}) {
     setenv("FAKE_SPEECH", mode, 1);
-    Speaker speaker;
+    Speaker speaker(SpeechVoice(), kAmple);
     speaker.speak("apple");
     EXPECT_EQ(speaker.soundless(), std::nullopt) << mode;
   }
-  // One still speaking after a second is taken to be heard, and left to speak.
+  // One still speaking after the patience is taken to be heard, and left to
+  // speak: asked again, it is waited for again, no longer.
   setenv("FAKE_SPEECH", "sleep", 1);
-  Speaker speaker;
+  Speaker speaker(SpeechVoice(), kBrief);
   speaker.speak("apple");
-  const auto before = std::chrono::steady_clock::now();
-  EXPECT_EQ(speaker.soundless(), std::nullopt);
-  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+  const auto before = steady_clock::now();
+  for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(speaker.soundless(), std::nullopt);
+  EXPECT_LT(ms(steady_clock::now() - before), ms(kBriefWaitsEndWithin));
 }
 
 TEST_F(SpeakerTest, PhonemesComeFromTheEngineInTheVoiceThatSpeaks) {
   {
-    Speaker speaker(SpeechVoice{"en-gb", 200});
+    Speaker speaker(SpeechVoice{"en-gb", 200}, kAmple);
     EXPECT_EQ(speaker.phonemes("principal"), "pr'InsIp@L");
     EXPECT_EQ(speaker.phonemes("principle"), "pr'InsIp@L");
     EXPECT_EQ(speaker.phonemes("-v"), "-v");
@@ -323,7 +371,7 @@ TEST_F(SpeakerTest, PhonemesComeFromTheEngineInTheVoiceThatSpeaks) {
   EXPECT_EQ(runs[0].arguments,
             (std::vector<std::string>{"-v", "en-gb", "-s", "200", "-b", "1", "--", "apple"}));
   setenv("FAKE_SPEECH", "no-voice", 1);
-  EXPECT_EQ(Speaker().phonemes("apple"), std::nullopt);
+  EXPECT_EQ(Speaker(SpeechVoice(), kAmple).phonemes("apple"), std::nullopt);
 }
 
 // The way of macOS's say: the word on standard input, nothing of it in the
@@ -337,8 +385,8 @@ std::optional<std::vector<std::string>> stdin_arguments(std::string_view listing
 TEST_F(SpeakerTest, AWordOnStandardInputArrivesWholeWithNothingInTheArguments) {
   install_engine("stdin-engine");
   {
-    const std::unique_ptr<Speaker> speaker =
-        make_speaker({"stdin-engine", {"--voices=en"}, stdin_arguments, true});
+    const std::unique_ptr<Speaker> speaker = make_speaker(
+        {"stdin-engine", {"--voices=en"}, stdin_arguments, true}, SpeechVoice(), kAmple);
     ASSERT_TRUE(speaker->has_english_voice());
     speaker->speak("-v $(touch pwned) 'a;b'");
   }
@@ -350,6 +398,50 @@ TEST_F(SpeakerTest, AWordOnStandardInputArrivesWholeWithNothingInTheArguments) {
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].arguments, (std::vector<std::string>{"-f", "-"}));
   EXPECT_EQ(runs[0].input, "-v $(touch pwned) 'a;b'\n");
+}
+
+volatile sig_atomic_t program_handled = 0;
+void program_handler(int) { program_handled = program_handled + 1; }
+
+// The speaker's handlers for the signals that end the program last as long as
+// it does: what each signal did before is put back (not the default), a
+// signal ignored stays ignored, and meanwhile a signal the program handles
+// ends the engine and still reaches the program's handler.
+TEST_F(SpeakerTest, TheSignalHandlersReplacedArePutBackAndStillReached) {
+  struct Row {
+    int signal_number;
+    void (*handler)(int);
+  };
+  const std::vector<Row> rows = {
+      {SIGINT, program_handler}, {SIGQUIT, SIG_IGN}, {SIGTERM, SIG_DFL}, {SIGHUP, program_handler}};
+  std::vector<struct sigaction> before(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    struct sigaction set = {};
+    set.sa_handler = rows[i].handler;
+    sigemptyset(&set.sa_mask);
+    ASSERT_EQ(sigaction(rows[i].signal_number, &set, &before[i]), 0);
+  }
+  const auto handler_of = [](int signal_number) {
+    struct sigaction now = {};
+    EXPECT_EQ(sigaction(signal_number, nullptr, &now), 0);
+    return (now.sa_flags & SA_SIGINFO) != 0 ? nullptr : now.sa_handler;
+  };
+  setenv("FAKE_SPEECH", "sleep", 1);
+  {
+    Speaker speaker(SpeechVoice(), kBrief);
+    ASSERT_TRUE(speaker.has_english_voice());
+    EXPECT_EQ(handler_of(SIGINT), nullptr) << "the speaker's handler is not in place";
+    EXPECT_EQ(handler_of(SIGQUIT), SIG_IGN);
+    speaker.speak("apple");
+    await_runs(1);
+    raise(SIGINT);
+    EXPECT_EQ(program_handled, 1);
+    EXPECT_TRUE(ends_within(engine_pids()[0], seconds(10))) << "the engine was not ended";
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(handler_of(rows[i].signal_number), rows[i].handler) << rows[i].signal_number;
+    sigaction(rows[i].signal_number, &before[i], nullptr);
+  }
 }
 
 }  // namespace

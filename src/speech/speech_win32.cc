@@ -1,6 +1,6 @@
 // Windows: SAPI's ISpVoice through COM. Speaking is asynchronous, so typing
-// goes on while a word is heard; a new word waits up to a second for the one
-// before, then purges it. The
+// goes on while a word is heard; a new word waits for the one before as long
+// as the caller's patience, then purges it. The
 // word is never read as SAPI's XML, so nothing in it can change the voice.
 #include <windows.h>
 // windows.h first: sapi.h needs its types.
@@ -61,10 +61,12 @@ ISpObjectToken* english_voice() {
 
 class Speaker::Engine {
  public:
-  Engine() : com_started_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  explicit Engine(const SpeechPatience& patience)
+      : word_patience_(static_cast<ULONG>(patience.word.count())),
+        com_started_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
   ~Engine() {
     if (voice_ != nullptr) {
-      voice_->WaitUntilDone(1000);
+      voice_->WaitUntilDone(word_patience_);
       voice_->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
       voice_->Release();
     }
@@ -83,7 +85,7 @@ class Speaker::Engine {
     if (!has_english_voice()) return;
     const std::wstring wide = utf8_to_wide(word).value_or(L"");
     if (wide.empty()) return;
-    voice_->WaitUntilDone(1000);
+    voice_->WaitUntilDone(word_patience_);
     voice_->Speak(wide.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
   }
 
@@ -105,14 +107,17 @@ class Speaker::Engine {
     token->Release();
   }
 
+  const ULONG word_patience_;  // milliseconds
   bool com_started_;
   bool looked_ = false;
   ISpVoice* voice_ = nullptr;
 };
 
 // SAPI chooses among the system's English voices itself, at its own pace:
-// the accent and rate asked for are for the engines run as programs.
-Speaker::Speaker(const SpeechVoice&) : engine_(std::make_unique<Engine>()) {}
+// the accent and rate asked for, and the listing patience, are for the
+// engines run as programs.
+Speaker::Speaker(const SpeechVoice&, const SpeechPatience& patience)
+    : engine_(std::make_unique<Engine>(patience)) {}
 Speaker::Speaker(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
 Speaker::~Speaker() = default;
 bool Speaker::has_english_voice() { return engine_->has_english_voice(); }
