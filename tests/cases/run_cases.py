@@ -42,6 +42,8 @@ after "-v en-us -s 150 -b 1 --".
 """
 
 import atexit
+import concurrent.futures
+import dataclasses
 import os
 import pathlib
 import resource
@@ -469,6 +471,29 @@ def case_files(paths):
         yield from sorted(path.glob("*.t")) if path.is_dir() else [path]
 
 
+def run_cases(cases, jobs):
+    """The (outcome, detail) of each (platform, case), in order. The cases run
+    jobs at a time in worker processes (each single-threaded, as starting the
+    program with a preexec_fn must be), those waiting on a hanging engine (a
+    second a word) first."""
+    if jobs <= 1:
+        return [run_case_once_or_twice(*item) for item in cases]
+    order = sorted(range(len(cases)), key=lambda i: "espeak-ng hangs" not in cases[i][1]["when"])
+    with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as workers:
+        futures = {i: workers.submit(run_case_once_or_twice, *cases[i]) for i in order}
+        return [futures[i].result() for i in range(len(cases))]
+
+
+def run_case_once_or_twice(platform, case):
+    outcome, detail = run_case(platform, case)
+    if outcome == "fail" and not platform.terminal:
+        # Wine on a loaded machine has been seen to lose a process's
+        # standard error now and then (2 cases in about 900 runs):
+        # under Wine a case must fail twice to count as failed.
+        outcome, detail = run_case(platform, case)
+    return outcome, detail
+
+
 def main(args):
     """Runs every case named; the exit status fails when a case failed or
     none passed."""
@@ -483,22 +508,20 @@ def main(args):
     binary = os.path.abspath(args[0])
     platform = windows_platform(binary) if windows else linux_platform(binary)
     counts = {"pass": 0, "fail": 0, "skip": 0}
+    cases = []
     for path in case_files(args[1:]):
-        platform.suite = path.resolve().parent.name
-        for case in case_format.parse(path):
-            if only and case["name"] != only:
-                continue
-            outcome, detail = run_case(platform, case)
-            if outcome == "fail" and not platform.terminal:
-                # Wine on a loaded machine has been seen to lose a process's
-                # standard error now and then (2 cases in about 900 runs):
-                # under Wine a case must fail twice to count as failed.
-                outcome, detail = run_case(platform, case)
-            counts[outcome] += 1
-            if outcome != "pass":
-                print(f"{outcome.upper()}: {path.name}: {case['name']}")
-                if detail:
-                    print(detail)
+        suite = dataclasses.replace(platform, suite=path.resolve().parent.name)
+        cases += [(suite, case) for case in case_format.parse(path)
+                  if not only or case["name"] == only]
+    # Under Wine one case at a time, as always: its one server is not known to
+    # be reliable with cases side by side.
+    jobs = 1 if windows else len(os.sched_getaffinity(0))
+    for (_, case), (outcome, detail) in zip(cases, run_cases(cases, jobs)):
+        counts[outcome] += 1
+        if outcome != "pass":
+            print(f"{outcome.upper()}: {pathlib.Path(case['file']).name}: {case['name']}")
+            if detail:
+                print(detail)
     print(f"{counts['pass']} passed, {counts['fail']} failed, {counts['skip']} skipped")
     return 1 if counts["fail"] or not counts["pass"] else 0
 
