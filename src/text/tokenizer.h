@@ -69,8 +69,9 @@ std::string_view trimmed(std::string_view text);
 int peek_past_blanks(ByteSource& source);
 
 // The same split over bytes already in memory: takes the next word off the
-// front of [*cursor, end). Inline because loading a long word list runs it for
-// every byte.
+// front of [*cursor, end). Inline because the rewrite of the list (remove,
+// edit, dedupe) runs it over every byte of a long list; loading the list reads
+// it in pieces with a loop of its own (word_store/word_list_reader.cc).
 inline bool next_token(const char** cursor, const char* end, std::string_view& token) {
   const char* p = *cursor;
   while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
