@@ -64,10 +64,12 @@ TEST(KnownWordsTest, WrittenWholeAndReadBack) {
 TEST(KnownWordsTest, AFileTooLargeIsLeftWhole) {
   MemoryDisk disk;
   disk.files["word.list"] = "0.0.1\n";
+  // Past 16 MiB, one block of lines repeated: built a line at a time, the
+  // unoptimized test took seconds.
+  std::string block;
+  for (int i = 0; i < 4096; ++i) block += "word" + std::to_string(i) + " 词\n";
   std::string lines;
-  for (int i = 0; lines.size() <= (std::size_t{1} << 24); ++i) {
-    lines += "word" + std::to_string(i) + " 词\n";
-  }
+  while (lines.size() <= (std::size_t{1} << 24)) lines += block;
   disk.files["word.known"] = lines;
   std::string reason;
   EXPECT_FALSE(add_known_word(disk, "apple", "a", &reason));
