@@ -6,7 +6,9 @@ Only the sections that differ change, and of those only the lines that
 differ: lines before and after a change that still hold (an "@block", a
 "<records A-B>", a line with <title>) stay as they are, and so does every
 other byte of the file. A file the case did not expect to change gets a
-"-- file NAME after" section at the end of the case.
+"-- file NAME after" section at the end of the case, in the encoding of the
+case's starting file of that name, or else as the system's own text: a file
+the program writes in UTF-8 everywhere (word.history) wants "utf-8" added.
 """
 
 import difflib
