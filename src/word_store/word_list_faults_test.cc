@@ -7,6 +7,8 @@
 #include "gtest/gtest.h"
 #include "word_store/memory_disk.h"
 #include "word_store/word_list_file.h"
+#include "word_store/word_list_loader.h"
+#include "word_store/word_table.h"
 
 namespace {
 
@@ -98,6 +100,31 @@ TEST(WordListFaultsTest, AListThatCannotBeMadeLeavesNoFile) {
   EXPECT_EQ(disk.files.count(kWordListName), 0u);
   EXPECT_TRUE(create_word_list(disk));
   EXPECT_EQ(disk.files[kWordListName], "0.0.1\n");
+}
+
+// A read that fails anywhere in the list makes it unreadable: never a list
+// loaded in part, which the next word added would then be checked against.
+TEST(WordListFaultsTest, AListThatFailsToReadAnywhereIsUnreadable) {
+  std::string list = "0.0.1";
+  for (int i = 0; i < 8000; ++i) list += "\nw" + std::to_string(i) + " 词";
+  const auto load = [&list](MemoryDisk& disk) {
+    disk.files[kWordListName] = list;
+    WordTable table;
+    return load_word_list(disk, table).state;
+  };
+  int failed = 0;
+  for (const DiskCall kind : {DiskCall::kOpenForReading, DiskCall::kRead}) {
+    MemoryDisk counting;
+    ASSERT_EQ(load(counting), ListState::kLoaded);
+    for (int nth = 1; nth <= counting.faults.calls(kind); ++nth, ++failed) {
+      SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", call " << nth);
+      MemoryDisk disk;
+      disk.faults.fail(kind, nth);
+      EXPECT_EQ(load(disk), ListState::kUnreadable);
+    }
+  }
+  // Opened once, and read in more than one piece.
+  EXPECT_GE(failed, 3);
 }
 
 }  // namespace
