@@ -53,12 +53,12 @@ sanitize() {
   bash tools/fuzz.sh "${FUZZ_SECONDS:-30}" >"$logs/fuzz.log" 2>&1 &
   local fuzzing=$! status=0
   # The package is built from the plain build alone: what ships is not sanitized.
-  # The dictionary's build script and run_cases.py --accept run no code of the
-  # program's that the cases here do not run: the plain lane tests them. Kills
-  # at random moments find torn records by their number, which the plain lane
-  # gives (8 a signal); here a few runs take the same paths under the sanitizers.
+  # Tests of the scripts alone (label tools) run no code of the program's that
+  # the cases here do not run: the plain lane has them. Kills at random moments
+  # find torn records by their number, which the plain lane gives (8 a signal);
+  # here a few runs take the same paths under the sanitizers.
   QUILLBEE_KILL_RUNS=${QUILLBEE_KILL_RUNS:-2} ctest --test-dir build/sanitize -j"$cores" \
-    --output-on-failure -E '^(deb_package|dictionary_build|accept_cases)$' || status=$?
+    --output-on-failure -E '^deb_package$' -LE '^tools$' || status=$?
   if ! wait "$fuzzing"; then
     status=1
     echo "fuzzing failed:"
