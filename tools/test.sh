@@ -55,8 +55,9 @@ sanitize() {
   # The package is built from the plain build alone: what ships is not sanitized.
   # Tests of the scripts alone (label tools) run no code of the program's that
   # the cases here do not run: the plain lane has them. Kills at random moments
-  # find torn records by their number, which the plain lane gives (8 a signal);
-  # here a few runs take the same paths under the sanitizers.
+  # (and the kills swept through a mend) find torn records by their number, which
+  # the plain lane gives (8 a signal); here a few take the same paths under the
+  # sanitizers.
   QUILLBEE_KILL_RUNS=${QUILLBEE_KILL_RUNS:-2} ctest --test-dir build/sanitize -j"$cores" \
     --output-on-failure -E '^deb_package$' -LE '^tools$' || status=$?
   if ! wait "$fuzzing"; then
