@@ -21,16 +21,14 @@ import case_format
 # its first character is then written as an escape.
 LOOKS_SPECIAL = re.compile(r"(== |-- |@)")
 # A "<" that could start an escape is written as one itself.
-MAY_ESCAPE = re.compile(r"<(?=[a-z]|\d|/)")
+MAY_ESCAPE = re.compile(r"<(?=[a-z]|\d)")
 CHARACTER_ESCAPES = {"\t": "<tab>", "\r": "<cr>", "\x1a": "<ctrl-z>"}
+TERMINAL_NAMES = {sequence.decode(): name for name, sequence in case_format.TERMINAL_ESCAPES.items()}
+TERMINAL_SEQUENCE = re.compile("(" + "|".join(map(re.escape, TERMINAL_NAMES)) + ")")
 
 
 class CannotAccept(Exception):
     """A run whose output no edit of the case file can stand for."""
-
-
-TERMINAL_NAMES = {sequence.decode(): name for name, sequence in case_format.TERMINAL_ESCAPES.items()}
-TERMINAL_SEQUENCE = re.compile("(" + "|".join(map(re.escape, TERMINAL_NAMES)) + ")")
 
 
 def _line_of(text, terminal):
