@@ -95,6 +95,18 @@ class AcceptTest(unittest.TestCase):
         expected = expected.replace("-- stdout\n@start\n@loaded", "-- status\n0\n-- stdout\n@start\n@loaded")
         self.assertEqual(accepted.decode(), expected)
 
+    def test_a_case_of_several_runs_is_left_as_it_was(self):
+        suite = self.folder / "dialogue"
+        suite.mkdir()
+        copy = suite / "menu.t"
+        text = (HERE / "dialogue" / "menu.t").read_bytes().replace(b"4294967297\n-- stdout\n@start",
+                                                                  b"4294967297\n-- stdout\n@loaded", 1)
+        copy.write_bytes(text)
+        result = run_cases("--accept", BINARY, str(copy), "--only", "any entry but 1 to 4 leaves")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"not accepted: a case of several runs", result.stdout)
+        self.assertEqual(copy.read_bytes(), text)
+
     def test_refused_for_windows(self):
         for args in (["--windows", "--accept"], ["--accept", "--windows"]):
             result = run_cases(*args, BINARY, str(HERE / "dialogue" / "menu.t"))
