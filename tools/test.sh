@@ -53,7 +53,13 @@ sanitize() {
   bash tools/fuzz.sh "${FUZZ_SECONDS:-30}" >"$logs/fuzz.log" 2>&1 &
   local fuzzing=$! status=0
   # The package is built from the plain build alone: what ships is not sanitized.
-  ctest --test-dir build/sanitize -j"$cores" --output-on-failure -E '^deb_package$' || status=$?
+  # Tests of the scripts alone (label tools) run no code of the program's that
+  # the cases here do not run: the plain lane has them. Kills at random moments
+  # (and the kills swept through a mend) find torn records by their number, which
+  # the plain lane gives (8 a signal); here a few take the same paths under the
+  # sanitizers.
+  QUILLBEE_KILL_RUNS=${QUILLBEE_KILL_RUNS:-2} ctest --test-dir build/sanitize -j"$cores" \
+    --output-on-failure -E '^deb_package$' -LE '^tools$' || status=$?
   if ! wait "$fuzzing"; then
     status=1
     echo "fuzzing failed:"

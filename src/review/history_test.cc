@@ -12,35 +12,44 @@
 namespace {
 
 TEST(HistoryTest, LinesRoundTrip) {
-  const HistoryEntry entry{1767225600, "apple", "苹果", Direction::kEnglishToChinese, kHard, ""};
-  const std::string line = history_line(entry);
-  EXPECT_EQ(line, "2026-01-01T00:00:00Z\tapple\t苹果\tec\t2\n");
-  // The entry's texts point into the line.
-  const std::string without_break = line.substr(0, line.size() - 1);
-  const auto parsed = parse_history_line(without_break);
-  ASSERT_TRUE(parsed.has_value());
-  EXPECT_EQ(parsed->time, entry.time);
-  EXPECT_EQ(parsed->english, "apple");
-  EXPECT_EQ(parsed->chinese, "苹果");
-  EXPECT_EQ(parsed->direction, Direction::kEnglishToChinese);
-  EXPECT_EQ(parsed->grade, kHard);
-  EXPECT_TRUE(parse_history_line("2026-01-01T00:00:00Z\tapple\t苹果\tce\t4\r").has_value());
+  const struct {
+    HistoryEntry entry;
+    const char* line;
+  } cases[] = {
+      {{1767225600, "apple", "苹果", Direction::kEnglishToChinese, kHard, ""},
+       "2026-01-01T00:00:00Z\tapple\t苹果\tec\t2\n"},
+      {{1767225600, "a", "甲", Direction::kChineseToEnglish, kGood, ""},
+       "2026-01-01T00:00:00Z\ta\t甲\tce\t3\n"},
+      // What was typed is a sixth field, in every direction.
+      {{1767225600, "effect", "效果", Direction::kChineseToEnglish, kAgain, "affect"},
+       "2026-01-01T00:00:00Z\teffect\t效果\tce\t1\taffect\n"},
+      {{1767225600, "effect", "效果", Direction::kListen, kAgain, "affect"},
+       "2026-01-01T00:00:00Z\teffect\t效果\tlisten\t1\taffect\n"},
+      {{1767225600, "a", "甲", Direction::kListen, kGood, ""},
+       "2026-01-01T00:00:00Z\ta\t甲\tlisten\t3\n"},
+      // Anything typed, spaces and Chinese included, on one line.
+      {{0, "a", "甲", Direction::kEnglishToChinese, kAgain, "ice cream 冰"},
+       "1970-01-01T00:00:00Z\ta\t甲\tec\t1\tice cream 冰\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string line = history_line(c.entry);
+    EXPECT_EQ(line, c.line);
+    // The entry's texts point into the line, which must outlive it.
+    const std::string without_break = line.substr(0, line.size() - 1);
+    const auto parsed = parse_history_line(without_break);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->time, c.entry.time);
+    EXPECT_EQ(parsed->english, c.entry.english);
+    EXPECT_EQ(parsed->chinese, c.entry.chinese);
+    EXPECT_EQ(parsed->direction, c.entry.direction);
+    EXPECT_EQ(parsed->grade, c.entry.grade);
+    EXPECT_EQ(parsed->typed, c.entry.typed);
+  }
 }
 
-TEST(HistoryTest, WhatWasTypedIsASixthField) {
-  const HistoryEntry entry{1767225600, "effect", "效果", Direction::kChineseToEnglish,
-                           kAgain,     "affect"};
-  const std::string line = history_line(entry);
-  EXPECT_EQ(line, "2026-01-01T00:00:00Z\teffect\t效果\tce\t1\taffect\n");
-  const auto parsed = parse_history_line(std::string_view(line).substr(0, line.size() - 1));
-  ASSERT_TRUE(parsed.has_value());
-  EXPECT_EQ(parsed->english, "effect");
-  EXPECT_EQ(parsed->chinese, "效果");
-  EXPECT_EQ(parsed->grade, kAgain);
-  EXPECT_EQ(parsed->typed, "affect");
-  // Five fields: nothing typed kept.
-  EXPECT_EQ(parse_history_line("2026-01-01T00:00:00Z\ta\t甲\tce\t3")->typed, "");
-  // Anything typed, spaces and Chinese included, on one line.
+TEST(HistoryTest, ReadsLinesEndingInACarriageReturnAndWritesControlsAsQuestionMarks) {
+  EXPECT_TRUE(parse_history_line("2026-01-01T00:00:00Z\tapple\t苹果\tce\t4\r").has_value());
   EXPECT_EQ(parse_history_line("2026-01-01T00:00:00Z\ta\t甲\tce\t1\tice cream 冰\r")->typed,
             "ice cream 冰");
   // Control characters typed (a tab would add a field) are written as '?'.
@@ -48,28 +57,6 @@ TEST(HistoryTest, WhatWasTypedIsASixthField) {
   const HistoryEntry odd{
       0, "a", "甲", Direction::kChineseToEnglish, kAgain, "x\ty\x1b[2J\xc2\x9bz"};
   EXPECT_EQ(history_line(odd), "1970-01-01T00:00:00Z\ta\t甲\tce\t1\tx?y?[2J?z\n");
-  // Listen lines keep what was typed too.
-  const auto heard = parse_history_line("2026-01-01T00:00:00Z\teffect\t效果\tlisten\t1\taffect");
-  ASSERT_TRUE(heard.has_value());
-  EXPECT_EQ(heard->direction, Direction::kListen);
-  EXPECT_EQ(heard->typed, "affect");
-}
-
-TEST(HistoryTest, EveryDirectionRoundTripsUnderItsOwnName) {
-  for (const auto& [direction, name] :
-       {std::pair{Direction::kChineseToEnglish, "ce"},
-        std::pair{Direction::kEnglishToChinese, "ec"}, std::pair{Direction::kListen, "listen"}}) {
-    const std::string line = history_line({1767225600, "a", "甲", direction, kGood, ""});
-    EXPECT_EQ(line, "2026-01-01T00:00:00Z\ta\t甲\t" + std::string(name) + "\t3\n");
-    // The entry's texts point into the line, which must outlive it.
-    const std::string without_break = line.substr(0, line.size() - 1);
-    const auto parsed = parse_history_line(without_break);
-    ASSERT_TRUE(parsed.has_value()) << line;
-    EXPECT_EQ(parsed->direction, direction);
-    EXPECT_EQ(parsed->english, "a");
-    EXPECT_EQ(parsed->chinese, "甲");
-    EXPECT_EQ(parsed->grade, kGood);
-  }
 }
 
 TEST(HistoryTest, RefusesWhatTheProgramWouldNotWrite) {

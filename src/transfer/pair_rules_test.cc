@@ -88,8 +88,21 @@ TEST(PairRulesTest, ByScriptTheFieldWithChineseIsTheMeaning) {
 }
 
 TEST(PairRulesTest, EmptyFieldsAloneAreNoRow) {
-  EXPECT_TRUE(pick_pair({"", " ", "\t"}, Columns{}).blank);
-  EXPECT_TRUE(pick_pair({""}, Columns{true, 0, 1}).blank);
+  // Columns named English then meaning, as a header row names them.
+  Columns named;
+  named.by_position = true;
+  named.english = 0;
+  named.meaning = 1;
+  for (const Columns& columns : {Columns{}, named}) {
+    SCOPED_TRACE(columns.by_position ? "named columns" : "columns by sense");
+    EXPECT_TRUE(pick_pair({"", " ", "\t"}, columns).blank);
+    // Shorter than the named columns, and what it has is empty.
+    EXPECT_TRUE(pick_pair({""}, columns).blank);
+  }
+  // A word without its meaning is a row, refused.
+  const Pair word_alone = pick_pair({"apple"}, named);
+  EXPECT_FALSE(word_alone.blank);
+  EXPECT_EQ(word_alone.refusal, Refusal::kNoMeaning);
 }
 
 TEST(PairRulesTest, NamedColumnsGoByPosition) {

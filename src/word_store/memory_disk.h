@@ -1,5 +1,6 @@
 // A disk in memory for tests: files are strings a test puts in and reads
-// back, and a file can be made to fail on opening, reading or writing.
+// back, and a file can be made to fail on opening, reading or writing, or the
+// Nth call of a kind to fail (faults).
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "word_store/disk.h"
+#include "word_store/disk_faults.h"
 
 class MemoryDisk : public Disk {
  public:
@@ -19,6 +21,7 @@ class MemoryDisk : public Disk {
   bool writes_fail = false;
   int failure_error = 0;  // the system's error code failures report
   bool syncs_fail = false;
+  DiskFaults faults;
 
   // A file open for reading that holds contents, on no disk at all.
   static std::unique_ptr<ReadFile> file_of(std::string contents);
@@ -26,7 +29,7 @@ class MemoryDisk : public Disk {
   std::unique_ptr<ReadFile> open_for_reading(const char* path, OpenStatus* status,
                                              long long* size) override {
     const auto file = files.find(path);
-    if (unreadable.count(path) != 0) {
+    if (unreadable.count(path) != 0 || faults.failing(DiskCall::kOpenForReading)) {
       *status = OpenStatus::kUnreadable;
       return nullptr;
     }
@@ -36,11 +39,11 @@ class MemoryDisk : public Disk {
     }
     *status = OpenStatus::kOpened;
     *size = static_cast<long long>(file->second.size());
-    return std::make_unique<Reading>(file->second, failing_reads.count(path) != 0);
+    return std::make_unique<Reading>(file->second, failing_reads.count(path) != 0, &faults);
   }
 
   bool create_new_file(const char* path, std::string_view contents) override {
-    if (writes_fail || files.count(path) != 0) return false;
+    if (writes_fail || files.count(path) != 0 || faults.failing(DiskCall::kCreate)) return false;
     files[path] = std::string(contents);
     return true;
   }
@@ -48,6 +51,11 @@ class MemoryDisk : public Disk {
   std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
                                    LockedFile::Status* status, int* error,
                                    LockedFile::Renamed) override {
+    if (faults.failing(DiskCall::kLock)) {
+      *status = LockedFile::Status::kFailed;
+      *error = failure_error;
+      return nullptr;
+    }
     if (files.count(path) == 0) {
       if (!create) {
         *status = LockedFile::Status::kMissing;
@@ -71,7 +79,8 @@ class MemoryDisk : public Disk {
 
   bool replace_file(const char* path, std::string_view contents, int* error,
                     LineBreaks = LineBreaks::kPlatform) override {
-    if (writes_fail || read_only.count(path) != 0) {
+    if (writes_fail || read_only.count(path) != 0 || faults.failing(DiskCall::kWrite) ||
+        faults.failing(DiskCall::kSync) || faults.failing(DiskCall::kRename)) {
       *error = failure_error;
       return false;
     }
@@ -83,10 +92,10 @@ class MemoryDisk : public Disk {
   class Reading : public ReadFile {
    public:
     // A copy, as a file once opened keeps its length here.
-    Reading(std::string contents, bool failing)
-        : contents_(std::move(contents)), failing_(failing) {}
+    Reading(std::string contents, bool failing, DiskFaults* faults)
+        : contents_(std::move(contents)), failing_(failing), faults_(faults) {}
     long long read(char* buffer, std::size_t count) override {
-      if (failing_) return -1;
+      if (failing_ || (faults_ && faults_->failing(DiskCall::kRead))) return -1;
       const std::size_t got = std::min(count, contents_.size() - std::min(at_, contents_.size()));
       if (got > 0) std::memcpy(buffer, contents_.data() + at_, got);
       at_ += got;
@@ -101,27 +110,39 @@ class MemoryDisk : public Disk {
    private:
     std::string contents_;
     bool failing_;
+    DiskFaults* faults_;
     std::size_t at_ = 0;
   };
 
   class Appending : public AppendFile {
    public:
     Appending(MemoryDisk& disk, std::string& contents) : disk_(disk), contents_(contents) {}
-    long long size() override { return static_cast<long long>(contents_.size()); }
+    long long size() override {
+      if (disk_.faults.failing(DiskCall::kSize)) return -1;
+      return static_cast<long long>(contents_.size());
+    }
     long long read_at(long long offset, char* buffer, std::size_t count) override {
+      if (disk_.faults.failing(DiskCall::kReadAt)) return -1;
       const std::size_t at = std::min(static_cast<std::size_t>(offset), contents_.size());
       const std::size_t got = std::min(count, contents_.size() - at);
       if (got > 0) std::memcpy(buffer, contents_.data() + at, got);
       return static_cast<long long>(got);
     }
     bool append_synced(std::string_view bytes) override {
-      if (disk_.writes_fail || disk_.syncs_fail) return false;
+      if (disk_.writes_fail || disk_.syncs_fail || disk_.faults.failing(DiskCall::kWrite) ||
+          disk_.faults.failing(DiskCall::kSync))
+        return false;
       contents_.append(bytes);
       return true;
     }
     LockedFile::Replaced replace_with(const char*, long long keep,
                                       std::string_view added) override {
-      if (disk_.writes_fail || disk_.syncs_fail) return LockedFile::Replaced::kFailed;
+      if (disk_.writes_fail || disk_.syncs_fail || disk_.faults.failing(DiskCall::kWrite) ||
+          disk_.faults.failing(DiskCall::kSync))
+        return LockedFile::Replaced::kFailed;
+      // A copy of the same bytes renamed over the list by another program.
+      if (disk_.faults.failing(DiskCall::kMoved)) return LockedFile::Replaced::kMoved;
+      if (disk_.faults.failing(DiskCall::kRename)) return LockedFile::Replaced::kFailed;
       contents_.resize(std::min(static_cast<std::size_t>(keep), contents_.size()));
       contents_.append(added);
       return LockedFile::Replaced::kDone;
@@ -136,5 +157,5 @@ class MemoryDisk : public Disk {
 };
 
 inline std::unique_ptr<ReadFile> MemoryDisk::file_of(std::string contents) {
-  return std::make_unique<Reading>(std::move(contents), false);
+  return std::make_unique<Reading>(std::move(contents), false, nullptr);
 }

@@ -6,10 +6,15 @@ Each case runs the binary in a fresh empty folder holding only the case's
 starting files, feeds the typed input on a pipe and compares every byte of
 standard output, standard error, the exit status and the files left behind.
 
-usage: run_cases.py [--windows] BINARY CASES_DIR_OR_FILE... [--only NAME]
+usage: run_cases.py [--windows | --accept] BINARY CASES_DIR_OR_FILE... [--only NAME]
 
 With --windows, BINARY is quillbee.exe and runs under Wine; the program's own
 texts are then GBK with CR LF line breaks.
+
+With --accept, what a failing case's run gave (its output, status, spoken
+words and files) is written into its case file in place of what the case
+expected (accept.py), for a deliberate change of text: review the diff. Not
+with --windows, whose texts differ from the UTF-8 the cases hold.
 
 Conditions a case can ask for with "-- when:":
   folder refuses new files   the folder is made immutable (chattr +i; needs root)
@@ -55,6 +60,7 @@ import tempfile
 from dataclasses import dataclass, field
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import accept  # noqa: E402
 import case_format  # noqa: E402
 
 TIMEOUT_SECONDS = 60
@@ -153,6 +159,19 @@ class Run:
     status: int
     spoken: list  # the words the stand-in espeak-ng must have been asked to say
     after: dict  # name -> ("after" | "appended" | "as before", bytes or None)
+
+
+@dataclass
+class Actual:
+    """What a run gave, for --accept."""
+    stdout: bytes
+    stderr: bytes
+    status: int
+    spoken: list  # None without the stand-in espeak-ng
+    started: dict  # name -> the file's state when the first run began
+    expected: dict  # name -> the state the case expected it in
+    files: dict  # name -> its state at the end
+    leftovers: list
 
 
 def variants(case):
@@ -366,10 +385,11 @@ def spoken_words(log):
 
 
 def run_one(platform, run):
-    """("pass" | "fail" | "skip", detail)."""
+    """("pass" | "fail" | "skip", detail, what the run gave: an Actual, or None
+    when it did not get as far as its last step)."""
     engine = speech_engine(run)
     if engine and not platform.terminal:
-        return "skip", "espeak-ng is the engine on Linux; Windows speaks through SAPI"
+        return "skip", "espeak-ng is the engine on Linux; Windows speaks through SAPI", None
     with tempfile.TemporaryDirectory(prefix="quillbee-case-") as folder, \
             tempfile.TemporaryDirectory(prefix="quillbee-spoken-") as log:
         for name, data in run.files.items():
@@ -398,40 +418,44 @@ def run_one(platform, run):
         try:
             result, problem = run_steps(platform, run, folder, env, before)
         except SkipCase as reason:
-            return "skip", str(reason)
+            return "skip", str(reason), None
         finally:
             for command in undo:
                 subprocess.run(command, check=True)
             os.chmod(folder, 0o700)
         if problem:
-            return "fail", problem
+            return "fail", problem, None
 
+        actual = Actual(stdout=result.stdout, stderr=result.stderr, status=result.returncode,
+                        spoken=spoken_words(log) if engine else None, started=started,
+                        expected={}, files={}, leftovers=[])
         problems = []
         if result.returncode != run.status:
             problems.append(f"  exit status {result.returncode}, expected {run.status}")
         if engine and spoken_words(log) != run.spoken:
             problems.append(f"  spoken: expected {run.spoken}, got {spoken_words(log)}")
-        for stream, expected, actual in (("stdout", run.stdout, result.stdout),
-                                         ("stderr", run.stderr, result.stderr)):
-            if actual != expected:
-                problems.append(show_difference(stream, expected, actual, platform.encoding))
+        for stream, expected, got in (("stdout", run.stdout, result.stdout),
+                                      ("stderr", run.stderr, result.stderr)):
+            if got != expected:
+                problems.append(show_difference(stream, expected, got, platform.encoding))
         for name, (kind, data) in sorted(run.after.items()):
             expected = started[name]
             if kind == "after":
                 expected = data
             elif kind == "appended":
                 expected = (expected or b"") + data
-            actual = file_state(os.path.join(folder, name))
-            if actual == expected:
+            found = file_state(os.path.join(folder, name))
+            actual.expected[name], actual.files[name] = expected, found
+            if found == expected:
                 continue
-            if isinstance(expected, bytes) and isinstance(actual, bytes):
-                problems.append(show_difference(name, expected, actual, platform.encoding))
+            if isinstance(expected, bytes) and isinstance(found, bytes):
+                problems.append(show_difference(name, expected, found, platform.encoding))
             else:
-                problems.append(f"  {name}: expected {expected!r}, found {actual!r}")
-        leftovers = sorted(set(os.listdir(folder)) - expected_names(run))
-        if leftovers:
-            problems.append(f"  files left behind: {leftovers}")
-        return ("fail", "\n".join(problems)) if problems else ("pass", "")
+                problems.append(f"  {name}: expected {expected!r}, found {found!r}")
+        actual.leftovers = sorted(set(os.listdir(folder)) - expected_names(run))
+        if actual.leftovers:
+            problems.append(f"  files left behind: {actual.leftovers}")
+        return ("fail", "\n".join(problems), actual) if problems else ("pass", "", actual)
 
 
 def expected_names(run):
@@ -449,21 +473,38 @@ def expected_names(run):
 
 
 def run_case(platform, case):
+    """("pass" | "fail" | "skip", detail, the failing Run, what it gave), the
+    last two None unless a case of one run fails in that run's output."""
     engines = [cond for cond in case["when"] if cond in FAKE_ESPEAK_MODES]
     if len(engines) > 1:
         others = [cond for cond in case["when"] if cond not in engines]
         for engine in engines:
-            outcome, detail = run_case(platform, dict(case, when=others + [engine]))
+            outcome, detail, _, _ = run_case(platform, dict(case, when=others + [engine]))
             if outcome != "pass":
-                return outcome, f"  with {engine}:\n{detail}"
-        return "pass", ""
+                return outcome, f"  with {engine}:\n{detail}", None, None
+        return "pass", "", None, None
     for run in plan(platform, case):
-        outcome, detail = run_one(platform, run)
+        outcome, detail, actual = run_one(platform, run)
         if outcome != "pass":
             if run.label:
-                detail = f"  with {run.label}:\n{detail}"
-            return outcome, detail
-    return "pass", ""
+                return outcome, f"  with {run.label}:\n{detail}", None, None
+            return outcome, detail, run, actual
+    return "pass", "", None, None
+
+
+def accept_case(platform, path, case, run, actual):
+    """Writes what a failing case gave into its file and runs it again: a
+    line that says what became of it."""
+    if actual is None:
+        return "  not accepted: a case of several runs, or one that stopped before its last step"
+    try:
+        accept.accept(platform, path, case, run, actual)
+    except accept.CannotAccept as reason:
+        return f"  not accepted: {reason}"
+    again = next(c for c in case_format.parse(path) if c["name"] == case["name"])
+    if run_case(platform, again)[0] != "pass":
+        return "  accepted, but it still fails: its output changes from run to run"
+    return "  accepted: review the change to the case file"
 
 
 def case_files(paths):
@@ -472,26 +513,31 @@ def case_files(paths):
 
 
 def run_cases(cases, jobs):
-    """The (outcome, detail) of each (platform, case), in order. The cases run
-    jobs at a time in worker processes (each single-threaded, as starting the
-    program with a preexec_fn must be), those waiting on a hanging engine (a
-    second a word) first."""
+    """The (outcome, detail, run, actual) of each (platform, case), in order.
+    The cases run jobs at a time in worker processes (each single-threaded, as
+    starting the program with a preexec_fn must be), those waiting on a hanging
+    engine (a second a word) first; what a run gave (for --accept) stays in
+    the worker."""
     if jobs <= 1:
         return [run_case_once_or_twice(*item) for item in cases]
     order = sorted(range(len(cases)), key=lambda i: "espeak-ng hangs" not in cases[i][1]["when"])
     with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as workers:
-        futures = {i: workers.submit(run_case_once_or_twice, *cases[i]) for i in order}
-        return [futures[i].result() for i in range(len(cases))]
+        futures = {i: workers.submit(outcome_of_case, *cases[i]) for i in order}
+        return [futures[i].result() + (None, None) for i in range(len(cases))]
 
 
 def run_case_once_or_twice(platform, case):
-    outcome, detail = run_case(platform, case)
+    outcome, detail, run, actual = run_case(platform, case)
     if outcome == "fail" and not platform.terminal:
         # Wine on a loaded machine has been seen to lose a process's
         # standard error now and then (2 cases in about 900 runs):
         # under Wine a case must fail twice to count as failed.
-        outcome, detail = run_case(platform, case)
-    return outcome, detail
+        outcome, detail, run, actual = run_case(platform, case)
+    return outcome, detail, run, actual
+
+
+def outcome_of_case(platform, case):
+    return run_case_once_or_twice(platform, case)[:2]
 
 
 def main(args):
@@ -500,6 +546,13 @@ def main(args):
     windows = args[0] == "--windows"
     if windows:
         args = args[1:]
+    accepting = args[0] == "--accept"
+    if accepting:
+        args = args[1:]
+    if windows and accepting or args[0] in ("--windows", "--accept"):
+        print("--accept writes the UTF-8 texts of Linux runs; give it without --windows",
+              file=sys.stderr)
+        return 2
     only = None
     if "--only" in args:
         at = args.index("--only")
@@ -514,14 +567,18 @@ def main(args):
         cases += [(suite, case) for case in case_format.parse(path)
                   if not only or case["name"] == only]
     # Under Wine one case at a time, as always: its one server is not known to
-    # be reliable with cases side by side.
-    jobs = 1 if windows else len(os.sched_getaffinity(0))
-    for (_, case), (outcome, detail) in zip(cases, run_cases(cases, jobs)):
+    # be reliable with cases side by side. Accepting rewrites case files, one
+    # case at a time too.
+    jobs = 1 if windows or accepting else len(os.sched_getaffinity(0))
+    for (suite, case), (outcome, detail, run, actual) in zip(cases, run_cases(cases, jobs)):
         counts[outcome] += 1
+        path = pathlib.Path(case["file"])
         if outcome != "pass":
-            print(f"{outcome.upper()}: {pathlib.Path(case['file']).name}: {case['name']}")
+            print(f"{outcome.upper()}: {path.name}: {case['name']}")
             if detail:
                 print(detail)
+        if outcome == "fail" and accepting:
+            print(accept_case(suite, path, case, run, actual))
     print(f"{counts['pass']} passed, {counts['fail']} failed, {counts['skip']} skipped")
     return 1 if counts["fail"] or not counts["pass"] else 0
 

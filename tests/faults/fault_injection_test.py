@@ -897,18 +897,21 @@ class MendTest(unittest.TestCase):
         self.assertEqual(scratch.list.read_bytes(), after)
         backup = scratch.list.with_name("word.list.bak")
         seen = set()
-        # The kill moves later each trial. A loaded machine can run slower than the
-        # timed run, so the trials go on past it until a kill has landed on each
-        # side of the rename (or the run finished before the kill).
-        for trial in range(80):
-            if trial >= 24 and seen == {False, True}:
+        # The kill moves later each trial, by a twentieth of the timed run (with
+        # fewer kill runs asked for, as on the sanitizer build, by a larger step).
+        # A loaded machine can run slower than the timed run, so the trials go on
+        # past it until a kill has landed on each side of the rename (or the run
+        # finished before the kill).
+        steps = max(4, 20 * KillAnywhereTest.RUNS // 8)
+        for trial in range(4 * steps):
+            if trial >= steps * 6 // 5 and seen == {False, True}:
                 break
             scratch.list.write_bytes(before)
             backup.unlink(missing_ok=True)
             process = subprocess.Popen([*PLATFORM.command, "remove", "w0"], cwd=scratch.dir.name,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                        env=PLATFORM.env)
-            time.sleep(whole_run * trial / 20)
+            time.sleep(whole_run * trial / steps)
             process.kill()
             process.wait()
             now = scratch.list.read_bytes()
