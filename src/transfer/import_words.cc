@@ -32,6 +32,7 @@
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
 #include "transfer/vocabulary_line.h"
+#include "word_store/list_messages.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_notes.h"
@@ -237,9 +238,8 @@ class Import {
       print_out(std::to_string(from_dictionary_) + "个单词的中文意思取自词典\n");
     }
     if (full_rows_ > 0) {
-      print_out("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
-                std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
-                "行未添加\n");
+      print_out(list_full_text() + "，第" + std::to_string(first_full_line_) + "行起有" +
+                std::to_string(full_rows_) + "行未添加\n");
     }
     for (const std::string& line : other_meanings_) print_out(line);
     if (other_meaning_rows_ > static_cast<long long>(other_meanings_.size())) {
@@ -575,11 +575,9 @@ class Import {
     stopped_ = true;
     const std::string rest = "，第" + std::to_string(line) + "行起未导入";
     if (outcome == AppendOutcome::kDangling) {
-      outcome_.fail(Outcome::End::kFailed, "word.list的最后一个单词“" + printable(*dangling_word_) +
-                                               "”没有中文意思，请先修正word.list文件" + rest);
+      outcome_.fail(Outcome::End::kFailed, dangling_word_text(printable(*dangling_word_)) + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
-      outcome_.fail(Outcome::End::kFailed, "word.list文件已损坏（有单词超过" +
-                                               std::to_string(kMaxWordBytes) + "字节）" + rest);
+      outcome_.fail(Outcome::End::kFailed, list_damaged_text() + rest);
     } else {
       outcome_.fail(Outcome::End::kFailed, "无法写入word.list文件" + rest);
     }

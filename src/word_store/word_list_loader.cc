@@ -2,7 +2,7 @@
 #include "word_store/word_list_loader.h"
 
 #include "text/printable.h"
-#include "text/tokenizer.h"
+#include "word_store/list_messages.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -40,13 +40,13 @@ std::string describe_list_problem(const ListLoad& load) {
     case ListState::kLoaded:
       return "";
     case ListState::kMissing:
-      return "找不到word.list文件（单词表）";
+      return list_missing_text();
     case ListState::kUnreadable:
-      return "word.list文件存在但无法读取";
+      return list_unreadable_text();
     case ListState::kMismatch:
       return "word.list版本不匹配，单词表版本：" + printable(load.version);
     case ListState::kDamaged:
-      return "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）";
+      return list_damaged_text();
   }
   return "";
 }
