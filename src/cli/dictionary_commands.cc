@@ -165,7 +165,7 @@ int books_command(const std::vector<std::string>& args) {
   if (!dictionary) return 1;
   std::unordered_set<std::string, TextHasher> in_list;
   WordTable loaded;
-  if (load_word_list(real_disk(), loaded).state == ListState::kLoaded) {
+  if (load_word_list(real_disk(), loaded).state.ok()) {
     const TableView table = loaded.view();
     for (int slot = 1; slot <= table.count; ++slot) in_list.insert(table[slot].english);
   }
@@ -200,7 +200,7 @@ int import_book(const std::string& name, long first, bool dry_run) {
   if (!dictionary) return 1;
   std::unordered_set<std::string, TextHasher> in_list;
   WordTable loaded;
-  if (load_word_list(real_disk(), loaded).state == ListState::kLoaded) {
+  if (load_word_list(real_disk(), loaded).state.ok()) {
     const TableView table = loaded.view();
     for (int slot = 1; slot <= table.count; ++slot) in_list.insert(table[slot].english);
   }

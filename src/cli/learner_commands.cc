@@ -178,7 +178,7 @@ int known_command(const std::vector<std::string>& args) {
   if (!parse_arguments(args, {{{"--remove", true, remove}}, extra, true})) return 2;
   Disk& disk = real_disk();
   const KnownFile file = read_known_file(disk);
-  if (file.status == KnownRead::kUnreadable) {
+  if (file.status.is(FileStatus::Kind::kUnreadable)) {
     print_err(std::string(kKnownName) + "文件存在但无法读取\n");
     return 1;
   }

@@ -76,11 +76,11 @@ DictionaryEntry to_entry(const DictionaryLine& line) {
 }
 
 std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path, Status* status) {
-  OpenStatus opened = OpenStatus::kMissing;
+  FileStatus opened;
   long long size = 0;
   std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &opened, &size);
   if (!file) {
-    *status = opened == OpenStatus::kMissing ? Status::kMissing : Status::kDamaged;
+    *status = opened.is(FileStatus::Kind::kMissing) ? Status::kMissing : Status::kDamaged;
     return nullptr;
   }
   *status = Status::kDamaged;

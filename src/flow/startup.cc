@@ -30,9 +30,9 @@ void report_damaged() {
 }
 
 // False, after saying why, when the list could not be read.
-bool read_through(ReadStatus status) {
-  if (status == ReadStatus::kOk) return true;
-  if (status == ReadStatus::kDamaged) {
+bool read_through(const FileStatus& status) {
+  if (status.ok()) return true;
+  if (status.is(FileStatus::Kind::kDamaged)) {
     report_damaged();
   } else {
     report_unreadable();
@@ -84,15 +84,14 @@ void start_up() {
   line_end();
 
   WordListSource source;
-  switch (source.open(real_disk())) {
-    case OpenStatus::kMissing:
-      offer_creation();
-      return;
-    case OpenStatus::kUnreadable:
-      report_unreadable();
-      return;
-    case OpenStatus::kOpened:
-      break;
+  const FileStatus opened = source.open(real_disk());
+  if (opened.is(FileStatus::Kind::kMissing)) {
+    offer_creation();
+    return;
+  }
+  if (!opened.ok()) {
+    report_unreadable();
+    return;
   }
 
   std::string version;

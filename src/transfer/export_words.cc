@@ -37,7 +37,7 @@ Outcome export_words(Disk& disk, ExportFormat format,
   Outcome outcome;
   WordTable loaded;
   const ListLoad load = load_word_list(disk, loaded);
-  if (load.state != ListState::kLoaded) {
+  if (!load.state.ok()) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
   const bool csv = format == ExportFormat::kCsv;

@@ -640,7 +640,7 @@ class Import {
 // false, failing the outcome, when the list cannot be used.
 bool prepare_list(Disk& disk, WordTable& table, bool dry_run, Outcome& outcome) {
   const ListLoad load = load_word_list(disk, table);
-  if (load.state == ListState::kMissing) {
+  if (load.state.is(FileStatus::Kind::kMissing)) {
     if (dry_run) {
       print_out("找不到word.list文件，导入时将新建\n");
       return true;
@@ -652,7 +652,7 @@ bool prepare_list(Disk& disk, WordTable& table, bool dry_run, Outcome& outcome) 
     print_out("已新建word.list文件\n");
     return true;
   }
-  if (load.state != ListState::kLoaded) {
+  if (!load.state.ok()) {
     outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
     return false;
   }
@@ -663,15 +663,14 @@ bool prepare_list(Disk& disk, WordTable& table, bool dry_run, Outcome& outcome) 
 
 Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
   Outcome outcome;
-  OpenStatus status;
+  FileStatus status;
   long long size = -1;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &status, &size);
   const std::string named = "文件“" + printable(path) + "”";
-  if (status == OpenStatus::kMissing)
+  if (status.is(FileStatus::Kind::kMissing))
     return outcome.fail(Outcome::End::kBadInput, "找不到" + named);
-  const ImportSurvey survey =
-      status == OpenStatus::kOpened ? survey_import_file(*file, size) : ImportSurvey{};
-  if (status != OpenStatus::kOpened || survey.read_failed || !file->seek(survey.skip_bytes)) {
+  const ImportSurvey survey = status.ok() ? survey_import_file(*file, size) : ImportSurvey{};
+  if (!status.ok() || survey.read_failed || !file->seek(survey.skip_bytes)) {
     return outcome.fail(Outcome::End::kBadInput, "无法读取" + named);
   }
   if (survey.utf16) {

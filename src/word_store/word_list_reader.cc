@@ -92,32 +92,33 @@ WordListReader::WordListReader(ReadFile& in, long long size)
 
 WordListReader::~WordListReader() = default;
 
-ReadStatus WordListReader::read_version(std::string& version) {
+FileStatus WordListReader::read_version(std::string& version) {
   version.clear();
   std::string_view token;
   switch (tokens_->next(token)) {
     case Next::kToken:
       version = token;
-      return ReadStatus::kOk;
+      return {};
     case Next::kEnd:
-      return ReadStatus::kOk;
+      return {};
     case Next::kTooLong:
-      return ReadStatus::kDamaged;
+      return {FileStatus::Kind::kDamaged};
     case Next::kError:
       break;
   }
-  return ReadStatus::kError;
+  return {FileStatus::Kind::kUnreadable};
 }
 
 LoadOutcome WordListReader::load_records(const StoreEntry& store) {
-  LoadOutcome outcome{ReadStatus::kOk, 0};
+  LoadOutcome outcome{{}, 0};
   std::string_view english;
   std::string_view token;
   while (true) {
     Next next = tokens_->next(english);
     if (next == Next::kEnd) break;
     if (next != Next::kToken) {
-      outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
+      outcome.status = {next == Next::kTooLong ? FileStatus::Kind::kDamaged
+                                               : FileStatus::Kind::kUnreadable};
       break;
     }
     // A last record cut short gets an empty meaning, not the previous one's.
@@ -125,7 +126,8 @@ LoadOutcome WordListReader::load_records(const StoreEntry& store) {
     if (next == Next::kEnd) {
       token = {};
     } else if (next != Next::kToken) {
-      outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
+      outcome.status = {next == Next::kTooLong ? FileStatus::Kind::kDamaged
+                                               : FileStatus::Kind::kUnreadable};
       break;
     }
     if (!store(english, token)) ++outcome.not_loaded;
@@ -133,15 +135,15 @@ LoadOutcome WordListReader::load_records(const StoreEntry& store) {
   return outcome;
 }
 
-OpenStatus WordListSource::open(Disk& disk) {
-  OpenStatus status;
+FileStatus WordListSource::open(Disk& disk) {
+  FileStatus status;
   long long size = -1;
   file_ = disk.open_for_reading(kWordListName, &status, &size);
-  if (status == OpenStatus::kOpened) reader_ = std::make_unique<WordListReader>(*file_, size);
+  if (status.ok()) reader_ = std::make_unique<WordListReader>(*file_, size);
   return status;
 }
 
-ReadStatus WordListSource::read_version(std::string& version) {
+FileStatus WordListSource::read_version(std::string& version) {
   return reader_->read_version(version);
 }
 

@@ -105,9 +105,9 @@ AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
 AppendOutcome WordListBatch::lock(ListedPairs* listed) {
   // A list that was deleted is never made again here: without its version
   // line it would not load.
-  LockedFile::Status status;
-  int error = 0;
-  file_ = disk_.lock(kWordListName, false, true, &status, &error, LockedFile::Renamed::kOver);
+  FileStatus status;
+  file_ = disk_.lock(kWordListName, IfMissing::kFail, Access::kReadWrite, &status,
+                     LockedFile::Renamed::kOver);
   if (!file_) return fail(AppendOutcome::kFailed);
   size_before_ = file_->size();
   if (listed) listed->reading();
