@@ -111,7 +111,11 @@ int lookup_command(const std::vector<std::string>& args) {
     words.push_back(arg);
     return "";
   };
-  if (!parse_arguments(args, {{{"--add", false, flag}}, word, false, true})) return 2;
+  if (!parse_arguments(args, {{{"--add", OptionForm::kFlag, flag}},
+                              word,
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten}))
+    return 2;
   if (words.empty()) return usage_error("lookup缺少要查的单词");
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
@@ -160,7 +164,11 @@ int books_command(const std::vector<std::string>& args) {
   const auto no_operand = [](const std::string& arg, bool) -> std::string {
     return "books不接受参数“" + arg + "”";
   };
-  if (!parse_arguments(args, {{}, no_operand, false, true})) return 2;
+  if (!parse_arguments(args, {{},
+                              no_operand,
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten}))
+    return 2;
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
   std::unordered_set<std::string, TextHasher> in_list;

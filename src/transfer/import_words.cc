@@ -177,7 +177,7 @@ class Import {
     if (survey_.kind == ImportKind::kLines) return take_line(row);
     Prepared prepared = prepare(row);
     if (survey_.kind == ImportKind::kTable && first_row && prepared.refusal == Refusal::kNone &&
-        read_column_names(prepared.fields, true, columns_)) {
+        read_column_names(prepared.fields, OtherNames::kAllowed, columns_)) {
       columns_.left_out |= survey_.headers.left_out;
       sampling_ = false;
       return true;
@@ -280,7 +280,7 @@ class Import {
       }
     }
     if (decode_row(names, survey_.skip_bytes > 0, survey_.encoding) != Refusal::kNone) return;
-    read_column_names(names, true, columns_);
+    read_column_names(names, OtherNames::kAllowed, columns_);
   }
 
   Prepared prepare(Row& row) {
