@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "word_store/piece_reader.h"
+
 namespace {
 
 class StdioFile : public ReadFile {
@@ -84,12 +86,9 @@ FileStatus read_file_text(Disk& disk, const char* path, std::size_t max_bytes, s
   long long size = 0;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &status, &size);
   if (!file) return status;
-  char piece[1 << 16];
-  while (text->size() < max_bytes) {
-    const long long got = file->read(piece, sizeof piece);
-    if (got < 0) return {FileStatus::Kind::kUnreadable};
-    if (got == 0) break;
-    text->append(piece, static_cast<std::size_t>(got));
-  }
-  return {};
+  PieceReader reader(*file, -1);
+  return read_pieces(reader, [&](std::string_view piece) {
+    text->append(piece);
+    return text->size() < max_bytes;
+  });
 }

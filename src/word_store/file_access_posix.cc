@@ -18,6 +18,7 @@
 #include "text/text_hash.h"
 #include "word_store/file_access.h"
 #include "word_store/file_sync.h"
+#include "word_store/piece_reader.h"
 
 namespace {
 
@@ -295,15 +296,17 @@ LockedFile::Replaced LockedFile::replace_with(const char* path, long long keep,
   // Only the owner reads the copy until it takes the list's own mode.
   const int fd = create_beside(target, 0600, temporary);
   if (fd < 0) return append_synced(added) ? Replaced::kDone : Replaced::kFailed;
-  bool done = true;
-  char buffer[1 << 16];
-  for (long long offset = 0; done && offset < keep;) {
-    const long long got =
-        read_at(offset, buffer,
-                static_cast<std::size_t>(std::min<long long>(sizeof buffer, keep - offset)));
-    done = got > 0 && write_all(fd, std::string_view(buffer, static_cast<std::size_t>(got)));
-    offset += got;
-  }
+  long long copied = 0;
+  bool written = true;
+  PieceReader reader(
+      [this, &copied](char* buffer, std::size_t count) { return read_at(copied, buffer, count); },
+      keep);
+  const FileStatus read = read_pieces(reader, [&](std::string_view piece) {
+    copied += static_cast<long long>(piece.size());
+    written = write_all(fd, piece);
+    return written;
+  });
+  bool done = read.ok() && written && copied == keep;
   // Whoever could read or write the list still can; the owner stays only
   // where the system lets us keep it.
   if (done && ::geteuid() == 0) (void)::fchown(fd, held.st_uid, held.st_gid);

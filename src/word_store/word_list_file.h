@@ -26,10 +26,13 @@ struct LoadOutcome {
 };
 
 // Reads a word list from a file, in pieces, never past size bytes (a
-// negative size reads to the end).
+// negative size reads to the end): the one walk of the list's tokens, for the
+// load and for the check before every write.
 class WordListReader {
  public:
   WordListReader(ReadFile& in, long long size);
+  // Reads the locked file from its start.
+  WordListReader(AppendFile& in, long long size);
   ~WordListReader();
   // The first token; an empty or blank file gives an empty one. kOk,
   // kUnreadable or kDamaged, as LoadOutcome's status.
