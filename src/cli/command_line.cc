@@ -113,7 +113,7 @@ int export_command(const std::vector<std::string>& args) {
   std::function<std::string(std::string_view)> phonetics;
   std::shared_ptr<Dictionary> dictionary;
   if (with_phonetics) {
-    Dictionary::Status status = Dictionary::Status::kMissing;
+    FileStatus status = {FileStatus::Kind::kMissing};
     std::string path;
     dictionary = open_dictionary(real_disk(), &status, &path);
     if (!dictionary) {

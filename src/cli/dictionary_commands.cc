@@ -34,7 +34,7 @@ namespace {
 std::string own_text(std::string_view utf8) { return printable(utf8_to_list_text_shown(utf8)); }
 
 std::unique_ptr<Dictionary> dictionary_or_say() {
-  Dictionary::Status status = Dictionary::Status::kMissing;
+  FileStatus status = {FileStatus::Kind::kMissing};
   std::string path;
   std::unique_ptr<Dictionary> dictionary = open_dictionary(real_disk(), &status, &path);
   if (!dictionary) print_err(dictionary_problem(status, path));

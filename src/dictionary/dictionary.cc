@@ -76,15 +76,12 @@ DictionaryEntry to_entry(const DictionaryLine& line) {
   return entry;
 }
 
-std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path, Status* status) {
-  FileStatus opened;
+std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path,
+                                             FileStatus* status) {
   long long size = 0;
-  std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &opened, &size);
-  if (!file) {
-    *status = opened.is(FileStatus::Kind::kMissing) ? Status::kMissing : Status::kDamaged;
-    return nullptr;
-  }
-  *status = Status::kDamaged;
+  std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), status, &size);
+  if (!file) return nullptr;
+  *status = {FileStatus::Kind::kDamaged};
   char header[kHeaderBytes];
   std::size_t got = 0;
   while (got < kHeaderBytes) {
@@ -103,7 +100,7 @@ std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path
       file->read(&last, 1) != 1 || last != '\n') {
     return nullptr;
   }
-  *status = Status::kOpened;
+  *status = {};
   return std::unique_ptr<Dictionary>(new Dictionary(std::move(file), kHeaderBytes, size));
 }
 

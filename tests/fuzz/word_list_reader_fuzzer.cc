@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WordListReader reader(*in, static_cast<long long>(size / 2 + size % 2));
     std::string version;
     if (reader.read_version(version).ok() && version == kListFormatVersion) {
-      const LoadOutcome outcome = reader.load_records();
+      const LoadOutcome outcome = reader.load_records(store_entry);
       if (k > kTableCapacity || outcome.not_loaded < 0) __builtin_trap();
       if (outcome.not_loaded > 0 && k != kTableCapacity) __builtin_trap();
     }
