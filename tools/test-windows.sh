@@ -32,7 +32,9 @@ rm -rf "$prefix"
 
 (cd build/windows && cpack)
 rm -rf build/windows/unpacked
-python3 -m zipfile -e build/windows/quillbee-0.0.1-win64.zip build/windows/unpacked
+# The zip is named by the version the build was configured with (CMakeLists.txt).
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+python3 -m zipfile -e "build/windows/quillbee-$version-win64.zip" build/windows/unpacked
 python3 tests/cases/run_cases.py --windows build/windows/unpacked/quillbee.exe \
   tests/cases/dialogue tests/cases/review tests/cases/commands
 python3 tests/faults/fault_injection_test.py --windows build/windows/unpacked/quillbee.exe

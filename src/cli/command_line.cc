@@ -74,12 +74,12 @@ int import_command(const std::vector<std::string>& args) {
     first = std::strtol(value.c_str(), &end, 10);
     return value.empty() || *end != '\0' || first <= 0 ? "应是大于0的整数" : "";
   };
-  if (!parse_arguments(
-          args,
-          {{{"--dry-run", false, flag}, {"--book", true, take_book}, {"--first", true, take_first}},
-           take_path,
-           false,
-           true})) {
+  if (!parse_arguments(args, {{{"--dry-run", OptionForm::kFlag, flag},
+                               {"--book", OptionForm::kWithValue, take_book},
+                               {"--first", OptionForm::kWithValue, take_first}},
+                              take_path,
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten})) {
     return 2;
   }
   if (book && have_path) return usage_error("import --book不接受文件“" + path + "”");
@@ -103,16 +103,17 @@ int export_command(const std::vector<std::string>& args) {
     with_phonetics = true;
     return "";
   };
-  if (!parse_arguments(args, {{{"--csv", false, csv}, {"--phonetics", false, phonetics_flag}},
+  if (!parse_arguments(args, {{{"--csv", OptionForm::kFlag, csv},
+                               {"--phonetics", OptionForm::kFlag, phonetics_flag}},
                               no_operand,
-                              false,
-                              true})) {
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten})) {
     return 2;
   }
   std::function<std::string(std::string_view)> phonetics;
   std::shared_ptr<Dictionary> dictionary;
   if (with_phonetics) {
-    Dictionary::Status status = Dictionary::Status::kMissing;
+    FileStatus status = {FileStatus::Kind::kMissing};
     std::string path;
     dictionary = open_dictionary(real_disk(), &status, &path);
     if (!dictionary) {

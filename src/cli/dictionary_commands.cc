@@ -34,7 +34,7 @@ namespace {
 std::string own_text(std::string_view utf8) { return printable(utf8_to_list_text_shown(utf8)); }
 
 std::unique_ptr<Dictionary> dictionary_or_say() {
-  Dictionary::Status status = Dictionary::Status::kMissing;
+  FileStatus status = {FileStatus::Kind::kMissing};
   std::string path;
   std::unique_ptr<Dictionary> dictionary = open_dictionary(real_disk(), &status, &path);
   if (!dictionary) print_err(dictionary_problem(status, path));
@@ -111,7 +111,11 @@ int lookup_command(const std::vector<std::string>& args) {
     words.push_back(arg);
     return "";
   };
-  if (!parse_arguments(args, {{{"--add", false, flag}}, word, false, true})) return 2;
+  if (!parse_arguments(args, {{{"--add", OptionForm::kFlag, flag}},
+                              word,
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten}))
+    return 2;
   if (words.empty()) return usage_error("lookup缺少要查的单词");
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
@@ -160,12 +164,16 @@ int books_command(const std::vector<std::string>& args) {
   const auto no_operand = [](const std::string& arg, bool) -> std::string {
     return "books不接受参数“" + arg + "”";
   };
-  if (!parse_arguments(args, {{}, no_operand, false, true})) return 2;
+  if (!parse_arguments(args, {{},
+                              no_operand,
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten}))
+    return 2;
   const std::unique_ptr<Dictionary> dictionary = dictionary_or_say();
   if (!dictionary) return 1;
   std::unordered_set<std::string, TextHasher> in_list;
   WordTable loaded;
-  if (load_word_list(real_disk(), loaded).state == ListState::kLoaded) {
+  if (load_word_list(real_disk(), loaded).state.ok()) {
     const TableView table = loaded.view();
     for (int slot = 1; slot <= table.count; ++slot) in_list.insert(table[slot].english);
   }
@@ -200,7 +208,7 @@ int import_book(const std::string& name, long first, bool dry_run) {
   if (!dictionary) return 1;
   std::unordered_set<std::string, TextHasher> in_list;
   WordTable loaded;
-  if (load_word_list(real_disk(), loaded).state == ListState::kLoaded) {
+  if (load_word_list(real_disk(), loaded).state.ok()) {
     const TableView table = loaded.view();
     for (int slot = 1; slot <= table.count; ++slot) in_list.insert(table[slot].english);
   }

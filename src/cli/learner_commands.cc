@@ -175,10 +175,13 @@ int known_command(const std::vector<std::string>& args) {
   const auto extra = [](const std::string& arg, bool) -> std::string {
     return "多余的参数“" + arg + "”";
   };
-  if (!parse_arguments(args, {{{"--remove", true, remove}}, extra, true})) return 2;
+  if (!parse_arguments(args, {{{"--remove", OptionForm::kWithValue, remove}},
+                              extra,
+                              CommandSyntax::LoneDash::kOption}))
+    return 2;
   Disk& disk = real_disk();
   const KnownFile file = read_known_file(disk);
-  if (file.status == KnownRead::kUnreadable) {
+  if (file.status.is(FileStatus::Kind::kUnreadable)) {
     print_err(std::string(kKnownName) + "文件存在但无法读取\n");
     return 1;
   }
@@ -253,11 +256,11 @@ bool parse_plan_options(const std::vector<std::string>& args, PlanOptions& optio
   const auto extra = [](const std::string& arg, bool) -> std::string {
     return "多余的参数“" + arg + "”";
   };
-  return parse_arguments(
-      args,
-      {{{"--until", true, until}, {"--review-days", true, review_days}, {"--apply", false, apply}},
-       extra,
-       true});
+  return parse_arguments(args, {{{"--until", OptionForm::kWithValue, until},
+                                 {"--review-days", OptionForm::kWithValue, review_days},
+                                 {"--apply", OptionForm::kFlag, apply}},
+                                extra,
+                                CommandSyntax::LoneDash::kOption});
 }
 
 std::string rounded(double value) { return std::to_string(static_cast<long long>(value + 0.5)); }

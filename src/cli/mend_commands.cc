@@ -46,7 +46,10 @@ int list_command(const std::vector<std::string>& args) {
     search = value;
     return "";
   };
-  if (!parse_arguments(args, {{{"--search", true, take_search}}, no_operand("list"), false, true}))
+  if (!parse_arguments(args, {{{"--search", OptionForm::kWithValue, take_search}},
+                              no_operand("list"),
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten}))
     return 2;
   std::string text;
   const Outcome outcome = list_words(real_disk(), search, dictionary_phonetics(), &text);
@@ -60,7 +63,11 @@ int remove_command(const std::vector<std::string>& args) {
     words.push_back(arg);
     return "";
   };
-  if (!parse_arguments(args, {{}, take_word, false, true})) return 2;
+  if (!parse_arguments(args, {{},
+                              take_word,
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten}))
+    return 2;
   if (words.empty()) return usage_error("remove缺少要删除的单词");
   return status_of(remove_words(real_disk(), words, to_standard_output));
 }
@@ -85,11 +92,11 @@ int edit_command(const std::vector<std::string>& args) {
   const auto take_meaning = [&change](const std::string& value) {
     return stored_text(value, fold_meaning_spaces, change.meaning);
   };
-  if (!parse_arguments(args,
-                       {{{"--english", true, take_english}, {"--meaning", true, take_meaning}},
-                        take_word,
-                        false,
-                        true})) {
+  if (!parse_arguments(args, {{{"--english", OptionForm::kWithValue, take_english},
+                               {"--meaning", OptionForm::kWithValue, take_meaning}},
+                              take_word,
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten})) {
     return 2;
   }
   if (!word) return usage_error("edit缺少要修改的单词");
@@ -103,7 +110,10 @@ int dedupe_command(const std::vector<std::string>& args) {
     rewrite = Rewrite::kDryRun;
     return "";
   };
-  if (!parse_arguments(args, {{{"--dry-run", false, dry_run}}, no_operand("dedupe"), false, true}))
+  if (!parse_arguments(args, {{{"--dry-run", OptionForm::kFlag, dry_run}},
+                              no_operand("dedupe"),
+                              CommandSyntax::LoneDash::kOperand,
+                              CommandSyntax::UnknownNamed::kAsWritten}))
     return 2;
   return status_of(dedupe_words(real_disk(), rewrite, to_standard_output));
 }

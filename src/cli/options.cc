@@ -17,7 +17,7 @@ bool parse_arguments(const std::vector<std::string>& args, const CommandSyntax& 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool option = !options_ended && !arg.empty() && arg[0] == '-' &&
-                        (arg.size() > 1 || syntax.dash_is_option);
+                        (arg.size() > 1 || syntax.lone_dash == CommandSyntax::LoneDash::kOption);
     if (!option) {
       const std::string problem = syntax.operand(arg, options_ended);
       if (!problem.empty()) return refuse(problem);
@@ -34,9 +34,11 @@ bool parse_arguments(const std::vector<std::string>& args, const CommandSyntax& 
       if (candidate.name == name) found = &candidate;
     }
     if (found == nullptr)
-      return refuse("未知选项“" + (syntax.unknown_as_written ? arg : name) + "”");
+      return refuse("未知选项“" +
+                    (syntax.unknown_named == CommandSyntax::UnknownNamed::kAsWritten ? arg : name) +
+                    "”");
     std::string value;
-    if (!found->takes_value) {
+    if (found->form == OptionForm::kFlag) {
       if (equals != std::string::npos) return refuse("选项“" + name + "”不带值");
     } else if (equals != std::string::npos) {
       value = arg.substr(equals + 1);

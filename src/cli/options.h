@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+// Whether an option is a flag alone or takes a value ("--days 7").
+enum class OptionForm { kFlag, kWithValue };
+
 struct Option {
   std::string name;  // with its "--"
-  bool takes_value;
+  OptionForm form;
   // Takes the value (empty for a flag). When it is not acceptable, returns
   // what the value should be, for the error line; else an empty string.
   std::function<std::string(const std::string&)> take;
@@ -20,10 +23,10 @@ struct CommandSyntax {
   // Takes an argument that is no option (after_options: it came after "--").
   // Returns the problem for the error line, or an empty string.
   std::function<std::string(const std::string& arg, bool after_options)> operand;
-  // "-" alone is an (unknown) option rather than an operand.
-  bool dash_is_option = false;
-  // An unknown option is named as written, "=value" included.
-  bool unknown_as_written = false;
+  // Whether "-" alone is an operand or an (unknown) option.
+  enum class LoneDash { kOperand, kOption } lone_dash = LoneDash::kOperand;
+  // Whether an unknown option is named without its "=value" or as written.
+  enum class UnknownNamed { kByName, kAsWritten } unknown_named = UnknownNamed::kByName;
 };
 
 // False, after the usage-error line, on the first mistake.

@@ -23,7 +23,7 @@
 #include "text/printable.h"
 
 std::function<std::string(std::string_view)> dictionary_phonetics() {
-  Dictionary::Status status = Dictionary::Status::kMissing;
+  FileStatus status = {FileStatus::Kind::kMissing};
   std::string path;
   std::shared_ptr<Dictionary> dictionary = open_dictionary(real_disk(), &status, &path);
   if (!dictionary) return {};

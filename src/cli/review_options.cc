@@ -14,7 +14,8 @@ namespace {
 std::string extra_argument(const std::string& arg, bool) { return "多余的参数“" + arg + "”"; }
 
 Option direction_option(Direction& direction) {
-  return {"--direction", true, [&direction](const std::string& value) -> std::string {
+  return {"--direction", OptionForm::kWithValue,
+          [&direction](const std::string& value) -> std::string {
             const std::optional<Direction> parsed = parse_direction(value);
             if (!parsed) {
               return "只能是ce（看中文写英文）、ec（看英文想中文）或listen（听读音写英文）";
@@ -28,7 +29,7 @@ Option direction_option(Direction& direction) {
 template <typename Value, typename Parsed>
 Option value_option(const char* name, std::optional<Value>& kept,
                     ValueProblem (*parse)(std::string_view, Parsed&)) {
-  return {name, true, [&kept, parse](const std::string& value) {
+  return {name, OptionForm::kWithValue, [&kept, parse](const std::string& value) {
             Parsed parsed{};
             ValueProblem problem = parse(value, parsed);
             if (problem.empty()) kept = parsed;
@@ -54,10 +55,10 @@ bool parse_review_options(const std::vector<std::string>& args, ReviewOptions& o
               value_option("--max", options.given.max_due, parse_count_value),
               value_option("--voice", options.given.voice, parse_voice_value),
               value_option("--rate", options.given.rate, parse_rate_value),
-              {"--speak", false, speak},
-              {"--mistakes", false, mistakes}},
+              {"--speak", OptionForm::kFlag, speak},
+              {"--mistakes", OptionForm::kFlag, mistakes}},
              extra_argument,
-             true});
+             CommandSyntax::LoneDash::kOption});
 }
 
 bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& options) {
@@ -68,9 +69,9 @@ bool parse_stats_options(const std::vector<std::string>& args, StatsOptions& opt
   return parse_arguments(args,
                          {{direction_option(options.direction),
                            value_option("--retention", options.retention, parse_retention_value),
-                           {"--json", false, json}},
+                           {"--json", OptionForm::kFlag, json}},
                           extra_argument,
-                          true});
+                          CommandSyntax::LoneDash::kOption});
 }
 
 bool parse_mistakes_options(const std::vector<std::string>& args, MistakesOptions& options) {
@@ -86,6 +87,8 @@ bool parse_mistakes_options(const std::vector<std::string>& args, MistakesOption
     options.json = true;
     return "";
   };
-  return parse_arguments(args,
-                         {{{"--days", true, days}, {"--json", false, json}}, extra_argument, true});
+  return parse_arguments(
+      args, {{{"--days", OptionForm::kWithValue, days}, {"--json", OptionForm::kFlag, json}},
+             extra_argument,
+             CommandSyntax::LoneDash::kOption});
 }

@@ -3,6 +3,7 @@
 #include "dictionary/dictionary.h"
 
 #include "text/ascii_case.h"
+#include "word_store/piece_reader.h"
 
 namespace {
 
@@ -75,15 +76,12 @@ DictionaryEntry to_entry(const DictionaryLine& line) {
   return entry;
 }
 
-std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path, Status* status) {
-  OpenStatus opened = OpenStatus::kMissing;
+std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path,
+                                             FileStatus* status) {
   long long size = 0;
-  std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &opened, &size);
-  if (!file) {
-    *status = opened == OpenStatus::kMissing ? Status::kMissing : Status::kDamaged;
-    return nullptr;
-  }
-  *status = Status::kDamaged;
+  std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), status, &size);
+  if (!file) return nullptr;
+  *status = {FileStatus::Kind::kDamaged};
   char header[kHeaderBytes];
   std::size_t got = 0;
   while (got < kHeaderBytes) {
@@ -102,7 +100,7 @@ std::unique_ptr<Dictionary> Dictionary::open(Disk& disk, const std::string& path
       file->read(&last, 1) != 1 || last != '\n') {
     return nullptr;
   }
-  *status = Status::kOpened;
+  *status = {};
   return std::unique_ptr<Dictionary>(new Dictionary(std::move(file), kHeaderBytes, size));
 }
 
@@ -172,26 +170,28 @@ bool Dictionary::find(std::string_view word, DictionaryFind& found) {
 bool Dictionary::each_entry(const std::function<void(const DictionaryLine&)>& visit) {
   if (!file_->seek(body_)) return false;
   std::string pending;
-  char piece[64 * 1024];
   DictionaryLine parsed;
-  for (long long left = size_ - body_; left > 0;) {
-    const long long n = file_->read(piece, sizeof piece);
-    if (n <= 0) return false;
-    left -= n;
-    pending.append(piece, static_cast<std::size_t>(n));
+  long long left = size_ - body_;
+  bool sound = true;
+  PieceReader reader(*file_, left);
+  const FileStatus read = read_pieces(reader, [&](std::string_view piece) {
+    left -= static_cast<long long>(piece.size());
+    pending.append(piece);
     std::size_t start = 0;
     for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
       const std::string_view line(pending.data() + start, end - start);
       // Forms are half the lines and no pass wants them: passed over unread.
       const std::size_t tab = line.find('\t');
       if (tab != std::string_view::npos && tab + 1 < line.size() && line[tab + 1] == '=') continue;
-      if (!parse_dictionary_line(line, parsed)) return false;
+      sound = parse_dictionary_line(line, parsed);
+      if (!sound) return false;
       visit(parsed);
     }
     pending.erase(0, start);
-    if (pending.size() > kMaxLine) return false;
-  }
-  return pending.empty();
+    sound = pending.size() <= kMaxLine;
+    return sound;
+  });
+  return read.ok() && sound && left == 0 && pending.empty();
 }
 
 std::string phonetics_of(Dictionary& dictionary, std::string_view english) {

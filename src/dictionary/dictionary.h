@@ -49,11 +49,10 @@ struct DictionaryFind {
 
 class Dictionary {
  public:
-  enum class Status { kOpened, kMissing, kDamaged };
-
   // Opens the file and checks its header: a file of another size than its
-  // header says (cut short, added to) is damaged.
-  static std::unique_ptr<Dictionary> open(Disk& disk, const std::string& path, Status* status);
+  // header says (cut short, added to) is kDamaged; else kOk, kMissing or
+  // kUnreadable.
+  static std::unique_ptr<Dictionary> open(Disk& disk, const std::string& path, FileStatus* status);
 
   // The entries and inflections whose key is word with its ASCII letters
   // lowered; false when the file proved damaged or could not be read.

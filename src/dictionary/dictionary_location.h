@@ -18,8 +18,8 @@ std::vector<std::string> dictionary_candidates(const char* variable,
 
 // Opens the first candidate that exists, with the path tried in *path (the
 // first candidate when none exists).
-std::unique_ptr<Dictionary> open_dictionary(Disk& disk, Dictionary::Status* status,
-                                            std::string* path);
+std::unique_ptr<Dictionary> open_dictionary(Disk& disk, FileStatus* status, std::string* path);
 
-// The one line that says why the dictionary cannot be used.
-std::string dictionary_problem(Dictionary::Status status, const std::string& path);
+// The one line that says why the dictionary cannot be used: missing, or any
+// other failure, damaged.
+std::string dictionary_problem(const FileStatus& status, const std::string& path);

@@ -24,17 +24,17 @@ std::string fixture() {
 }
 
 std::unique_ptr<Dictionary> open_text(MemoryDisk& disk, const std::string& text,
-                                      Dictionary::Status* status) {
+                                      FileStatus* status) {
   disk.files["d.txt"] = text;
   return Dictionary::open(disk, "d.txt", status);
 }
 
 TEST(Dictionary, FindsEveryWordOfTheFileAndNoOther) {
   MemoryDisk disk;
-  Dictionary::Status status;
+  FileStatus status;
   const std::string text = fixture();
   std::unique_ptr<Dictionary> dictionary = open_text(disk, text, &status);
-  ASSERT_EQ(status, Dictionary::Status::kOpened);
+  ASSERT_EQ(status.kind, FileStatus::Kind::kOk);
   std::vector<std::string> words;
   ASSERT_TRUE(dictionary->each_entry(
       [&words](const DictionaryLine& entry) { words.emplace_back(entry.word); }));
@@ -54,7 +54,7 @@ TEST(Dictionary, FindsEveryWordOfTheFileAndNoOther) {
 
 TEST(Dictionary, ReadsAnEntryAndTheHeadWordOfAForm) {
   MemoryDisk disk;
-  Dictionary::Status status;
+  FileStatus status;
   std::unique_ptr<Dictionary> dictionary = open_text(disk, fixture(), &status);
   DictionaryFind found;
   ASSERT_TRUE(dictionary->find("CHINA", found));
@@ -97,14 +97,14 @@ TEST(Dictionary, AFileOfAnotherSizeOrShapeIsDamaged) {
                                             "quillbee-dictionary 2" + text.substr(21)};
   for (const std::string& bad : damaged) {
     MemoryDisk disk;
-    Dictionary::Status status;
+    FileStatus status;
     EXPECT_EQ(open_text(disk, bad, &status), nullptr);
-    EXPECT_EQ(status, Dictionary::Status::kDamaged);
+    EXPECT_EQ(status.kind, FileStatus::Kind::kDamaged);
   }
   MemoryDisk disk;
-  Dictionary::Status status;
+  FileStatus status;
   EXPECT_EQ(Dictionary::open(disk, "none.txt", &status), nullptr);
-  EXPECT_EQ(status, Dictionary::Status::kMissing);
+  EXPECT_EQ(status.kind, FileStatus::Kind::kMissing);
   // A line spoilt inside a file of the right size shows when it is read.
   std::string spoilt = text;
   spoilt[spoilt.find("\tvt. 放弃")] = ' ';
@@ -119,7 +119,7 @@ TEST(Dictionary, CloseSpellingsAreTheNearestAndMostFrequent) {
   EXPECT_EQ(spelling_distance("abandon", "abnadon", 2), 1);
   EXPECT_EQ(spelling_distance("zebra", "zeal", 2), 3);
   MemoryDisk disk;
-  Dictionary::Status status;
+  FileStatus status;
   std::unique_ptr<Dictionary> dictionary = open_text(disk, fixture(), &status);
   EXPECT_EQ(close_spellings(*dictionary, "banke", 5),
             (std::vector<std::string>{"bank", "banker", "take"}));

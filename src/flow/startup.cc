@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/program_version.h"
 #include "flow/flow.h"
+#include "word_store/list_messages.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -17,23 +18,21 @@ void run_menu() {
 }
 
 void report_unreadable() {
-  say("word.list文件存在但无法读取，已停止程序");
+  say(list_unreadable_text() + "，已停止程序");
   line_end();
   hold_window_before_exit();
 }
 
 void report_damaged() {
-  say("word.list文件已损坏（有单词超过");
-  say_number(static_cast<int>(kMaxWordBytes));
-  say("字节），已停止程序，word.list文件未改动");
+  say(list_damaged_text() + "，已停止程序，word.list文件未改动");
   line_end();
   hold_window_before_exit();
 }
 
 // False, after saying why, when the list could not be read.
-bool read_through(ReadStatus status) {
-  if (status == ReadStatus::kOk) return true;
-  if (status == ReadStatus::kDamaged) {
+bool read_through(const FileStatus& status) {
+  if (status.ok()) return true;
+  if (status.is(FileStatus::Kind::kDamaged)) {
     report_damaged();
   } else {
     report_unreadable();
@@ -42,7 +41,7 @@ bool read_through(ReadStatus status) {
 }
 
 void offer_creation() {
-  say("找不到word.list文件（单词表）");
+  say(list_missing_text());
   line_end();
   say("是否新建word.list文件？(按1确认，其他字符退出)");
   line_end();
@@ -70,9 +69,7 @@ void stop_on_mismatch(const std::string& version) {
 }
 
 void report_not_loaded(int count) {
-  say("单词表已满（最多");
-  say_number(kTableCapacity);
-  say("个单词），其余");
+  say(list_full_text() + "，其余");
   say_number(count);
   say("个单词未读取，word.list文件未改动");
   line_end();
@@ -87,15 +84,14 @@ void start_up() {
   line_end();
 
   WordListSource source;
-  switch (source.open(real_disk())) {
-    case OpenStatus::kMissing:
-      offer_creation();
-      return;
-    case OpenStatus::kUnreadable:
-      report_unreadable();
-      return;
-    case OpenStatus::kOpened:
-      break;
+  const FileStatus opened = source.open(real_disk());
+  if (opened.is(FileStatus::Kind::kMissing)) {
+    offer_creation();
+    return;
+  }
+  if (!opened.ok()) {
+    report_unreadable();
+    return;
   }
 
   std::string version;

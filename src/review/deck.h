@@ -30,7 +30,7 @@ struct DeckWord {
 
 // What replaying the history found beside the schedules.
 struct ReplaySummary {
-  HistoryRead status = HistoryRead::kMissing;
+  FileStatus status = {FileStatus::Kind::kMissing};
   long long skipped = 0;      // lines damaged or dated after now
   int new_today = 0;          // words first answered on the learner's day of now
   long long reviews_30d = 0;  // answers in the 30 days up to now

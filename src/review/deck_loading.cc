@@ -15,7 +15,7 @@ namespace {
 // Marks the deck's words that word.known names; the warning lines, if any.
 std::string mark_known_words(Disk& disk, Deck& deck) {
   const KnownFile file = read_known_file(disk);
-  if (file.status == KnownRead::kUnreadable) {
+  if (file.status.is(FileStatus::Kind::kUnreadable)) {
     return std::string(kKnownName) + "文件存在但无法读取，其中的单词照常复习\n";
   }
   const KnownWords known = parse_known_words(file.text);
@@ -42,7 +42,7 @@ Outcome load_deck(Disk& disk, WordTable& loaded, Direction direction, double des
                   ReplaySummary& summary) {
   Outcome outcome;
   const ListLoad load = load_word_list(disk, loaded);
-  if (load.state != ListState::kLoaded) {
+  if (!load.state.ok()) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
   const TableView table = loaded.view();
@@ -56,7 +56,7 @@ Outcome load_deck(Disk& disk, WordTable& loaded, Direction direction, double des
   }
   outcome.err += mark_known_words(disk, *deck);
   summary = deck->replay(disk, kHistoryName, now);
-  if (summary.status == HistoryRead::kUnreadable) {
+  if (summary.status.is(FileStatus::Kind::kUnreadable)) {
     return outcome.fail(Outcome::End::kFailed, "word.history文件存在但无法读取");
   }
   if (summary.skipped > 0) outcome.err += skipped_history_warning(summary.skipped);
@@ -66,10 +66,10 @@ Outcome load_deck(Disk& disk, WordTable& loaded, Direction direction, double des
 Outcome load_settings(Disk& disk, ReviewSettings& kept) {
   Outcome outcome;
   const LoadedSettings loaded = read_settings_file(disk);
-  if (loaded.status == SettingsRead::kUnreadable) {
+  if (loaded.status.is(FileStatus::Kind::kUnreadable)) {
     return outcome.fail(Outcome::End::kFailed, std::string(kSettingsName) + "文件存在但无法读取");
   }
-  if (loaded.status == SettingsRead::kTooLarge) {
+  if (loaded.status.is(FileStatus::Kind::kTooLarge)) {
     return outcome.fail(
         Outcome::End::kFailed,
         std::string(kSettingsName) + "文件超过64KB，不是设置文件，请检查后删除或改小");

@@ -21,14 +21,10 @@ constexpr std::size_t kChunkBytes = 1 << 16;
 
 HistoryScan scan_history(Disk& disk, const char* path,
                          const std::function<bool(const HistoryEntry&)>& visit) {
-  HistoryScan scan{HistoryRead::kRead, 0};
-  OpenStatus status;
+  HistoryScan scan{{}, 0};
   long long size = 0;
-  const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &status, &size);
-  if (!file) {
-    scan.status = status == OpenStatus::kMissing ? HistoryRead::kMissing : HistoryRead::kUnreadable;
-    return scan;
-  }
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &scan.status, &size);
+  if (!file) return scan;
 
   std::string chunk(kChunkBytes, '\0');
   std::string line;
@@ -73,27 +69,25 @@ HistoryScan scan_history(Disk& disk, const char* path,
       rest.remove_prefix(end + 1);
     }
   }
-  if (got < 0) scan.status = HistoryRead::kUnreadable;
+  if (got < 0) scan.status = {FileStatus::Kind::kUnreadable};
   finish_line();
   return scan;
 }
 
 HistoryAppend append_history(Disk& disk, const HistoryEntry& entry) {
-  LockedFile::Status status;
-  int error = 0;
+  FileStatus status;
   // Locked to read: review never changes word.list, which may be read-only.
-  const std::unique_ptr<AppendFile> list =
-      disk.lock(kWordListName, false, false, &status, &error, LockedFile::Renamed::kOver);
-  switch (status) {
-    case LockedFile::Status::kLocked:
-      break;
-    case LockedFile::Status::kMissing:
-      return {HistoryAppend::kListGone, nullptr, ""};
-    case LockedFile::Status::kFailed:
-      return {HistoryAppend::kFailed, kWordListName, describe_file_error(error)};
+  const std::unique_ptr<AppendFile> list = disk.lock(
+      kWordListName, IfMissing::kFail, Access::kReadOnly, &status, LockedFile::Renamed::kOver);
+  if (status.is(FileStatus::Kind::kMissing)) return {HistoryAppend::kListGone, nullptr, ""};
+  if (!list) {
+    return {HistoryAppend::kFailed, kWordListName, describe_file_error(status.error_number)};
   }
-  const std::unique_ptr<AppendFile> history = disk.lock(kHistoryName, true, true, &status, &error);
-  if (!history) return {HistoryAppend::kFailed, kHistoryName, describe_file_error(error)};
+  const std::unique_ptr<AppendFile> history =
+      disk.lock(kHistoryName, IfMissing::kCreate, Access::kReadWrite, &status);
+  if (!history) {
+    return {HistoryAppend::kFailed, kHistoryName, describe_file_error(status.error_number)};
+  }
   const auto failed = [&history] {
     return HistoryAppend{HistoryAppend::kFailed, kHistoryName,
                          describe_file_error(history->error())};

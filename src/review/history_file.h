@@ -10,10 +10,8 @@
 
 inline constexpr const char* kHistoryName = "word.history";
 
-enum class HistoryRead { kRead, kMissing, kUnreadable };
-
 struct HistoryScan {
-  HistoryRead status;
+  FileStatus status;  // kOk, kMissing or kUnreadable
   long long damaged;  // lines skipped because they are not answers
 };
 

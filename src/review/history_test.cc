@@ -102,7 +102,7 @@ TEST(HistoryTest, ScanStreamsEntriesAndCountsDamage) {
     seen.push_back(std::string(entry.english) + std::to_string(entry.grade));
     return true;
   });
-  EXPECT_EQ(scan.status, HistoryRead::kRead);
+  EXPECT_EQ(scan.status.kind, FileStatus::Kind::kOk);
   EXPECT_EQ(scan.damaged, 3);
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b3", "c4"}));
 
@@ -111,13 +111,13 @@ TEST(HistoryTest, ScanStreamsEntriesAndCountsDamage) {
     return true;
   };
   disk.files.clear();
-  EXPECT_EQ(scan_history(disk, "word.history", never).status, HistoryRead::kMissing);
+  EXPECT_EQ(scan_history(disk, "word.history", never).status.kind, FileStatus::Kind::kMissing);
   disk.unreadable.insert("word.history");
-  EXPECT_EQ(scan_history(disk, "word.history", never).status, HistoryRead::kUnreadable);
+  EXPECT_EQ(scan_history(disk, "word.history", never).status.kind, FileStatus::Kind::kUnreadable);
   disk.unreadable.clear();
   disk.files["word.history"] = "2026-01-01T00:00:00Z\ta\t甲\tce\t1\n";
   disk.failing_reads.insert("word.history");
-  EXPECT_EQ(scan_history(disk, "word.history", never).status, HistoryRead::kUnreadable);
+  EXPECT_EQ(scan_history(disk, "word.history", never).status.kind, FileStatus::Kind::kUnreadable);
 }
 
 TEST(HistoryTest, ScanReadsAFileSavedWithAByteOrderMark) {

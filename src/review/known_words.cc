@@ -113,15 +113,14 @@ std::string without_known_word(std::string_view text, std::string_view english, 
 
 KnownFile read_known_file(Disk& disk) {
   KnownFile known;
-  const OpenStatus status = read_file_text(disk, kKnownName, kMaxKnownBytes + 1, &known.text);
-  if (status != OpenStatus::kOpened) {
-    known.status = status == OpenStatus::kMissing ? KnownRead::kMissing : KnownRead::kUnreadable;
+  known.status = read_file_text(disk, kKnownName, kMaxKnownBytes + 1, &known.text);
+  if (!known.status.ok()) {
     known.text.clear();
     return known;
   }
   // A file read in part would be written back cut short.
   if (known.text.size() > kMaxKnownBytes) {
-    known.status = KnownRead::kUnreadable;
+    known.status = {FileStatus::Kind::kUnreadable};
     known.text.clear();
     return known;
   }
@@ -135,7 +134,6 @@ KnownFile read_known_file(Disk& disk) {
     known.text[kept++] = known.text[at];
   }
   known.text.resize(kept);
-  known.status = KnownRead::kRead;
   return known;
 }
 
@@ -153,17 +151,17 @@ namespace {
 // two copies marking words at once both keep theirs.
 bool change_known_file(Disk& disk, const std::function<std::string(const std::string&)>& change,
                        std::string* reason) {
-  LockedFile::Status status;
-  int error = 0;
+  FileStatus status;
   // Locked to read, so a read-only list does not stop it.
-  const std::unique_ptr<AppendFile> list =
-      disk.lock(kWordListName, false, false, &status, &error, LockedFile::Renamed::kOver);
+  const std::unique_ptr<AppendFile> list = disk.lock(
+      kWordListName, IfMissing::kFail, Access::kReadOnly, &status, LockedFile::Renamed::kOver);
   if (!list) {
-    *reason = describe_file_error(status == LockedFile::Status::kMissing ? ENOENT : error);
+    *reason =
+        describe_file_error(status.is(FileStatus::Kind::kMissing) ? ENOENT : status.error_number);
     return false;
   }
   const KnownFile file = read_known_file(disk);
-  if (file.status == KnownRead::kUnreadable) {
+  if (file.status.is(FileStatus::Kind::kUnreadable)) {
     *reason = "无法读取";
     return false;
   }

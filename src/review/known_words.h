@@ -30,10 +30,9 @@ std::string with_known_word(std::string_view text, std::string_view english,
 // The text without the lines of that English; how many went in *removed.
 std::string without_known_word(std::string_view text, std::string_view english, int* removed);
 
-enum class KnownRead { kRead, kMissing, kUnreadable };
-
 struct KnownFile {
-  KnownRead status = KnownRead::kMissing;
+  // kOk, kMissing or kUnreadable (also for a file too long to be read whole).
+  FileStatus status = {FileStatus::Kind::kMissing};
   std::string text;  // the file as it is, empty when missing
 };
 

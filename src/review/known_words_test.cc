@@ -49,12 +49,12 @@ TEST(KnownWordsTest, AddsAndRemovesKeepingTheRest) {
 TEST(KnownWordsTest, WrittenWholeAndReadBack) {
   MemoryDisk disk;
   disk.files["word.list"] = "0.0.1\n";
-  EXPECT_EQ(read_known_file(disk).status, KnownRead::kMissing);
+  EXPECT_EQ(read_known_file(disk).status.kind, FileStatus::Kind::kMissing);
   std::string reason;
   ASSERT_TRUE(add_known_word(disk, "apple", "a", &reason));
   ASSERT_TRUE(add_known_word(disk, "big", "b", &reason));
   const KnownFile file = read_known_file(disk);
-  EXPECT_EQ(file.status, KnownRead::kRead);
+  EXPECT_EQ(file.status.kind, FileStatus::Kind::kOk);
   const KnownWords known = parse_known_words(file.text);
   ASSERT_EQ(known.words.size(), 2u);
   EXPECT_EQ(known.words[1].english, "big");
@@ -74,7 +74,7 @@ TEST(KnownWordsTest, AFileTooLargeIsLeftWhole) {
   std::string reason;
   EXPECT_FALSE(add_known_word(disk, "apple", "a", &reason));
   EXPECT_EQ(disk.files["word.known"], lines);
-  EXPECT_EQ(read_known_file(disk).status, KnownRead::kUnreadable);
+  EXPECT_EQ(read_known_file(disk).status.kind, FileStatus::Kind::kUnreadable);
 }
 
 }  // namespace

@@ -47,10 +47,9 @@ std::string updated_settings_text(std::string_view text, const ReviewSettings& g
 // later's settings over base's.
 ReviewSettings merged_settings(const ReviewSettings& base, const ReviewSettings& later);
 
-enum class SettingsRead { kRead, kMissing, kUnreadable, kTooLarge };
-
 struct LoadedSettings {
-  SettingsRead status = SettingsRead::kMissing;
+  // kOk, kMissing, kUnreadable or kTooLarge.
+  FileStatus status = {FileStatus::Kind::kMissing};
   ParsedSettings parsed;
 };
 

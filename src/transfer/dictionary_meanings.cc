@@ -10,7 +10,7 @@ DictionaryMeanings::~DictionaryMeanings() = default;
 bool DictionaryMeanings::open() {
   if (!tried_) {
     tried_ = true;
-    Dictionary::Status status = Dictionary::Status::kMissing;
+    FileStatus status = {FileStatus::Kind::kMissing};
     dictionary_ = open_dictionary(disk_, &status, &path_);
     if (!dictionary_) problem_ = dictionary_problem(status, path_);
   }
@@ -22,7 +22,7 @@ DictionaryMeanings::Found DictionaryMeanings::meaning_of(std::string_view englis
   if (!open()) return Found::kNoDictionary;
   DictionaryFind found;
   if (!dictionary_->find(english, found)) {
-    problem_ = dictionary_problem(Dictionary::Status::kDamaged, path_);
+    problem_ = dictionary_problem({FileStatus::Kind::kDamaged}, path_);
     dictionary_.reset();
     return Found::kNoDictionary;
   }

@@ -7,6 +7,7 @@
 #include "text/phrase_text.h"
 #include "text/printable.h"
 #include "transfer/transfer.h"
+#include "word_store/list_messages.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_table.h"
 
@@ -36,7 +37,7 @@ Outcome export_words(Disk& disk, ExportFormat format,
   Outcome outcome;
   WordTable loaded;
   const ListLoad load = load_word_list(disk, loaded);
-  if (load.state != ListState::kLoaded) {
+  if (!load.state.ok()) {
     return outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
   }
   const bool csv = format == ExportFormat::kCsv;
@@ -92,9 +93,8 @@ Outcome export_words(Disk& disk, ExportFormat format,
                  "有" + std::to_string(unconverted) + "个单词的文字编码无效，未导出");
   }
   if (load.not_loaded > 0) {
-    outcome.fail(Outcome::End::kFailed, "单词表已满（最多" + std::to_string(kTableCapacity) +
-                                            "个单词），其余" + std::to_string(load.not_loaded) +
-                                            "个单词未导出");
+    outcome.fail(Outcome::End::kFailed,
+                 list_full_text() + "，其余" + std::to_string(load.not_loaded) + "个单词未导出");
   }
   return outcome;
 }

@@ -2,10 +2,12 @@
 // a file of any length can be surveyed.
 #include "transfer/import_survey.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "text/tokenizer.h"
 #include "text/utf8.h"
+#include "word_store/piece_reader.h"
 #include "word_store/word_list_file.h"
 
 namespace {
@@ -169,26 +171,17 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
   HeaderScan headers(survey);
   FirstWord first_word;
   LineShapes shapes;
-  char buffer[1 << 16];
-  long long offset = 0;
+  bool first_piece = true;
   // What decides is at the start; the encoding vote only breaks ties between
   // readings of rows valid in both, so a sample of the file serves.
-  if (size > kSurveyBytes) size = kSurveyBytes;
-  while (offset < size) {
-    const std::size_t want = static_cast<std::size_t>(
-        size - offset < static_cast<long long>(sizeof buffer) ? size - offset : sizeof buffer);
-    const long long read = in.read(buffer, want);
-    if (read <= 0) {
-      survey.read_failed = read < 0;
-      break;
-    }
-    const std::size_t got = static_cast<std::size_t>(read);
-    std::string_view piece(buffer, got);
-    if (offset == 0) {
+  PieceReader reader(in, std::max(0LL, std::min(size, kSurveyBytes)));
+  const FileStatus read = read_pieces(reader, [&](std::string_view piece) {
+    if (first_piece) {
+      first_piece = false;
       if (piece.substr(0, 2) == "\xff\xfe" || piece.substr(0, 2) == "\xfe\xff" ||
           zeros_on_one_side(piece)) {
         survey.utf16 = true;
-        return survey;
+        return false;
       }
       const std::string_view text = without_byte_order_mark(piece);
       survey.skip_bytes = static_cast<long long>(piece.size() - text.size());
@@ -196,14 +189,16 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
       for (const std::string_view header : {"English,Chinese\r\n", "English,Chinese\n"})
         survey.exported = survey.exported || piece.substr(0, header.size()) == header;
     }
-    offset += static_cast<long long>(got);
     vote.add(piece);
     for (char byte : piece) {
       headers.add(byte);
       first_word.add(byte);
       shapes.add(byte);
     }
-  }
+    return true;
+  });
+  if (survey.utf16) return survey;
+  survey.read_failed = !read.ok();
   headers.finish();
   // A byte order mark says UTF-8 outright; rows that are not are refused one by one.
   survey.encoding = survey.skip_bytes > 0 ? TextEncoding::kUtf8 : vote.result();

@@ -32,6 +32,7 @@
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
 #include "transfer/vocabulary_line.h"
+#include "word_store/list_messages.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
 #include "word_store/word_notes.h"
@@ -176,7 +177,7 @@ class Import {
     if (survey_.kind == ImportKind::kLines) return take_line(row);
     Prepared prepared = prepare(row);
     if (survey_.kind == ImportKind::kTable && first_row && prepared.refusal == Refusal::kNone &&
-        read_column_names(prepared.fields, true, columns_)) {
+        read_column_names(prepared.fields, OtherNames::kAllowed, columns_)) {
       columns_.left_out |= survey_.headers.left_out;
       sampling_ = false;
       return true;
@@ -237,9 +238,8 @@ class Import {
       print_out(std::to_string(from_dictionary_) + "个单词的中文意思取自词典\n");
     }
     if (full_rows_ > 0) {
-      print_out("单词表已满（最多" + std::to_string(kTableCapacity) + "个单词），第" +
-                std::to_string(first_full_line_) + "行起有" + std::to_string(full_rows_) +
-                "行未添加\n");
+      print_out(list_full_text() + "，第" + std::to_string(first_full_line_) + "行起有" +
+                std::to_string(full_rows_) + "行未添加\n");
     }
     for (const std::string& line : other_meanings_) print_out(line);
     if (other_meaning_rows_ > static_cast<long long>(other_meanings_.size())) {
@@ -280,7 +280,7 @@ class Import {
       }
     }
     if (decode_row(names, survey_.skip_bytes > 0, survey_.encoding) != Refusal::kNone) return;
-    read_column_names(names, true, columns_);
+    read_column_names(names, OtherNames::kAllowed, columns_);
   }
 
   Prepared prepare(Row& row) {
@@ -575,11 +575,9 @@ class Import {
     stopped_ = true;
     const std::string rest = "，第" + std::to_string(line) + "行起未导入";
     if (outcome == AppendOutcome::kDangling) {
-      outcome_.fail(Outcome::End::kFailed, "word.list的最后一个单词“" + printable(*dangling_word_) +
-                                               "”没有中文意思，请先修正word.list文件" + rest);
+      outcome_.fail(Outcome::End::kFailed, dangling_word_text(printable(*dangling_word_)) + rest);
     } else if (outcome == AppendOutcome::kDamaged) {
-      outcome_.fail(Outcome::End::kFailed, "word.list文件已损坏（有单词超过" +
-                                               std::to_string(kMaxWordBytes) + "字节）" + rest);
+      outcome_.fail(Outcome::End::kFailed, list_damaged_text() + rest);
     } else {
       outcome_.fail(Outcome::End::kFailed, "无法写入word.list文件" + rest);
     }
@@ -642,7 +640,7 @@ class Import {
 // false, failing the outcome, when the list cannot be used.
 bool prepare_list(Disk& disk, WordTable& table, bool dry_run, Outcome& outcome) {
   const ListLoad load = load_word_list(disk, table);
-  if (load.state == ListState::kMissing) {
+  if (load.state.is(FileStatus::Kind::kMissing)) {
     if (dry_run) {
       print_out("找不到word.list文件，导入时将新建\n");
       return true;
@@ -654,7 +652,7 @@ bool prepare_list(Disk& disk, WordTable& table, bool dry_run, Outcome& outcome) 
     print_out("已新建word.list文件\n");
     return true;
   }
-  if (load.state != ListState::kLoaded) {
+  if (!load.state.ok()) {
     outcome.fail(Outcome::End::kFailed, describe_list_problem(load));
     return false;
   }
@@ -665,15 +663,14 @@ bool prepare_list(Disk& disk, WordTable& table, bool dry_run, Outcome& outcome) 
 
 Outcome import_words(Disk& disk, const std::string& path, bool dry_run) {
   Outcome outcome;
-  OpenStatus status;
+  FileStatus status;
   long long size = -1;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(path.c_str(), &status, &size);
   const std::string named = "文件“" + printable(path) + "”";
-  if (status == OpenStatus::kMissing)
+  if (status.is(FileStatus::Kind::kMissing))
     return outcome.fail(Outcome::End::kBadInput, "找不到" + named);
-  const ImportSurvey survey =
-      status == OpenStatus::kOpened ? survey_import_file(*file, size) : ImportSurvey{};
-  if (status != OpenStatus::kOpened || survey.read_failed || !file->seek(survey.skip_bytes)) {
+  const ImportSurvey survey = status.ok() ? survey_import_file(*file, size) : ImportSurvey{};
+  if (!status.ok() || survey.read_failed || !file->seek(survey.skip_bytes)) {
     return outcome.fail(Outcome::End::kBadInput, "无法读取" + named);
   }
   if (survey.utf16) {

@@ -26,7 +26,7 @@ ListEncoding own_encoding() {
   return list_text_is_utf8() ? ListEncoding::kUtf8 : ListEncoding::kGbk;
 }
 
-std::string problem(ListState state) { return describe_list_problem({state, "", 0}); }
+std::string problem(FileStatus::Kind kind) { return describe_list_problem({{kind}, "", 0}); }
 
 // Reads a file whole through read; false, with the reason in outcome, when it
 // cannot be read or holds a word too long for any list the program wrote
@@ -38,14 +38,14 @@ bool read_whole(Read read, std::string& bytes, Outcome& outcome) {
   for (;;) {
     const long long got = read(buffer, sizeof buffer);
     if (got < 0) {
-      outcome.fail(Outcome::End::kFailed, problem(ListState::kUnreadable));
+      outcome.fail(Outcome::End::kFailed, problem(FileStatus::Kind::kUnreadable));
       return false;
     }
     if (got == 0) return true;
     for (long long i = 0; i < got; ++i) {
       token = is_blank(static_cast<unsigned char>(buffer[i])) ? 0 : token + 1;
       if (token > kMaxWordBytes) {
-        outcome.fail(Outcome::End::kFailed, problem(ListState::kDamaged));
+        outcome.fail(Outcome::End::kFailed, problem(FileStatus::Kind::kDamaged));
         return false;
       }
     }
@@ -56,7 +56,7 @@ bool read_whole(Read read, std::string& bytes, Outcome& outcome) {
 bool versioned(const ListLayout& list, Outcome& outcome) {
   if (list.version == kListFormatVersion) return true;
   outcome.fail(Outcome::End::kFailed,
-               describe_list_problem({ListState::kMismatch, printable(list.version), 0}));
+               describe_list_problem({{FileStatus::Kind::kMismatch}, printable(list.version), 0}));
   return false;
 }
 
@@ -86,13 +86,14 @@ struct HeldList {
 };
 
 bool hold_list(Disk& disk, HeldList& held, Outcome& outcome) {
-  LockedFile::Status status;
-  int error = 0;
-  held.file = disk.lock(kWordListName, false, true, &status, &error, LockedFile::Renamed::kOver);
+  FileStatus status;
+  held.file = disk.lock(kWordListName, IfMissing::kFail, Access::kReadWrite, &status,
+                        LockedFile::Renamed::kOver);
   if (!held.file) {
-    outcome.fail(Outcome::End::kFailed, status == LockedFile::Status::kMissing
-                                            ? problem(ListState::kMissing)
-                                            : "无法改写word.list：" + describe_file_error(error));
+    outcome.fail(Outcome::End::kFailed,
+                 status.is(FileStatus::Kind::kMissing)
+                     ? problem(FileStatus::Kind::kMissing)
+                     : "无法改写word.list：" + describe_file_error(status.error_number));
     return false;
   }
   long long offset = 0;
@@ -134,14 +135,10 @@ void said_backup(const Say& say) { say("改动前的单词表已保存为word.li
 Outcome list_words(Disk& disk, std::string_view search, const Phonetics& phonetics,
                    std::string* text) {
   Outcome outcome;
-  OpenStatus status;
+  FileStatus status;
   long long size = 0;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(kWordListName, &status, &size);
-  if (!file) {
-    return outcome.fail(
-        Outcome::End::kFailed,
-        problem(status == OpenStatus::kMissing ? ListState::kMissing : ListState::kUnreadable));
-  }
+  if (!file) return outcome.fail(Outcome::End::kFailed, describe_list_problem({status, "", 0}));
   std::string bytes;
   long long left = size;
   const auto read = [&](char* buffer, std::size_t count) -> long long {

@@ -136,7 +136,7 @@ Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
   return pair;
 }
 
-bool read_column_names(const std::vector<std::string>& fields, bool others_allowed,
+bool read_column_names(const std::vector<std::string>& fields, OtherNames others,
                        Columns& columns) {
   // u8: the names are compared with UTF-8 fields even where texts are compiled to GBK.
   static const char* const kEnglishNames[] = {
@@ -181,7 +181,7 @@ bool read_column_names(const std::vector<std::string>& fields, bool others_allow
       found.phonetics |= bit;
     } else if (found.part_of_speech == kNoColumn && named(name, kPartOfSpeechNames)) {
       found.part_of_speech = i;
-    } else if (others_allowed || named(name, kLeftOutNames)) {
+    } else if (others == OtherNames::kAllowed || named(name, kLeftOutNames)) {
       found.left_out |= bit;
     } else {
       return false;

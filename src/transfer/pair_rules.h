@@ -75,7 +75,7 @@ bool holds_space(std::string_view text);
 // name an English column and a meaning column ("English", "单词", "Front",
 // "释义", "Back" and the like). Names of columns left out (phonetics, tags,
 // deck, number, example, notes) and of a part-of-speech column may come with
-// them; other names only when others_allowed (a "#columns:" header may name
-// more; a header row that did could be a word).
-bool read_column_names(const std::vector<std::string>& fields, bool others_allowed,
-                       Columns& columns);
+// them; other names only when allowed (a "#columns:" header may name more; a
+// header row that did could be a word).
+enum class OtherNames { kRefused, kAllowed };
+bool read_column_names(const std::vector<std::string>& fields, OtherNames others, Columns& columns);

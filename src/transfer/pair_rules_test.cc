@@ -107,7 +107,7 @@ TEST(PairRulesTest, EmptyFieldsAloneAreNoRow) {
 
 TEST(PairRulesTest, NamedColumnsGoByPosition) {
   Columns columns;
-  ASSERT_TRUE(read_column_names({" Chinese", "ENGLISH "}, false, columns));
+  ASSERT_TRUE(read_column_names({" Chinese", "ENGLISH "}, OtherNames::kRefused, columns));
   EXPECT_TRUE(columns.by_position);
   EXPECT_EQ(columns.english, 1u);
   EXPECT_EQ(columns.meaning, 0u);
@@ -138,14 +138,17 @@ TEST(PairRulesTest, ColumnNamesNeedBothColumns) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.names[0] + "," + c.names[1]);
     Columns columns;
-    EXPECT_EQ(read_column_names(c.names, c.others_allowed, columns), c.named);
+    EXPECT_EQ(read_column_names(
+                  c.names, c.others_allowed ? OtherNames::kAllowed : OtherNames::kRefused, columns),
+              c.named);
     EXPECT_EQ(columns.by_position, c.named);
   }
 }
 
 TEST(PairRulesTest, NamedColumnsLeaveOutPhoneticsAndTagsAndJoinPartsOfSpeech) {
   Columns columns;
-  ASSERT_TRUE(read_column_names({"单词", "音标", "词性", "释义", "Tags"}, false, columns));
+  ASSERT_TRUE(
+      read_column_names({"单词", "音标", "词性", "释义", "Tags"}, OtherNames::kRefused, columns));
   const Pair pair = pick_pair({"abandon", "[əˈbændən]", "v.", "放弃, 抛弃", "CET4 verb"}, columns);
   EXPECT_EQ(pair.refusal, Refusal::kNone);
   EXPECT_EQ(pair.english, "abandon");

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "word_list/word_list.h"
+#include "word_store/list_messages.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -14,19 +15,13 @@ void report_refusal(const WordListAppender& file, AppendOutcome outcome) {
     case AppendOutcome::kAdded:
       return;
     case AppendOutcome::kFull:
-      say("单词表已满（最多");
-      say_number(kTableCapacity);
-      say("个单词），该单词未添加");
+      say(list_full_text() + "，该单词未添加");
       break;
     case AppendOutcome::kDangling:
-      say("word.list的最后一个单词“");
-      say(file.dangling_word());
-      say("”没有中文意思，请先修正word.list文件，该单词未添加");
+      say(dangling_word_text(file.dangling_word()) + "，该单词未添加");
       break;
     case AppendOutcome::kDamaged:
-      say("word.list文件已损坏（有单词超过");
-      say_number(static_cast<int>(kMaxWordBytes));
-      say("字节），该单词未添加");
+      say(list_damaged_text() + "，该单词未添加");
       break;
     case AppendOutcome::kFailed:
       say("添加失败！无法写入word.list文件，该单词未保存");

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "word_store/piece_reader.h"
+
 namespace {
 
 class StdioFile : public ReadFile {
@@ -25,9 +27,9 @@ class StdioFile : public ReadFile {
 
 class LockedAppendFile : public AppendFile {
  public:
-  LockedFile::Status open(const char* path, bool create, bool writable,
-                          LockedFile::Renamed renamed) {
-    return file_.open(path, create, writable, renamed);
+  FileStatus open(const char* path, IfMissing if_missing, Access access,
+                  LockedFile::Renamed renamed) {
+    return file_.open(path, if_missing, access, renamed);
   }
   long long size() override { return file_.size(); }
   long long read_at(long long offset, char* buffer, std::size_t count) override {
@@ -47,7 +49,7 @@ class LockedAppendFile : public AppendFile {
 
 class RealDisk : public Disk {
  public:
-  std::unique_ptr<ReadFile> open_for_reading(const char* path, OpenStatus* status,
+  std::unique_ptr<ReadFile> open_for_reading(const char* path, FileStatus* status,
                                              long long* size) override {
     std::FILE* file = ::open_for_reading(path, status, size);
     if (file == nullptr) return nullptr;
@@ -58,15 +60,11 @@ class RealDisk : public Disk {
     return ::create_new_file(path, contents);
   }
 
-  std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
-                                   LockedFile::Status* status, int* error,
-                                   LockedFile::Renamed renamed) override {
+  std::unique_ptr<AppendFile> lock(const char* path, IfMissing if_missing, Access access,
+                                   FileStatus* status, LockedFile::Renamed renamed) override {
     auto file = std::make_unique<LockedAppendFile>();
-    *status = file->open(path, create, writable, renamed);
-    if (*status != LockedFile::Status::kLocked) {
-      *error = file->error();
-      return nullptr;
-    }
+    *status = file->open(path, if_missing, access, renamed);
+    if (!status->ok()) return nullptr;
     return file;
   }
 
@@ -83,17 +81,14 @@ Disk& real_disk() {
   return disk;
 }
 
-OpenStatus read_file_text(Disk& disk, const char* path, std::size_t max_bytes, std::string* text) {
-  OpenStatus status;
+FileStatus read_file_text(Disk& disk, const char* path, std::size_t max_bytes, std::string* text) {
+  FileStatus status;
   long long size = 0;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &status, &size);
   if (!file) return status;
-  char piece[1 << 16];
-  while (text->size() < max_bytes) {
-    const long long got = file->read(piece, sizeof piece);
-    if (got < 0) return OpenStatus::kUnreadable;
-    if (got == 0) break;
-    text->append(piece, static_cast<std::size_t>(got));
-  }
-  return OpenStatus::kOpened;
+  PieceReader reader(*file, -1);
+  return read_pieces(reader, [&](std::string_view piece) {
+    text->append(piece);
+    return text->size() < max_bytes;
+  });
 }

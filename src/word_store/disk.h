@@ -40,15 +40,14 @@ class AppendFile {
 class Disk {
  public:
   virtual ~Disk() = default;
-  // As open_for_reading in file_access.h; null unless *status is kOpened.
-  virtual std::unique_ptr<ReadFile> open_for_reading(const char* path, OpenStatus* status,
+  // As open_for_reading in file_access.h; null unless *status is kOk.
+  virtual std::unique_ptr<ReadFile> open_for_reading(const char* path, FileStatus* status,
                                                      long long* size) = 0;
   // As create_new_file in file_access.h.
   virtual bool create_new_file(const char* path, std::string_view contents) = 0;
-  // As LockedFile::open; null unless *status is kLocked, with the system's
-  // error code in *error when it failed.
+  // As LockedFile::open; null unless *status is kOk.
   virtual std::unique_ptr<AppendFile> lock(
-      const char* path, bool create, bool writable, LockedFile::Status* status, int* error,
+      const char* path, IfMissing if_missing, Access access, FileStatus* status,
       LockedFile::Renamed renamed = LockedFile::Renamed::kNever) = 0;
   // As replace_file in file_access.h.
   virtual bool replace_file(const char* path, std::string_view contents, int* error,
@@ -59,6 +58,6 @@ class Disk {
 Disk& real_disk();
 
 // Reads the file at path into *text, a piece at a time, to its end or until
-// text holds max_bytes or more: kOpened then, as open_for_reading when it does
+// text holds max_bytes or more: kOk then, as open_for_reading when it does
 // not open, kUnreadable when a read fails (what came before it is in *text).
-OpenStatus read_file_text(Disk& disk, const char* path, std::size_t max_bytes, std::string* text);
+FileStatus read_file_text(Disk& disk, const char* path, std::size_t max_bytes, std::string* text);

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-enum class OpenStatus { kOpened, kMissing, kUnreadable };
+#include "word_store/file_status.h"
 
 // Opens for reading, never blocking: only a regular file opens. A path that
 // exists but cannot be opened, or is no regular file (a FIFO, a device, a
 // folder), is kUnreadable, never kMissing, so it is never offered for
 // re-creation. *size is the file's length when it was opened.
-std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size);
+std::FILE* open_for_reading(const char* path, FileStatus* status, long long* size);
 
 // Moves a stream to a 64-bit offset from its start, so files past 2 GiB are
 // read on every system; false when it cannot.
@@ -42,11 +42,16 @@ std::string describe_file_error(int error);
 // The platform's own handle on an open file.
 struct NativeFile;
 
+// Whether locking a file that is not there makes it.
+enum class IfMissing { kFail, kCreate };
+// Whether a locked file is opened to be written, or only to be read (the
+// lock needs no write access, so a read-only file can be locked too).
+enum class Access { kReadWrite, kReadOnly };
+
 // A file held under an exclusive advisory lock, which every copy of the
 // program takes before it changes the file, so their writes never interleave.
 class LockedFile {
  public:
-  enum class Status { kLocked, kMissing, kFailed };
   // Whether new copies are renamed over the file (replace_with). Its own lock
   // then goes away with each old copy, so the lock is taken on its folder
   // first: otherwise a copy that waited could find the file replaced again
@@ -58,12 +63,12 @@ class LockedFile {
   LockedFile(const LockedFile&) = delete;
   LockedFile& operator=(const LockedFile&) = delete;
 
-  // Opens path for reading and appending (creating it when create is set;
-  // for reading only when writable is not) and takes its lock, making sure
-  // the locked file is still the one at path: another program may have
-  // replaced or deleted it meanwhile.
-  Status open(const char* path, bool create, bool writable = true,
-              Renamed renamed = Renamed::kNever);
+  // Opens path for reading and appending (or for reading only) and takes its
+  // lock, making sure the locked file is still the one at path: another
+  // program may have replaced or deleted it meanwhile. kOk, kMissing or
+  // kFailed (with the system's error code).
+  FileStatus open(const char* path, IfMissing if_missing, Access access = Access::kReadWrite,
+                  Renamed renamed = Renamed::kNever);
 
   // The length in bytes, -1 when it cannot tell.
   long long size();
@@ -97,7 +102,7 @@ class LockedFile {
 
  private:
   // POSIX: the steps of open after the folder's lock, given as -1 when not taken.
-  Status open_file(const char* path, bool create, bool writable, int folder);
+  FileStatus::Kind open_file(const char* path, IfMissing if_missing, Access access, int folder);
 
   std::unique_ptr<NativeFile> file_;
   int error_ = 0;

@@ -18,6 +18,7 @@
 #include "text/text_hash.h"
 #include "word_store/file_access.h"
 #include "word_store/file_sync.h"
+#include "word_store/piece_reader.h"
 
 namespace {
 
@@ -104,27 +105,27 @@ struct NativeFile {
   int folder_fd = -1;  // locked too, for a file renamed over
 };
 
-std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size) {
+std::FILE* open_for_reading(const char* path, FileStatus* status, long long* size) {
   // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever.
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    *status = errno == ENOENT ? OpenStatus::kMissing : OpenStatus::kUnreadable;
+    *status = {errno == ENOENT ? FileStatus::Kind::kMissing : FileStatus::Kind::kUnreadable, errno};
     return nullptr;
   }
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    *status = OpenStatus::kUnreadable;
+    *status = {FileStatus::Kind::kUnreadable};
     return nullptr;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::FILE* file = ::fdopen(fd, "r");
   if (file == nullptr) {
     ::close(fd);
-    *status = OpenStatus::kUnreadable;
+    *status = {FileStatus::Kind::kUnreadable};
     return nullptr;
   }
-  *status = OpenStatus::kOpened;
+  *status = {};
   *size = info.st_size;
   return file;
 }
@@ -226,20 +227,25 @@ std::string describe_file_error(int error) {
   }
 }
 
-LockedFile::Status LockedFile::open(const char* path, bool create, bool writable, Renamed renamed) {
+FileStatus LockedFile::open(const char* path, IfMissing if_missing, Access access,
+                            Renamed renamed) {
   const int folder = renamed == Renamed::kOver ? lock_folder_of(path) : -1;
-  const Status status = open_file(path, create, writable, folder);
-  if (status != Status::kLocked && folder >= 0) ::close(folder);
-  return status;
+  const FileStatus::Kind kind = open_file(path, if_missing, access, folder);
+  if (kind == FileStatus::Kind::kOk) return {};
+  if (folder >= 0) ::close(folder);
+  return {kind, error_};
 }
 
-LockedFile::Status LockedFile::open_file(const char* path, bool create, bool writable, int folder) {
+FileStatus::Kind LockedFile::open_file(const char* path, IfMissing if_missing, Access access,
+                                       int folder) {
+  const bool create = if_missing == IfMissing::kCreate;
   // Another program may rename a new file over the path, or delete it, between
   // our open and our lock; then the lock is on a file nobody reads any more,
   // so try again on what is there now.
   for (int attempt = 0; attempt < 100; ++attempt) {
     // flock needs no write access: a read-only file can be locked too.
-    const int flags = (writable ? O_RDWR | O_APPEND : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    const int flags = (access == Access::kReadWrite ? O_RDWR | O_APPEND : O_RDONLY) | O_NOCTTY |
+                      O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(path, flags, 0666);
     if (fd < 0 && errno == ENOENT && create) {
       // Made only where nothing is: O_EXCL follows no link, so nothing is
@@ -253,29 +259,29 @@ LockedFile::Status LockedFile::open_file(const char* path, bool create, bool wri
     }
     if (fd < 0) {
       error_ = errno;
-      return errno == ENOENT ? Status::kMissing : Status::kFailed;
+      return errno == ENOENT ? FileStatus::Kind::kMissing : FileStatus::Kind::kFailed;
     }
     struct stat opened;
     const bool known = ::fstat(fd, &opened) == 0;
     if (!known || !S_ISREG(opened.st_mode)) {
       error_ = !known ? errno : S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
       ::close(fd);
-      return Status::kFailed;
+      return FileStatus::Kind::kFailed;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (lock(fd) != 0) {
       error_ = errno;
       ::close(fd);
-      return Status::kFailed;
+      return FileStatus::Kind::kFailed;
     }
     file_ = std::make_unique<NativeFile>(NativeFile{fd, folder});
-    if (still_at(path)) return Status::kLocked;
+    if (still_at(path)) return FileStatus::Kind::kOk;
     const bool gone = errno == ENOENT;
     ::close(fd);
     file_.reset();
-    if (gone && !create) return Status::kMissing;
+    if (gone && !create) return FileStatus::Kind::kMissing;
   }
-  return Status::kFailed;
+  return FileStatus::Kind::kFailed;
 }
 
 LockedFile::Replaced LockedFile::replace_with(const char* path, long long keep,
@@ -290,15 +296,17 @@ LockedFile::Replaced LockedFile::replace_with(const char* path, long long keep,
   // Only the owner reads the copy until it takes the list's own mode.
   const int fd = create_beside(target, 0600, temporary);
   if (fd < 0) return append_synced(added) ? Replaced::kDone : Replaced::kFailed;
-  bool done = true;
-  char buffer[1 << 16];
-  for (long long offset = 0; done && offset < keep;) {
-    const long long got =
-        read_at(offset, buffer,
-                static_cast<std::size_t>(std::min<long long>(sizeof buffer, keep - offset)));
-    done = got > 0 && write_all(fd, std::string_view(buffer, static_cast<std::size_t>(got)));
-    offset += got;
-  }
+  long long copied = 0;
+  bool written = true;
+  PieceReader reader(
+      [this, &copied](char* buffer, std::size_t count) { return read_at(copied, buffer, count); },
+      keep);
+  const FileStatus read = read_pieces(reader, [&](std::string_view piece) {
+    copied += static_cast<long long>(piece.size());
+    written = write_all(fd, piece);
+    return written;
+  });
+  bool done = read.ok() && written && copied == keep;
   // Whoever could read or write the list still can; the owner stays only
   // where the system lets us keep it.
   if (done && ::geteuid() == 0) (void)::fchown(fd, held.st_uid, held.st_gid);

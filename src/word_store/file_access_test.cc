@@ -37,12 +37,12 @@ class FileAccessTest : public ::testing::Test {
     all << in.rdbuf();
     return all.str();
   }
-  OpenStatus open_status() const {
-    OpenStatus status;
+  FileStatus::Kind open_status() const {
+    FileStatus status;
     long long size = -1;
     std::FILE* file = open_for_reading(path_.c_str(), &status, &size);
     if (file != nullptr) std::fclose(file);
-    return status;
+    return status.kind;
   }
 
   std::string dir_;
@@ -57,20 +57,20 @@ TEST_F(FileAccessTest, CreationNeverReplacesAnExistingFile) {
 }
 
 TEST_F(FileAccessTest, OnlyARegularFileOpensForReading) {
-  EXPECT_EQ(open_status(), OpenStatus::kMissing);
+  EXPECT_EQ(open_status(), FileStatus::Kind::kMissing);
   ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
-  EXPECT_EQ(open_status(), OpenStatus::kUnreadable);  // and it did not block
+  EXPECT_EQ(open_status(), FileStatus::Kind::kUnreadable);  // and it did not block
   ASSERT_EQ(unlink(path_.c_str()), 0);
   ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);
-  EXPECT_EQ(open_status(), OpenStatus::kUnreadable);
+  EXPECT_EQ(open_status(), FileStatus::Kind::kUnreadable);
   ASSERT_EQ(rmdir(path_.c_str()), 0);
 
   ASSERT_TRUE(create_new_file(path_.c_str(), "0.0.1\n"));
-  OpenStatus status;
+  FileStatus status;
   long long size = -1;
   std::FILE* file = open_for_reading(path_.c_str(), &status, &size);
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(status, OpenStatus::kOpened);
+  EXPECT_EQ(status.kind, FileStatus::Kind::kOk);
   EXPECT_EQ(size, 6);
   std::fclose(file);
 }
@@ -78,18 +78,18 @@ TEST_F(FileAccessTest, OnlyARegularFileOpensForReading) {
 TEST_F(FileAccessTest, LockedAppendsNeedTheFileUnlessCreating) {
   {
     LockedFile missing;
-    EXPECT_EQ(missing.open(path_.c_str(), false), LockedFile::Status::kMissing);
+    EXPECT_EQ(missing.open(path_.c_str(), IfMissing::kFail).kind, FileStatus::Kind::kMissing);
     EXPECT_FALSE(missing.append_synced("\nx y"));
   }
   EXPECT_FALSE(std::ifstream(path_).good());
 
   {
     LockedFile created;
-    ASSERT_EQ(created.open(path_.c_str(), true), LockedFile::Status::kLocked);
+    ASSERT_EQ(created.open(path_.c_str(), IfMissing::kCreate).kind, FileStatus::Kind::kOk);
     EXPECT_TRUE(created.append_synced("0.0.1\n"));
   }
   LockedFile file;
-  ASSERT_EQ(file.open(path_.c_str(), false), LockedFile::Status::kLocked);
+  ASSERT_EQ(file.open(path_.c_str(), IfMissing::kFail).kind, FileStatus::Kind::kOk);
   EXPECT_TRUE(file.append_synced("\napple 苹果"));
   EXPECT_EQ(file.size(), 19);
   char head[5] = {};
@@ -104,7 +104,7 @@ TEST_F(FileAccessTest, TheLockKeepsOthersOutUntilReleased) {
   ASSERT_GE(other, 0);
   {
     LockedFile file;
-    ASSERT_EQ(file.open(path_.c_str(), false), LockedFile::Status::kLocked);
+    ASSERT_EQ(file.open(path_.c_str(), IfMissing::kFail).kind, FileStatus::Kind::kOk);
     EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
   }
   EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
@@ -117,7 +117,7 @@ TEST_F(FileAccessTest, AppendsGoToTheFileAtThePathNow) {
   ASSERT_TRUE(create_new_file(other.c_str(), "0.0.1\nnew 新"));
   ASSERT_EQ(rename(other.c_str(), path_.c_str()), 0);
   LockedFile file;
-  ASSERT_EQ(file.open(path_.c_str(), false), LockedFile::Status::kLocked);
+  ASSERT_EQ(file.open(path_.c_str(), IfMissing::kFail).kind, FileStatus::Kind::kOk);
   EXPECT_TRUE(file.append_synced("\nbook 书"));
   EXPECT_EQ(contents(path_), "0.0.1\nnew 新\nbook 书");
 }
@@ -184,14 +184,14 @@ TEST_F(FileAccessTest, NothingIsCreatedThroughADanglingLinkToAppend) {
   const std::string target = dir_ + "/nowhere";
   ASSERT_EQ(symlink(target.c_str(), path_.c_str()), 0);
   LockedFile file;
-  EXPECT_EQ(file.open(path_.c_str(), true), LockedFile::Status::kFailed);
+  EXPECT_EQ(file.open(path_.c_str(), IfMissing::kCreate).kind, FileStatus::Kind::kFailed);
   EXPECT_EQ(file.error(), ENOENT);
   struct stat info;
   EXPECT_NE(lstat(target.c_str(), &info), 0);
   // A link to a file is followed: the learner's file is the one appended to.
   ASSERT_TRUE(create_new_file(target.c_str(), "0.0.1\n"));
   LockedFile linked;
-  ASSERT_EQ(linked.open(path_.c_str(), true), LockedFile::Status::kLocked);
+  ASSERT_EQ(linked.open(path_.c_str(), IfMissing::kCreate).kind, FileStatus::Kind::kOk);
   EXPECT_TRUE(linked.append_synced("book 书"));
   EXPECT_EQ(contents(target), "0.0.1\nbook 书");
 }

@@ -90,7 +90,7 @@ struct NativeFile {
   HANDLE handle;
 };
 
-std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* size) {
+std::FILE* open_for_reading(const char* path, FileStatus* status, long long* size) {
   // The path is in the program's own encoding, GBK: opened through UTF-16 it
   // is found whatever the system's code page.
   const std::optional<std::wstring> wide = gbk_to_wide(path);
@@ -99,7 +99,9 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
                      : INVALID_HANDLE_VALUE;
   if (!wide) SetLastError(ERROR_FILE_NOT_FOUND);
   if (file == INVALID_HANDLE_VALUE) {
-    *status = is_missing(GetLastError()) ? OpenStatus::kMissing : OpenStatus::kUnreadable;
+    *status = {
+        is_missing(GetLastError()) ? FileStatus::Kind::kMissing : FileStatus::Kind::kUnreadable,
+        static_cast<int>(GetLastError())};
     return nullptr;
   }
   const long long length = size_of(file);
@@ -108,16 +110,16 @@ std::FILE* open_for_reading(const char* path, OpenStatus* status, long long* siz
                      : -1;
   if (fd < 0) {
     CloseHandle(file);
-    *status = OpenStatus::kUnreadable;
+    *status = {FileStatus::Kind::kUnreadable};
     return nullptr;
   }
   std::FILE* stream = _fdopen(fd, "r");
   if (stream == nullptr) {
     _close(fd);
-    *status = OpenStatus::kUnreadable;
+    *status = {FileStatus::Kind::kUnreadable};
     return nullptr;
   }
-  *status = OpenStatus::kOpened;
+  *status = {};
   *size = length;
   return stream;
 }
@@ -237,35 +239,37 @@ LockedFile::~LockedFile() {
 }
 
 // Nothing is renamed over a file here (see replace_with): its own lock is enough.
-LockedFile::Status LockedFile::open(const char* path, bool create, bool writable, Renamed) {
+FileStatus LockedFile::open(const char* path, IfMissing if_missing, Access access, Renamed) {
   // Another program may rename a new file over the path, or delete it, between
   // our open and our lock; then try again on what is there now. LockFileEx
   // needs read or write access, so a read-only file can be locked too.
-  const DWORD access = writable ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
+  const DWORD wanted = access == Access::kReadWrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    HANDLE file = CreateFileA(path, access, kShareAll, nullptr,
-                              create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA(path, wanted, kShareAll, nullptr,
+                              if_missing == IfMissing::kCreate ? OPEN_ALWAYS : OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       error_ = static_cast<int>(GetLastError());
-      return is_missing(GetLastError()) ? Status::kMissing : Status::kFailed;
+      return {is_missing(GetLastError()) ? FileStatus::Kind::kMissing : FileStatus::Kind::kFailed,
+              error_};
     }
     OVERLAPPED range = lock_range();
     if (GetFileType(file) != FILE_TYPE_DISK) {
       error_ = ERROR_DIRECTORY;
       CloseHandle(file);
-      return Status::kFailed;
+      return {FileStatus::Kind::kFailed, error_};
     }
     if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range)) {
       error_ = static_cast<int>(GetLastError());
       CloseHandle(file);
-      return Status::kFailed;
+      return {FileStatus::Kind::kFailed, error_};
     }
     file_ = std::make_unique<NativeFile>(NativeFile{file});
-    if (still_at(path)) return Status::kLocked;
+    if (still_at(path)) return {};
     CloseHandle(file);
     file_.reset();
   }
-  return Status::kFailed;
+  return {FileStatus::Kind::kFailed, error_};
 }
 
 bool LockedFile::still_at(const char* path) { return file_ && is_file_at(file_->handle, path); }

@@ -26,18 +26,18 @@ class MemoryDisk : public Disk {
   // A file open for reading that holds contents, on no disk at all.
   static std::unique_ptr<ReadFile> file_of(std::string contents);
 
-  std::unique_ptr<ReadFile> open_for_reading(const char* path, OpenStatus* status,
+  std::unique_ptr<ReadFile> open_for_reading(const char* path, FileStatus* status,
                                              long long* size) override {
     const auto file = files.find(path);
     if (unreadable.count(path) != 0 || faults.failing(DiskCall::kOpenForReading)) {
-      *status = OpenStatus::kUnreadable;
+      *status = {FileStatus::Kind::kUnreadable, failure_error};
       return nullptr;
     }
     if (file == files.end()) {
-      *status = OpenStatus::kMissing;
+      *status = {FileStatus::Kind::kMissing};
       return nullptr;
     }
-    *status = OpenStatus::kOpened;
+    *status = {};
     *size = static_cast<long long>(file->second.size());
     return std::make_unique<Reading>(file->second, failing_reads.count(path) != 0, &faults);
   }
@@ -48,32 +48,28 @@ class MemoryDisk : public Disk {
     return true;
   }
 
-  std::unique_ptr<AppendFile> lock(const char* path, bool create, bool writable,
-                                   LockedFile::Status* status, int* error,
-                                   LockedFile::Renamed) override {
+  std::unique_ptr<AppendFile> lock(const char* path, IfMissing if_missing, Access access,
+                                   FileStatus* status, LockedFile::Renamed) override {
     if (faults.failing(DiskCall::kLock)) {
-      *status = LockedFile::Status::kFailed;
-      *error = failure_error;
+      *status = {FileStatus::Kind::kFailed, failure_error};
       return nullptr;
     }
     if (files.count(path) == 0) {
-      if (!create) {
-        *status = LockedFile::Status::kMissing;
+      if (if_missing == IfMissing::kFail) {
+        *status = {FileStatus::Kind::kMissing};
         return nullptr;
       }
       if (writes_fail) {
-        *status = LockedFile::Status::kFailed;
-        *error = failure_error;
+        *status = {FileStatus::Kind::kFailed, failure_error};
         return nullptr;
       }
       files[path];
     }
-    if (writable && read_only.count(path) != 0) {
-      *status = LockedFile::Status::kFailed;
-      *error = failure_error;
+    if (access == Access::kReadWrite && read_only.count(path) != 0) {
+      *status = {FileStatus::Kind::kFailed, failure_error};
       return nullptr;
     }
-    *status = LockedFile::Status::kLocked;
+    *status = {};
     return std::make_unique<Appending>(*this, files[path]);
   }
 

@@ -110,17 +110,17 @@ TEST(WordListFaultsTest, AListThatFailsToReadAnywhereIsUnreadable) {
   const auto load = [&list](MemoryDisk& disk) {
     disk.files[kWordListName] = list;
     WordTable table;
-    return load_word_list(disk, table).state;
+    return load_word_list(disk, table).state.kind;
   };
   int failed = 0;
   for (const DiskCall kind : {DiskCall::kOpenForReading, DiskCall::kRead}) {
     MemoryDisk counting;
-    ASSERT_EQ(load(counting), ListState::kLoaded);
+    ASSERT_EQ(load(counting), FileStatus::Kind::kOk);
     for (int nth = 1; nth <= counting.faults.calls(kind); ++nth, ++failed) {
       SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", call " << nth);
       MemoryDisk disk;
       disk.faults.fail(kind, nth);
-      EXPECT_EQ(load(disk), ListState::kUnreadable);
+      EXPECT_EQ(load(disk), FileStatus::Kind::kUnreadable);
     }
   }
   // Opened once, and read in more than one piece.

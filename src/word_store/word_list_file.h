@@ -17,26 +17,26 @@
 inline constexpr std::string_view kListFormatVersion = "0.0.1";
 inline constexpr const char* kWordListName = "word.list";
 
-enum class ReadStatus {
-  kOk,
-  kError,    // the file could not be read
-  kDamaged,  // a word longer than kMaxWordBytes: no list the program wrote
-};
-
-// What loading the records found.
+// What loading the records found. The status is kOk, kUnreadable (the file
+// could not be read) or kDamaged (a word longer than kMaxWordBytes: no list
+// the program wrote).
 struct LoadOutcome {
-  ReadStatus status;
+  FileStatus status;
   int not_loaded;  // records left out because the table was full
 };
 
 // Reads a word list from a file, in pieces, never past size bytes (a
-// negative size reads to the end).
+// negative size reads to the end): the one walk of the list's tokens, for the
+// load and for the check before every write.
 class WordListReader {
  public:
   WordListReader(ReadFile& in, long long size);
+  // Reads the locked file from its start.
+  WordListReader(AppendFile& in, long long size);
   ~WordListReader();
-  // The first token; an empty or blank file gives an empty one.
-  ReadStatus read_version(std::string& version);
+  // The first token; an empty or blank file gives an empty one. kOk,
+  // kUnreadable or kDamaged, as LoadOutcome's status.
+  FileStatus read_version(std::string& version);
   // Hands every record after the version to store.
   LoadOutcome load_records(const StoreEntry& store);
 
@@ -48,8 +48,8 @@ class WordListReader {
 // The file start-up opens; it stays open for the whole run.
 class WordListSource {
  public:
-  OpenStatus open(Disk& disk);
-  ReadStatus read_version(std::string& version);
+  FileStatus open(Disk& disk);
+  FileStatus read_version(std::string& version);
   LoadOutcome load_records(const StoreEntry& store);
 
  private:

@@ -7,10 +7,9 @@
 #include "word_store/disk.h"
 #include "word_store/word_table.h"
 
-enum class ListState { kLoaded, kMissing, kUnreadable, kMismatch, kDamaged };
-
 struct ListLoad {
-  ListState state;
+  // kOk, kMissing, kUnreadable, kMismatch or kDamaged.
+  FileStatus state;
   std::string version;  // the version token read, for kMismatch
   int not_loaded;       // records past the table's capacity
 };
@@ -19,5 +18,5 @@ struct ListLoad {
 ListLoad load_word_list(Disk& disk, WordTable& table);
 
 // One Chinese line (no line break) saying why the list could not be used;
-// empty for kLoaded.
+// empty for kOk.
 std::string describe_list_problem(const ListLoad& load);

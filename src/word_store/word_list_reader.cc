@@ -1,11 +1,12 @@
 // Reading the word list: the version check and the record load. The file is
-// read in fixed pieces and only up to the size it had when it was opened, so
-// neither a huge file nor one another program keeps growing can exhaust memory
-// or keep start-up from ending.
+// read in pieces (PieceReader) and only up to the size it had when it was
+// opened, so neither a huge file nor one another program keeps growing can
+// exhaust memory or keep start-up from ending.
 #include <memory>
 #include <string_view>
 
 #include "text/tokenizer.h"
+#include "word_store/piece_reader.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
@@ -13,7 +14,8 @@ enum class Next { kToken, kEnd, kTooLong, kError };
 
 class WordListReader::TokenStream {
  public:
-  TokenStream(ReadFile& in, long long limit) : in_(in), left_(limit) {}
+  TokenStream(ReadFile& in, long long limit) : reader_(in, limit) {}
+  TokenStream(AppendFile& in, long long limit) : reader_(in, limit) {}
 
   // The token stays valid until the next call. So does *keep, a token from the
   // call before, which is moved aside when the buffer under it is reused.
@@ -26,16 +28,16 @@ class WordListReader::TokenStream {
     const char* p;
     const char* end;
     while (true) {
-      p = buffer_ + pos_;
-      end = buffer_ + len_;
+      p = piece_.data() + pos_;
+      end = piece_.data() + piece_.size();
       while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
       if (p != end) break;
-      if (!fill(keep)) return error_ ? Next::kError : Next::kEnd;
+      if (!fill(keep)) return reader_.failed() ? Next::kError : Next::kEnd;
     }
     while (true) {
       const char* start = p;
       while (p != end && !is_blank(static_cast<unsigned char>(*p))) ++p;
-      pos_ = static_cast<size_t>(p - buffer_);
+      pos_ = static_cast<size_t>(p - piece_.data());
       const size_t length = static_cast<size_t>(p - start);
       if (carry_.size() + length > kMaxWordBytes) return Next::kTooLong;
       if (p != end) {
@@ -50,39 +52,30 @@ class WordListReader::TokenStream {
       }
       carry_.append(start, length);
       if (!fill(keep)) {
-        if (error_) return Next::kError;
+        if (reader_.failed()) return Next::kError;
         token = carry_;
         return Next::kToken;
       }
-      p = buffer_;
-      end = buffer_ + len_;
+      p = piece_.data();
+      end = piece_.data() + piece_.size();
     }
   }
 
  private:
   bool fill(std::string_view* keep) {
-    if (keep != nullptr && keep->data() >= buffer_ && keep->data() < buffer_ + sizeof buffer_) {
+    if (keep != nullptr && !piece_.empty() && keep->data() >= piece_.data() &&
+        keep->data() < piece_.data() + piece_.size()) {
       kept_.assign(*keep);
       *keep = kept_;
     }
-    pos_ = len_ = 0;
-    if (left_ == 0) return false;
-    size_t want = sizeof buffer_;
-    if (left_ > 0 && static_cast<unsigned long long>(left_) < want)
-      want = static_cast<size_t>(left_);
-    const long long got = in_.read(buffer_, want);
-    error_ = got < 0;
-    len_ = got < 0 ? 0 : static_cast<size_t>(got);
-    if (left_ > 0) left_ -= static_cast<long long>(len_);
-    return len_ > 0;
+    pos_ = 0;
+    piece_ = reader_.next();
+    return !piece_.empty();
   }
 
-  ReadFile& in_;
-  long long left_;  // bytes still to read; negative: until the end
-  char buffer_[1 << 16];
+  PieceReader reader_;
+  std::string_view piece_;  // the piece read last
   size_t pos_ = 0;
-  size_t len_ = 0;
-  bool error_ = false;
   std::string carry_;  // a token that runs across pieces
   std::string kept_;   // the kept token, when its piece was reused
 };
@@ -90,34 +83,38 @@ class WordListReader::TokenStream {
 WordListReader::WordListReader(ReadFile& in, long long size)
     : tokens_(std::make_unique<TokenStream>(in, size)) {}
 
+WordListReader::WordListReader(AppendFile& in, long long size)
+    : tokens_(std::make_unique<TokenStream>(in, size)) {}
+
 WordListReader::~WordListReader() = default;
 
-ReadStatus WordListReader::read_version(std::string& version) {
+FileStatus WordListReader::read_version(std::string& version) {
   version.clear();
   std::string_view token;
   switch (tokens_->next(token)) {
     case Next::kToken:
       version = token;
-      return ReadStatus::kOk;
+      return {};
     case Next::kEnd:
-      return ReadStatus::kOk;
+      return {};
     case Next::kTooLong:
-      return ReadStatus::kDamaged;
+      return {FileStatus::Kind::kDamaged};
     case Next::kError:
       break;
   }
-  return ReadStatus::kError;
+  return {FileStatus::Kind::kUnreadable};
 }
 
 LoadOutcome WordListReader::load_records(const StoreEntry& store) {
-  LoadOutcome outcome{ReadStatus::kOk, 0};
+  LoadOutcome outcome{{}, 0};
   std::string_view english;
   std::string_view token;
   while (true) {
     Next next = tokens_->next(english);
     if (next == Next::kEnd) break;
     if (next != Next::kToken) {
-      outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
+      outcome.status = {next == Next::kTooLong ? FileStatus::Kind::kDamaged
+                                               : FileStatus::Kind::kUnreadable};
       break;
     }
     // A last record cut short gets an empty meaning, not the previous one's.
@@ -125,7 +122,8 @@ LoadOutcome WordListReader::load_records(const StoreEntry& store) {
     if (next == Next::kEnd) {
       token = {};
     } else if (next != Next::kToken) {
-      outcome.status = next == Next::kTooLong ? ReadStatus::kDamaged : ReadStatus::kError;
+      outcome.status = {next == Next::kTooLong ? FileStatus::Kind::kDamaged
+                                               : FileStatus::Kind::kUnreadable};
       break;
     }
     if (!store(english, token)) ++outcome.not_loaded;
@@ -133,15 +131,15 @@ LoadOutcome WordListReader::load_records(const StoreEntry& store) {
   return outcome;
 }
 
-OpenStatus WordListSource::open(Disk& disk) {
-  OpenStatus status;
+FileStatus WordListSource::open(Disk& disk) {
+  FileStatus status;
   long long size = -1;
   file_ = disk.open_for_reading(kWordListName, &status, &size);
-  if (status == OpenStatus::kOpened) reader_ = std::make_unique<WordListReader>(*file_, size);
+  if (status.ok()) reader_ = std::make_unique<WordListReader>(*file_, size);
   return status;
 }
 
-ReadStatus WordListSource::read_version(std::string& version) {
+FileStatus WordListSource::read_version(std::string& version) {
   return reader_->read_version(version);
 }
 

@@ -26,7 +26,7 @@ Read read_file(std::string contents, long long size = -1) {
   const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(std::move(contents));
   Read read{};
   WordListReader reader(*in, size);
-  EXPECT_EQ(reader.read_version(read.version), ReadStatus::kOk);
+  EXPECT_EQ(reader.read_version(read.version).kind, FileStatus::Kind::kOk);
   WordTable table;
   if (read.version == kListFormatVersion) read.outcome = reader.load_records(table.storer());
   const TableView view = table.view();
@@ -46,7 +46,7 @@ TEST(WordListReaderTest, AnyWhitespaceLayoutLoadsTheSameRecords) {
     SCOPED_TRACE(contents);
     const Read read = read_file(contents);
     EXPECT_EQ(read.version, "0.0.1");
-    EXPECT_EQ(read.outcome.status, ReadStatus::kOk);
+    EXPECT_EQ(read.outcome.status.kind, FileStatus::Kind::kOk);
     EXPECT_EQ(read.outcome.not_loaded, 0);
     EXPECT_EQ(read.entries, expected);
   }
@@ -102,15 +102,15 @@ TEST(WordListReaderTest, ReadsNoFurtherThanTheSizeItWasOpenedWith) {
 TEST(WordListReaderTest, AWordPastTheLimitMeansTheListIsDamaged) {
   const std::string longest(kMaxWordBytes, 'a');
   const Read fits = read_file("0.0.1\n" + longest + " 长");
-  EXPECT_EQ(fits.outcome.status, ReadStatus::kOk);
+  EXPECT_EQ(fits.outcome.status.kind, FileStatus::Kind::kOk);
   EXPECT_EQ(fits.entries, (Entries{{longest, "长"}}));
   for (const std::string& contents :
        {"0.0.1\n" + longest + "b 长", "0.0.1\nlong " + longest + "b", "0.0.1 " + longest + "b"}) {
-    EXPECT_EQ(read_file(contents).outcome.status, ReadStatus::kDamaged);
+    EXPECT_EQ(read_file(contents).outcome.status.kind, FileStatus::Kind::kDamaged);
   }
   const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(longest + "b");
   std::string version;
-  EXPECT_EQ(WordListReader(*in, -1).read_version(version), ReadStatus::kDamaged);
+  EXPECT_EQ(WordListReader(*in, -1).read_version(version).kind, FileStatus::Kind::kDamaged);
 }
 
 // A table of its own stops at the capacity the process-wide one has.
@@ -121,7 +121,7 @@ TEST(WordListReaderTest, ATableOfItsOwnHoldsNoMoreThanTheCapacity) {
   disk.files["word.list"] = contents;
   WordTable table;
   const ListLoad load = load_word_list(disk, table);
-  ASSERT_EQ(load.state, ListState::kLoaded);
+  ASSERT_EQ(load.state.kind, FileStatus::Kind::kOk);
   EXPECT_EQ(load.not_loaded, 1);
   EXPECT_EQ(table.view().count, kTableCapacity);
   EXPECT_EQ(table.view()[kTableCapacity].english, "w" + std::to_string(kTableCapacity - 1));

@@ -24,60 +24,33 @@ struct Census {
 // Tells listed, when given, each whole record.
 Census take_census(AppendFile& file, ListedPairs* listed) {
   Census census;
-  long long tokens = 0;
-  bool in_token = false;
-  std::string first;
-  std::string english;
-  std::string last;
-  const auto end_token = [&]() {
-    in_token = false;
-    if (!listed || tokens < 2) return;
-    if (tokens % 2 == 0) {
-      english.swap(last);
-    } else {
-      listed->listed(english, last);
-    }
-  };
-  char buffer[1 << 16];
   // Only what the file held when the lock was taken: a program that appends
   // without the lock cannot keep the count from ending.
   const long long size = file.size();
   if (size < 0) return census;
-  long long offset = 0;
-  while (offset < size) {
-    const long long got = file.read_at(offset, buffer, sizeof buffer);
-    if (got < 0) return census;
-    if (got == 0) break;
-    offset += got;
-    for (long long i = 0; i < got; ++i) {
-      const unsigned char byte = static_cast<unsigned char>(buffer[i]);
-      if (is_blank(byte)) {
-        if (in_token) end_token();
-        continue;
-      }
-      if (!in_token) {
-        in_token = true;
-        ++tokens;
-        last.clear();
-      }
-      if (tokens == 1 && first.size() <= kListFormatVersion.size())
-        first.push_back(static_cast<char>(byte));
-      if (last.size() == kMaxWordBytes) {
-        // Such a list no longer loads; no need to read the rest of it.
-        census.damaged = true;
-        return census;
-      }
-      last.push_back(static_cast<char>(byte));
-    }
+  WordListReader reader(file, size);
+  std::string version;
+  FileStatus status = reader.read_version(version);
+  if (status.ok()) {
+    // Only a last record cut short has an empty meaning: tokens are never empty.
+    status = reader
+                 .load_records([&](std::string_view english, std::string_view chinese) {
+                   ++census.records;
+                   if (chinese.empty()) {
+                     census.dangling = true;
+                     census.last_word = english;
+                   } else if (listed) {
+                     listed->listed(english, chinese);
+                   }
+                   return true;
+                 })
+                 .status;
   }
-  if (in_token) end_token();
+  // Such a list no longer loads; the rest of it was not read.
+  census.damaged = status.is(FileStatus::Kind::kDamaged);
+  if (!status.ok()) return census;
   census.readable = true;
-  census.versioned = first == kListFormatVersion;
-  const long long words = tokens > 0 ? tokens - 1 : 0;
-  census.records = (words + 1) / 2;
-  census.dangling = words % 2 == 1;
-  // A last word alone was swapped into english.
-  if (census.dangling) census.last_word = listed ? english : last;
+  census.versioned = version == kListFormatVersion;
   return census;
 }
 
@@ -105,9 +78,9 @@ AppendOutcome WordListBatch::fail(AppendOutcome outcome) {
 AppendOutcome WordListBatch::lock(ListedPairs* listed) {
   // A list that was deleted is never made again here: without its version
   // line it would not load.
-  LockedFile::Status status;
-  int error = 0;
-  file_ = disk_.lock(kWordListName, false, true, &status, &error, LockedFile::Renamed::kOver);
+  FileStatus status;
+  file_ = disk_.lock(kWordListName, IfMissing::kFail, Access::kReadWrite, &status,
+                     LockedFile::Renamed::kOver);
   if (!file_) return fail(AppendOutcome::kFailed);
   size_before_ = file_->size();
   if (listed) listed->reading();

@@ -38,12 +38,20 @@ WordNotes read_word_notes(Disk& disk) {
 }
 
 bool append_word_notes(Disk& disk, std::string_view lines, int* error) {
-  LockedFile::Status status;
+  FileStatus status;
   *error = 0;
-  const std::unique_ptr<AppendFile> list = disk.lock(kWordListName, false, false, &status, error);
-  if (!list) return false;
-  const std::unique_ptr<AppendFile> notes = disk.lock(kNotesName, true, true, &status, error);
-  if (!notes) return false;
+  const std::unique_ptr<AppendFile> list =
+      disk.lock(kWordListName, IfMissing::kFail, Access::kReadOnly, &status);
+  if (!list) {
+    *error = status.error_number;
+    return false;
+  }
+  const std::unique_ptr<AppendFile> notes =
+      disk.lock(kNotesName, IfMissing::kCreate, Access::kReadWrite, &status);
+  if (!notes) {
+    *error = status.error_number;
+    return false;
+  }
   // A last line an editor left without its line break would swallow the first note.
   std::string text(lines);
   const long long size = notes->size();

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::snprintf(header, sizeof header, "quillbee-dictionary 1 0000001 %010zu\n", body.size() + 41);
   MemoryDisk disk;
   disk.files["d.txt"] = header + body;
-  Dictionary::Status status;
+  FileStatus status;
   std::unique_ptr<Dictionary> dictionary = Dictionary::open(disk, "d.txt", &status);
   if (!dictionary) return 0;
   std::set<std::string> words;

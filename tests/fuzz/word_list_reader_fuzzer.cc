@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Half the file, as if another program appended the rest after it was opened.
     WordListReader reader(*in, static_cast<long long>(size / 2 + size % 2));
     std::string version;
-    if (reader.read_version(version) == ReadStatus::kOk && version == kListFormatVersion) {
-      const LoadOutcome outcome = reader.load_records();
+    if (reader.read_version(version).ok() && version == kListFormatVersion) {
+      const LoadOutcome outcome = reader.load_records(store_entry);
       if (k > kTableCapacity || outcome.not_loaded < 0) __builtin_trap();
       if (outcome.not_loaded > 0 && k != kTableCapacity) __builtin_trap();
     }

@@ -9,6 +9,7 @@ import glob
 import gzip
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -19,17 +20,25 @@ def check(condition, what):
         raise AssertionError(what)
 
 
+def project_version(build):
+    """The version the build was configured with, from the project's one place
+    (CMakeLists.txt), so that a new version needs no edit here."""
+    cache = pathlib.Path(build, "CMakeCache.txt").read_text()
+    return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.+)$", cache, re.M).group(1)
+
+
 def main():
     build = os.path.abspath(sys.argv[1])
+    release = project_version(build)
     with tempfile.TemporaryDirectory(prefix="quillbee-deb-") as scratch:
         subprocess.run(["cpack", "--config", os.path.join(build, "CPackConfig.cmake"),
                         "-B", scratch], check=True, capture_output=True)
-        packages = glob.glob(os.path.join(scratch, "quillbee_0.0.1_*.deb"))
+        packages = glob.glob(os.path.join(scratch, f"quillbee_{release}_*.deb"))
         check(len(packages) == 1, packages)
         package = packages[0]
         fields = subprocess.run(["dpkg-deb", "--field", package, "Package", "Version"],
                                 check=True, capture_output=True, text=True).stdout
-        check(fields == "Package: quillbee\nVersion: 0.0.1\n", fields)
+        check(fields == f"Package: quillbee\nVersion: {release}\n", fields)
 
         # Errors and warnings fail; lintian's informational tags do not.
         lintian = subprocess.run(["lintian", "--fail-on", "error,warning", package],
@@ -45,7 +54,7 @@ def main():
             "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
             "copyright is not in the machine-readable format")
         changelog = gzip.decompress((docs / "changelog.gz").read_bytes()).decode()
-        check(changelog.startswith("quillbee (0.0.1) "), changelog)
+        check(changelog.startswith(f"quillbee ({release}) "), changelog)
         manual = root / "usr" / "share" / "man" / "man1" / "quillbee.1.gz"
         shown = subprocess.run(["man", "-l", manual], capture_output=True, text=True,
                                env=dict(os.environ, MANWIDTH="80"))
@@ -53,7 +62,8 @@ def main():
               shown.stdout + shown.stderr)
 
         version = subprocess.run([program, "--version"], capture_output=True, timeout=20)
-        check(version.returncode == 0 and version.stdout.startswith(b"quillbee 0.0.1\n"),
+        check(version.returncode == 0
+              and version.stdout.startswith(f"quillbee {release}\n".encode()),
               version)
 
         home = pathlib.Path(scratch, "home")
