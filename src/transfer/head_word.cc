@@ -6,9 +6,9 @@
 
 #include "text/ascii_case.h"
 #include "text/phrase_text.h"
+#include "text/unicode_classes.h"
 #include "text/utf8.h"
-#include "transfer/field_text.h"
-#include "transfer/pair_rules.h"
+#include "transfer/plain_latin.h"
 #include "transfer/vocabulary_line.h"
 
 namespace {
