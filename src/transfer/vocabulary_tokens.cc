@@ -153,7 +153,7 @@ VocabularyToken VocabularyLexer::number() {
 VocabularyToken VocabularyLexer::head() {
   LineCursor c{line_, at_};
   const std::size_t start = at_;
-  if (is_wide(c.peek())) return {TokenKind::kWide, start, word_run(rest())};
+  if (is_wide(c.peek())) return wide();
   while (!c.done()) {
     const char32_t code = c.peek();
     if (is_space(code) || is_wide(code) || code == '[') break;
@@ -179,10 +179,7 @@ VocabularyToken VocabularyLexer::next() {
   if (const std::size_t length = bracketed_phonetics(rest()))
     return token(TokenKind::kPhonetics, length);
   const char32_t first = c.peek();
-  if (is_wide(first)) {
-    while (!c.done() && is_wide(c.peek())) c.take();
-    return token(TokenKind::kWide, c.at - start);
-  }
+  if (is_wide(first)) return wide();
   const std::string_view run = word_run(rest());
   TokenKind kind = TokenKind::kOther;
   if (is_part_of_speech(run)) {
@@ -195,4 +192,12 @@ VocabularyToken VocabularyLexer::next() {
     kind = TokenKind::kWord;
   }
   return token(kind, run.size());
+}
+
+VocabularyToken VocabularyLexer::wide() {
+  LineCursor c{line_, at_};
+  while (!c.done() && is_wide(c.peek())) c.take();
+  const VocabularyToken token{TokenKind::kWide, at_, line_.substr(at_, c.at - at_)};
+  at_ = c.at;
+  return token;
 }

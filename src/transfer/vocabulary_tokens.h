@@ -48,6 +48,8 @@ class VocabularyLexer {
   std::string_view rest() const { return line_.substr(at_); }
 
  private:
+  VocabularyToken wide();
+
   std::string_view line_;
   std::size_t at_ = 0;
 };
