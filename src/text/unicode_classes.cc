@@ -4,6 +4,13 @@
 #include "text/tokenizer.h"
 #include "text/utf8.h"
 
+bool is_latin_letter(char32_t code) {
+  return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+         (code >= 0xc0 && code <= 0x24f && code != 0xd7 && code != 0xf7);
+}
+
+bool is_ascii_digit(char32_t code) { return code >= '0' && code <= '9'; }
+
 bool is_han(char32_t code) {
   return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||
          (code >= 0xf900 && code <= 0xfaff) || (code >= 0x20000 && code <= 0x323af) ||

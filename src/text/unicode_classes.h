@@ -7,6 +7,13 @@
 #include <string>
 #include <string_view>
 
+// A Latin letter: ASCII, Latin-1 and Latin Extended-A and B ("é", "ø"), not
+// the signs × and ÷ among them.
+bool is_latin_letter(char32_t code);
+
+// An ASCII digit.
+bool is_ascii_digit(char32_t code);
+
 // A Chinese (Han) character: the unified ideographs and their extensions,
 // the compatibility ideographs, and 〇.
 bool is_han(char32_t code);

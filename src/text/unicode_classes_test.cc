@@ -19,14 +19,27 @@ TEST(UnicodeClassesTest, TrimmingTakesSpacesOfAnyKindFromTheEnds) {
   EXPECT_EQ(trim_spaces("\u3000"), "");
 }
 
+TEST(UnicodeClassesTest, LatinLettersAreAsciiAndAccentedOnes) {
+  for (char32_t code : {U'a', U'Z', U'é', U'ø', U'Ł', U'ƒ'}) EXPECT_TRUE(is_latin_letter(code));
+  for (char32_t code : {U'0', U'×', U'÷', U'ə', U'α', U'苹', U'ａ', U'\''})
+    EXPECT_FALSE(is_latin_letter(code));
+  EXPECT_TRUE(is_ascii_digit(U'7'));
+  EXPECT_FALSE(is_ascii_digit(U'７'));
+}
+
 TEST(UnicodeClassesTest, SpacesOfAnyKindAreTold) {
   const struct {
     const char* text;
     bool space;
   } cases[] = {
-      {"apple", false},   {"ice cream", true}, {"ice\tcream", true}, {"苹\u3000果", true},
-      {"a\u00a0b", true}, {"a\u2009b", true},  {"a\u200bb", false},  // a zero-width space is
-                                                                     // invisible, not a space
+      {"apple", false},
+      {"ice cream", true},
+      {"ice\tcream", true},
+      {"苹\u3000果", true},
+      {"a\u00a0b", true},
+      {"a\u2009b", true},
+      {"a\u200bb", false},  // a zero-width space is
+                            // invisible, not a space
       {"，。", false},
   };
   for (const auto& c : cases) {

@@ -30,7 +30,7 @@ std::vector<std::string_view> tokens_of(std::string_view text) {
     cursor.skip_spaces();
     if (cursor.done()) break;
     const std::size_t start = cursor.at;
-    while (!cursor.done() && !is_space(cursor.peek())) cursor.take();
+    cursor.skip_while([](char32_t code) { return !is_space(code); });
     tokens.push_back(text.substr(start, cursor.at - start));
   }
   return tokens;
@@ -185,12 +185,8 @@ bool is_phonetics_line(std::string_view text) {
 // Where the first Chinese or full-width character is, or the end.
 std::size_t first_wide(std::string_view text) {
   LineCursor cursor{text};
-  while (!cursor.done()) {
-    const std::size_t at = cursor.at;
-    const char32_t code = cursor.take();
-    if (is_wide(code)) return at;
-  }
-  return text.size();
+  cursor.skip_while([](char32_t code) { return !is_wide(code); });
+  return cursor.at;
 }
 
 // An example under an entry: "例：...", "e.g. ...", "—— ...", or an English

@@ -7,13 +7,6 @@
 
 namespace {
 
-bool is_digit(char32_t code) { return code >= '0' && code <= '9'; }
-
-bool is_latin_letter(char32_t code) {
-  return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
-         (code >= 0xc0 && code <= 0x24f && code != 0xd7 && code != 0xf7);
-}
-
 // Letters of the phonetic alphabet that no English spelling uses, and its marks.
 bool is_ipa_only(char32_t code) {
   return (code >= 0x250 && code <= 0x2af) || code == 0xe6 || code == 0xf0 || code == 0xf8 ||
@@ -71,7 +64,9 @@ bool is_separator(std::string_view token) {
 
 }  // namespace
 
-bool is_number_digit(char32_t code) { return is_digit(code) || (code >= 0xff10 && code <= 0xff19); }
+bool is_number_digit(char32_t code) {
+  return is_ascii_digit(code) || (code >= 0xff10 && code <= 0xff19);
+}
 
 bool is_wide(char32_t code) { return code >= 0x2e80; }
 
@@ -83,12 +78,8 @@ std::string_view without_trailing(std::string_view word, std::string_view charac
 
 std::string_view word_run(std::string_view text) {
   LineCursor c{text};
-  while (!c.done()) {
-    const std::size_t before = c.at;
-    const char32_t code = c.take();
-    if (is_space(code) || is_wide(code)) return text.substr(0, before);
-  }
-  return text;
+  c.skip_while([](char32_t code) { return !is_space(code) && !is_wide(code); });
+  return text.substr(0, c.at);
 }
 
 bool is_ipa_run(std::string_view token) {
@@ -154,11 +145,7 @@ VocabularyToken VocabularyLexer::head() {
   LineCursor c{line_, at_};
   const std::size_t start = at_;
   if (is_wide(c.peek())) return wide();
-  while (!c.done()) {
-    const char32_t code = c.peek();
-    if (is_space(code) || is_wide(code) || code == '[') break;
-    c.take();
-  }
+  c.skip_while([](char32_t code) { return !is_space(code) && !is_wide(code) && code != '['; });
   const std::string_view unbracketed = without_trailing(line_.substr(start, c.at - start), "(");
   at_ = start + unbracketed.size();
   const std::string_view head = without_trailing(unbracketed, ":,;=");
@@ -188,7 +175,7 @@ VocabularyToken VocabularyLexer::next() {
     kind = TokenKind::kIpa;
   } else if (is_separator(run)) {
     kind = TokenKind::kSeparator;
-  } else if (is_latin_letter(first) || is_digit(first) || first == '\'') {
+  } else if (is_latin_letter(first) || is_ascii_digit(first) || first == '\'') {
     kind = TokenKind::kWord;
   }
   return token(kind, run.size());
@@ -196,7 +183,7 @@ VocabularyToken VocabularyLexer::next() {
 
 VocabularyToken VocabularyLexer::wide() {
   LineCursor c{line_, at_};
-  while (!c.done() && is_wide(c.peek())) c.take();
+  c.skip_while(is_wide);
   const VocabularyToken token{TokenKind::kWide, at_, line_.substr(at_, c.at - at_)};
   at_ = c.at;
   return token;

@@ -71,9 +71,12 @@ struct LineCursor {
     next_code_point(text, at, code);
     return code;
   }
-  void skip_spaces() {
-    while (!done() && is_space(peek())) take();
+  // Past the characters that pass test.
+  template <typename Test>
+  void skip_while(Test test) {
+    while (!done() && test(peek())) take();
   }
+  void skip_spaces() { skip_while(is_space); }
 };
 
 // An ASCII digit, or a full-width one as Chinese input methods give them.
