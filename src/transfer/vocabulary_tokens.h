@@ -10,15 +10,15 @@
 #include "text/utf8.h"
 
 enum class TokenKind {
-  kNumber,        // an entry number or a list's mark: "12.", "(3)", "①", "●", "- "
-  kWord,          // a run of letters, digits and the like: "abandon", "3D", "o'clock"
+  kNumber,        // an entry number or a list's mark: "12.", "(3)", "①", "●"
+  kWord,          // a run from a letter, a digit or "'": "abandon", "3D", "o'clock"
   kAccent,        // whose pronunciation follows: "英", "美式：", "BrE"
   kPhonetics,     // bracketed or between slashes: "[əˈbændən]", "/ˈæpl/", "［...］"
   kIpa,           // a run of IPA letters: "ˌækəˈdemɪk"
   kPartOfSpeech,  // one or more marks: "n.", "vt.", "n./v.", "adj.&adv."
   kSeparator,     // between word and meaning: "-", "=", ":", "——", "|"
   kWide,          // Chinese, full-width forms or CJK punctuation: the meaning's text
-  kOther,         // a run that starts with no letter or digit: "(n.)", "a+b" past the head
+  kOther,         // past the head word, a run that starts otherwise: "(n.)", "+b"
   kEnd,
 };
 
