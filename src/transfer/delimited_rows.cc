@@ -118,7 +118,7 @@ enum class State {
   kFieldStart,  // nothing but blanks so far: a quote opens a quoted field
   kBare,        // text: a quote is a quote like any other byte
   kQuoted,      // inside quotes: delimiters and line breaks are text
-  kAfterQuote,  // just past a closing quote
+  kAfterQuote,  // past a closing quote: in CSV text goes on; in TSV the field must end
 };
 
 // What reading needs to undo or cut short a quoted field: the field before
