@@ -11,10 +11,12 @@
 #include "console/console.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"
-#include "transfer/field_text.h"
+#include "text/unicode_classes.h"
 #include "transfer/head_word.h"
+#include "transfer/meaning_spaces.h"
 #include "transfer/mend_words.h"
 #include "transfer/pager.h"
+#include "transfer/plain_latin.h"
 
 namespace {
 

@@ -4,26 +4,26 @@
 #include <charconv>
 #include <cstdio>
 
+#include "text/unicode_classes.h"
+#include "text/utf8.h"
+
 // Every control character escaped, the C1 controls (U+0080 to U+009F, which
 // a terminal takes as commands) too.
 std::string json_string(std::string_view text) {
   std::string out = "\"";
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; at < text.size();) {
     const char c = text[at];
-    const unsigned char byte = static_cast<unsigned char>(c);
-    const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    const bool c1 = byte == 0xc2 && next >= 0x80 && next <= 0x9f;
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7f || c1) {
+    if (const std::size_t control = control_length(text.substr(at))) {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c1 ? next : byte);
+      std::snprintf(escaped, sizeof escaped, "\\u%04x",
+                    static_cast<unsigned>(decode_utf8(text.substr(at)).code));
       out += escaped;
-      at += c1 ? 1 : 0;
-    } else {
-      out += c;
+      at += control;
+      continue;
     }
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+    ++at;
   }
   return out + "\"";
 }

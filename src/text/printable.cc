@@ -2,24 +2,25 @@
 #include "text/printable.h"
 
 #include "text/encoding.h"
+#include "text/unicode_classes.h"
 
 namespace {
 
 // c1_in_utf8: whether the text is UTF-8, where a C1 control (U+0080 to
-// U+009F) is two bytes, the second below 0xa0. GBK has none, and there the
-// same bytes are a Chinese character.
+// U+009F) is two bytes. GBK has none, and there the same bytes are a Chinese
+// character; every other byte of a GBK or UTF-8 character is 0x40 and above.
 std::string replace_controls(std::string_view text, bool c1_in_utf8) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    if (c1_in_utf8 && c == 0xc2 && next >= 0x80 && next < 0xa0) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t control =
+        c1_in_utf8 ? control_length(text.substr(at)) : (c < 0x80 && is_control(c) ? 1 : 0);
+    if (control > 0) {
       out += '?';
-      ++at;
+      at += control;
     } else {
-      // Every other byte of a GBK or UTF-8 character is 0x40 and above.
-      out += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+      out += text[at++];
     }
   }
   return out;

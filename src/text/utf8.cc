@@ -1,4 +1,4 @@
-// Decoding UTF-8 by its lead and continuation bytes.
+// Decoding and encoding UTF-8 by its lead and continuation bytes.
 #include "text/utf8.h"
 
 Utf8Decoder::Step Utf8Decoder::take(unsigned char byte) {
@@ -59,4 +59,28 @@ std::vector<std::string_view> utf8_characters(std::string_view text) {
     text.remove_prefix(length);
   }
   return out;
+}
+
+std::size_t last_code_point_start(std::string_view text) {
+  std::size_t start = text.size();
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xc0) == 0x80) --start;
+  return start > 0 ? start - 1 : 0;
+}
+
+void append_utf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xc0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xe0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (code & 0x3f));
+  }
 }

@@ -1,8 +1,9 @@
 // The program's one UTF-8 decoder: byte by byte for text that arrives in
-// pieces, and a code point at a time for text in memory.
+// pieces, and a code point at a time for text in memory; and its encoder.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,13 @@ inline bool next_code_point(std::string_view text, std::size_t& at, char32_t& co
   at += point.length;
   return true;
 }
+
+// Where the last character of text starts: back over its continuation bytes
+// to its lead byte (0 for empty text).
+std::size_t last_code_point_start(std::string_view text);
+
+// The code point (at most U+10FFFF) as UTF-8 at the end of out.
+void append_utf8(std::string& out, char32_t code);
 
 // The characters of text, each as its bytes (a byte that starts no character
 // stands alone).

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "transfer/field_text.h"
-#include "transfer/pair_rules.h"
+#include "text/unicode_classes.h"
 #include "transfer/vocabulary_line.h"
 
 void ColumnSense::add(const std::vector<std::string>& fields) {

@@ -26,6 +26,21 @@ void skip_line(FileBytes& in) {
   }
 }
 
+// Passes over blank lines and lines starting with '#'; false at the end.
+bool skip_to_row(FileBytes& in) {
+  while (true) {
+    const int first = in.peek();
+    if (first < 0) return false;
+    if (first == '#') {
+      skip_line(in);
+    } else if (is_line_break(first)) {
+      finish_line_break(in, in.get());
+    } else {
+      return true;
+    }
+  }
+}
+
 // Collects the fields of one row within the row's limits.
 class RowBuilder {
  public:
@@ -55,6 +70,8 @@ class RowBuilder {
     row_.fields.back().push_back(static_cast<char>(byte));
   }
 
+  // Whether a quote may open a quoted field: the field kept so far is blank.
+  // A row past its limits opens none, so its line breaks end it.
   bool field_is_blank() const {
     if (!keeping_) return false;
     for (char byte : row_.fields.back())
@@ -76,18 +93,18 @@ class RowBuilder {
 
   // What the current field holds, to return to when its quote was text.
   // A field is kept this way only while it is blank, so it is short.
-  struct State {
+  struct Saved {
     std::string field;
     std::size_t kept;
     bool keeping;
     RowProblem problem;
   };
-  State state() const { return {row_.fields.back(), kept_, keeping_, row_.problem}; }
-  void restore(const State& state) {
-    row_.fields.back() = state.field;
-    kept_ = state.kept;
-    keeping_ = state.keeping;
-    row_.problem = state.problem;
+  Saved save() const { return {row_.fields.back(), kept_, keeping_, row_.problem}; }
+  void restore(const Saved& saved) {
+    row_.fields.back() = saved.field;
+    kept_ = saved.kept;
+    keeping_ = saved.keeping;
+    row_.problem = saved.problem;
   }
 
  private:
@@ -96,75 +113,97 @@ class RowBuilder {
   std::size_t kept_ = 0;
 };
 
+// Where the field stands, byte by byte.
+enum class State {
+  kFieldStart,  // nothing but blanks so far: a quote opens a quoted field
+  kBare,        // text: a quote is a quote like any other byte
+  kQuoted,      // inside quotes: delimiters and line breaks are text
+  kAfterQuote,  // past a closing quote: in CSV text goes on; in TSV the field must end
+};
+
+// What reading needs to undo or cut short a quoted field: the field before
+// its quote, the byte after the quote, and the line after the first line
+// break inside it.
+struct OpenQuote {
+  RowBuilder::Saved before{};
+  FileBytes::Mark after{};
+  bool past_line_break = false;
+  FileBytes::Mark next_line{};
+};
+
 }  // namespace
 
 bool read_delimited_row(FileBytes& in, char delimiter, Row& row) {
-  while (true) {
-    const int first = in.peek();
-    if (first < 0) return false;
-    if (first == '#') {
-      skip_line(in);
-    } else if (is_line_break(first)) {
-      finish_line_break(in, in.get());
-    } else {
-      break;
-    }
-  }
+  if (!skip_to_row(in)) return false;
   row.line = in.line();
   RowBuilder builder(row);
   const bool tsv = delimiter == '\t';
-  bool quoted = false;
-  bool quote_is_text = false;  // the current field's opening quote proved plain text
-  RowBuilder::State before_quote{};
-  FileBytes::Mark after_quote{};
-  bool past_line_break = false;
-  FileBytes::Mark next_line{};
+  State state = State::kFieldStart;
+  OpenQuote quote;
+  // A TSV quote that does not end its field is text, and so is the field
+  // read since: it is read again. A row is only ever returned whole.
+  const auto read_quote_as_text = [&] {
+    if (!in.go_back(quote.after)) return false;
+    builder.restore(quote.before);
+    builder.add('"');
+    state = State::kBare;
+    return true;
+  };
   while (true) {
     const int byte = in.get();
-    if (quoted) {
-      if (byte == '"' && in.peek() == '"') {
-        builder.add(in.get());
+    if (state != State::kQuoted) {
+      if (byte < 0) return true;
+      if (byte == delimiter) {
+        builder.start_field();
+        state = State::kFieldStart;
         continue;
       }
-      if (byte >= 0 && byte != '"') {
-        builder.add(byte);
-        if (!past_line_break && is_line_break(byte)) {
-          if (byte == '\r' && in.peek() == '\n') builder.add(in.get());
-          past_line_break = true;
-          next_line = in.mark();
-        }
-        continue;
-      }
-      quoted = false;
-      const int next = byte < 0 ? -1 : in.peek();
-      const bool ends_field = byte == '"' && (next < 0 || next == delimiter || is_line_break(next));
-      if (tsv && !ends_field) {
-        // A row is only ever returned whole.
-        if (!in.go_back(after_quote)) return false;
-        builder.restore(before_quote);
-        builder.add('"');
-        quote_is_text = true;
-      } else if (byte < 0) {
-        builder.override_problem(RowProblem::kUnclosedQuote);
-        if (past_line_break) in.go_back(next_line);
+      if (is_line_break(byte)) {
+        finish_line_break(in, byte);
         return true;
       }
-    } else if (byte < 0) {
-      return true;
-    } else if (byte == delimiter) {
-      builder.start_field();
-      quote_is_text = false;
-    } else if (is_line_break(byte)) {
-      finish_line_break(in, byte);
-      return true;
-    } else if (byte == '"' && !quote_is_text && builder.field_is_blank()) {
-      before_quote = builder.state();
-      after_quote = in.mark();
-      past_line_break = false;
-      builder.drop_field_text();
-      quoted = true;
-    } else {
-      builder.add(byte);
+    }
+    switch (state) {
+      case State::kAfterQuote:
+        if (tsv) {
+          if (!read_quote_as_text()) return false;
+          break;
+        }
+        [[fallthrough]];  // in CSV what follows stays in the field
+      case State::kFieldStart:
+        // Also after a closing quote, a quote opens while all kept is blank.
+        if (byte == '"' && builder.field_is_blank()) {
+          quote = {builder.save(), in.mark(), false, {}};
+          builder.drop_field_text();
+          state = State::kQuoted;
+          break;
+        }
+        builder.add(byte);
+        if (!is_blank(byte)) state = State::kBare;
+        break;
+      case State::kBare:
+        builder.add(byte);
+        break;
+      case State::kQuoted:
+        if (byte == '"' && in.peek() == '"') {
+          builder.add(in.get());
+        } else if (byte == '"') {
+          state = State::kAfterQuote;
+        } else if (byte >= 0) {
+          builder.add(byte);
+          if (!quote.past_line_break && is_line_break(byte)) {
+            if (byte == '\r' && in.peek() == '\n') builder.add(in.get());
+            quote.past_line_break = true;
+            quote.next_line = in.mark();
+          }
+        } else if (tsv) {
+          if (!read_quote_as_text()) return false;
+        } else {
+          builder.override_problem(RowProblem::kUnclosedQuote);
+          if (quote.past_line_break) in.go_back(quote.next_line);
+          return true;
+        }
+        break;
     }
   }
 }

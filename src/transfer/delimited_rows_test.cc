@@ -136,6 +136,38 @@ TEST(DelimitedRowsTest, ARowPastItsLimitsIsFlaggedAndTheNextRowIsWhole) {
   EXPECT_EQ(wide[1], (Read{2, {"next", "z"}, kOk}));
 }
 
+TEST(DelimitedRowsTest, WhatFollowsAClosingQuote) {
+  const struct {
+    const char* contents;
+    char delimiter;
+    std::vector<Read> rows;
+  } cases[] = {
+      // In CSV text after a closing quote stays in the field; a quote there
+      // opens again only while all the field holds is blank.
+      {"\"a\"x\"y\",z\n", ',', {{1, {"ax\"y\"", "z"}, kOk}}},
+      {"\"a\" \"b\",c\n", ',', {{1, {"a \"b\"", "c"}, kOk}}},
+      {"\" \" \"x\",y\n", ',', {{1, {"x", "y"}, kOk}}},
+      {"\"a\"\r\nb\n", ',', {{1, {"a"}, kOk}, {2, {"b"}, kOk}}},
+      // In TSV only a tab, a line break or the end may follow it.
+      {"\"a\"\t\"b\"\n", '\t', {{1, {"a", "b"}, kOk}}},
+      {"\"a\" \tb\n", '\t', {{1, {"\"a\" ", "b"}, kOk}}},
+      {"\"a\"", '\t', {{1, {"a"}, kOk}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    EXPECT_EQ(csv(c.contents, c.delimiter), c.rows);
+  }
+}
+
+TEST(DelimitedRowsTest, PastItsLimitsARowOpensNoQuote) {
+  // So a line break ends it, however its quotes stand.
+  const std::vector<Read> rows = csv(std::string(kMaxRowBytes + 1, 'x') + ",\"a\nb\"\nnext\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].problem, RowProblem::kTooLong);
+  EXPECT_EQ(rows[1], (Read{2, {"b\""}, kOk}));
+  EXPECT_EQ(rows[2], (Read{3, {"next"}, kOk}));
+}
+
 // A file that reads like a pipe: it cannot go back.
 class OneWayFile : public ReadFile {
  public:

@@ -1,7 +1,7 @@
 // Voting on an import file's encoding, one byte at a time.
 #include "transfer/encoding_vote.h"
 
-#include "transfer/pair_rules.h"
+#include "text/unicode_classes.h"
 
 namespace {
 

@@ -6,21 +6,15 @@
 
 #include "text/ascii_case.h"
 #include "text/phrase_text.h"
+#include "text/unicode_classes.h"
 #include "text/utf8.h"
-#include "transfer/field_text.h"
-#include "transfer/pair_rules.h"
+#include "transfer/plain_latin.h"
 #include "transfer/vocabulary_line.h"
 
 namespace {
 
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-
-bool is_letter(char32_t code) {
-  return (code < 0x80 &&
-          (is_ascii_upper(static_cast<char>(code)) || is_ascii_lower(static_cast<char>(code)))) ||
-         (code >= 0xc0 && code <= 0x24f && code != 0xd7 && code != 0xf7);
-}
 
 // "o'clock", "T-shirt", "a.m.", "R&D".
 bool is_inner_mark(char32_t code) {
@@ -35,8 +29,6 @@ bool is_dotted_abbreviation(std::string_view token) {
   return false;
 }
 
-bool is_digit(char32_t code) { return code >= '0' && code <= '9'; }
-
 // Letters and digits, with a letter somewhere ("MP3", "3D"): a number alone is
 // no word. A leading hyphen is a suffix's ("-ism").
 bool is_english_token(std::string_view token) {
@@ -47,20 +39,21 @@ bool is_english_token(std::string_view token) {
   bool inner_dot = false;
   bool letter = false;
   while (next_code_point(token, at, code)) {
-    if (is_letter(code) || is_digit(code)) {
-      letter = letter || is_letter(code);
+    if (is_latin_letter(code) || is_ascii_digit(code)) {
+      letter = letter || is_latin_letter(code);
       before = code;
       continue;
     }
     if (!is_inner_mark(code)) return false;
     // Marks stand between letters, never two together.
-    if (before == 0 ? code != '-' : !is_letter(before) && !is_digit(before)) return false;
+    if (before == 0 ? code != '-' : !is_latin_letter(before) && !is_ascii_digit(before))
+      return false;
     if (code == '.' && at == token.size())
       return letter && (inner_dot || is_dotted_abbreviation(token));
     inner_dot = inner_dot || code == '.';
     before = code;
   }
-  return letter && (is_letter(before) || is_digit(before));
+  return letter && (is_latin_letter(before) || is_ascii_digit(before));
 }
 
 // Names, and the titles written before them, keep their capital at the

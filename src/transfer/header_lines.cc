@@ -2,8 +2,8 @@
 // "#html:true", "#columns:Front\tBack", "#tags column:3").
 #include "transfer/header_lines.h"
 
+#include "text/ascii_case.h"
 #include "text/tokenizer.h"
-#include "transfer/field_text.h"
 
 void read_header_line(std::string_view line, HeaderLines& headers) {
   const std::size_t colon = line.find(':');

@@ -6,9 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "text/ascii_case.h"
 #include "text/tokenizer.h"
-#include "text/utf8.h"
-#include "transfer/field_text.h"
+#include "text/unicode_classes.h"
+#include "transfer/meaning_spaces.h"
 #include "transfer/vocabulary_line.h"
 
 namespace {
@@ -50,35 +51,6 @@ Pair checked(std::string_view english_field, std::string_view part_of_speech,
 }
 
 }  // namespace
-
-bool is_space(char32_t code) {
-  return code < 0x80 ? is_blank(static_cast<int>(code))
-                     : code == 0xa0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200a) ||
-                           code == 0x202f || code == 0x205f || code == 0x3000;
-}
-
-bool is_han(char32_t code) {
-  return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||
-         (code >= 0xf900 && code <= 0xfaff) || (code >= 0x20000 && code <= 0x323af) ||
-         code == 0x3007;
-}
-
-bool holds_space(std::string_view text) {
-  std::size_t at = 0;
-  char32_t code = 0;
-  while (next_code_point(text, at, code))
-    if (is_space(code)) return true;
-  return false;
-}
-
-bool holds_chinese(std::string_view text) {
-  while (!text.empty()) {
-    const CodePoint point = decode_utf8(text);
-    if (is_han(point.code)) return true;
-    text.remove_prefix(point.length);
-  }
-  return false;
-}
 
 Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns) {
   bool any = false;

@@ -62,15 +62,6 @@ struct Pair {
 // meaning.
 Pair pick_pair(const std::vector<std::string>& fields, const Columns& columns);
 
-// Whether the UTF-8 text holds a Chinese (Han) character.
-bool holds_chinese(std::string_view text);
-bool is_han(char32_t code);
-
-// Spaces a learner cannot tell from a plain one, besides the ASCII whitespace.
-bool is_space(char32_t code);
-// Whether the UTF-8 text holds a space of any kind.
-bool holds_space(std::string_view text);
-
 // Reads a header naming the columns: true, with columns set, when its fields
 // name an English column and a meaning column ("English", "单词", "Front",
 // "释义", "Back" and the like). Names of columns left out (phonetics, tags,

@@ -168,12 +168,4 @@ TEST(PairRulesTest, LeftOutColumnsAreNeitherWordNorMeaning) {
   EXPECT_EQ(pick_pair({"apple", "苹果", "fruit"}, Columns{}).refusal, Refusal::kSeveralEnglish);
 }
 
-TEST(PairRulesTest, ChineseIsAnyHanCharacter) {
-  EXPECT_TRUE(holds_chinese("T恤"));
-  EXPECT_TRUE(holds_chinese("𠀀"));  // beyond the basic plane
-  EXPECT_FALSE(holds_chinese("こんにちは"));
-  EXPECT_FALSE(holds_chinese("（）。，"));
-  EXPECT_FALSE(holds_chinese("naïve"));
-}
-
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "text/encoding.h"
+#include "text/unicode_classes.h"
 
 namespace {
 

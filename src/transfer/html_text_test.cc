@@ -1,72 +1,13 @@
-// The spaces rule for meanings, flashcard HTML, and control characters.
-#include "transfer/field_text.h"
-
-#include <string>
+// Flashcard HTML told and made plain text.
+#include "transfer/html_text.h"
 
 #include "gtest/gtest.h"
+#include "text/unicode_classes.h"
+#include "transfer/meaning_spaces.h"
 
 namespace {
 
-TEST(FieldTextTest, MeaningSpacesFoldByOneRule) {
-  const struct {
-    const char* text;
-    const char* folded;
-  } cases[] = {
-      {"v. 放弃, 抛弃", "v.放弃,抛弃"},
-      {"n. 能力；才能", "n.能力；才能"},
-      {"  苹果 \t", "苹果"},
-      {"\u3000苹果\u00a0", "苹果"},
-      {"等\u3000一下", "等一下"},
-      // Latin words inside a meaning stay apart.
-      {"短语 make  up 组成", "短语make\u3000up组成"},
-      {"n. CPU 中央处理器", "n.CPU中央处理器"},
-      {"2 个", "2个"},
-      // Line breaks separate senses.
-      {"书\n本子", "书；本子"},
-      {"书，\r\n本子", "书，本子"},
-      {"n. 书\n\n v. 预订", "n.书；v.预订"},
-      {"书\n；本子", "书；本子"},
-      {"\n书\n", "书"},
-      {"", ""},
-      {" \n ", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(fold_meaning_spaces(c.text), c.folded);
-  }
-}
-
-TEST(FieldTextTest, TrimmingTakesSpacesOfAnyKindFromTheEnds) {
-  EXPECT_EQ(trim_spaces(" \u00a0apple\u3000\r\n"), "apple");
-  EXPECT_EQ(trim_spaces("ice cream"), "ice cream");
-  EXPECT_EQ(trim_spaces("\u3000"), "");
-}
-
-TEST(FieldTextTest, ControlCharactersAreTold) {
-  const struct {
-    const char* text;
-    bool control;
-  } cases[] = {
-      {"apple", false},
-      {"苹\t果\r\n", false},
-      {"\x1b]0;title\x07", true},
-      {"a\x1b[2Jb", true},
-      {"a\x7f", true},
-      {"a\xc2\x9b"
-       "2J",
-       true},                // C1 CSI
-      {"a\xc2\xa0", false},  // a no-break space is no control
-      {"a\v", true},
-      {"a\f", true},
-      {"\x01", true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(holds_control_character(c.text), c.control);
-  }
-}
-
-TEST(FieldTextTest, HtmlIsToldByItsTags) {
+TEST(HtmlTextTest, HtmlIsToldByItsTags) {
   EXPECT_TRUE(looks_like_html("<b>apple</b>"));
   EXPECT_TRUE(looks_like_html("狗<br>犬"));
   EXPECT_TRUE(looks_like_html("狗<BR/>犬"));
@@ -77,7 +18,7 @@ TEST(FieldTextTest, HtmlIsToldByItsTags) {
   EXPECT_FALSE(looks_like_html("cherry&nbsp;"));
 }
 
-TEST(FieldTextTest, HtmlBecomesPlainText) {
+TEST(HtmlTextTest, HtmlBecomesPlainText) {
   const struct {
     const char* html;
     const char* text;

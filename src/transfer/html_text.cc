@@ -1,68 +1,13 @@
-// Whitespace, HTML and control characters in imported fields.
-#include "transfer/field_text.h"
+// Flashcard HTML read as the text a learner sees.
+#include "transfer/html_text.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "text/ascii_case.h"
 #include "text/utf8.h"
-#include "transfer/pair_rules.h"
 
 namespace {
-
-bool is_line_break(char32_t code) {
-  return code == '\n' || code == '\r' || code == 0x2028 || code == 0x2029;
-}
-
-// Spaces in the sense of the folding rule: the vertical tab and form feed
-// stay behind as control characters.
-bool is_fold_space(char32_t code) { return code != '\v' && code != '\f' && is_space(code); }
-
-bool is_ascii_word_character(char32_t code) {
-  return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
-         (code >= '0' && code <= '9');
-}
-
-bool separates(char32_t code) {
-  static const char32_t kSeparators[] = {U'，', ',', U'；', ';', U'。', '.', U'、',
-                                         U'：', ':', U'！', '!', U'？', '?'};
-  for (char32_t separator : kSeparators)
-    if (code == separator) return true;
-  return false;
-}
-
-void append_utf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xe0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
-
-// Where the last character of text starts: back over its continuation bytes
-// to its lead byte.
-std::size_t last_code_point_start(std::string_view text) {
-  std::size_t start = text.size();
-  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xc0) == 0x80) --start;
-  return start > 0 ? start - 1 : 0;
-}
-
-char32_t last_code_point(std::string_view text) {
-  std::size_t at = last_code_point_start(text);
-  char32_t code = 0;
-  next_code_point(text, at, code);
-  return code;
-}
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -194,108 +139,6 @@ std::size_t reference_at(std::string_view text, std::size_t at, char32_t& code) 
 }
 
 }  // namespace
-
-bool equals_ignoring_case(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
-
-std::string_view trim_spaces(std::string_view text) {
-  std::size_t at = 0;
-  char32_t code = 0;
-  std::size_t start = 0;
-  while (next_code_point(text, at, code) && (is_fold_space(code) || is_line_break(code)))
-    start = at;
-  text.remove_prefix(start);
-  while (!text.empty()) {
-    const char32_t last = last_code_point(text);
-    if (!is_fold_space(last) && !is_line_break(last)) break;
-    text.remove_suffix(text.size() - last_code_point_start(text));
-  }
-  return text;
-}
-
-std::string fold_meaning_spaces(std::string_view text) {
-  text = trim_spaces(text);
-  std::string out;
-  out.reserve(text.size());
-  std::size_t at = 0;
-  char32_t code = 0;
-  bool in_run = false;
-  bool run_breaks = false;
-  while (next_code_point(text, at, code)) {
-    if (is_fold_space(code) || is_line_break(code)) {
-      in_run = true;
-      run_breaks = run_breaks || is_line_break(code);
-      continue;
-    }
-    if (in_run) {
-      const char32_t before = last_code_point(out);
-      if (run_breaks) {
-        if (!separates(before) && !separates(code)) out += u8"；";
-      } else if (is_ascii_word_character(before) && is_ascii_word_character(code)) {
-        out += u8"\u3000";
-      }
-      in_run = run_breaks = false;
-    }
-    append_utf8(out, code);
-  }
-  return out;
-}
-
-std::string without_invisible(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t start = at;
-    char32_t code = 0;
-    next_code_point(text, at, code);
-    const bool invisible =
-        code == 0xad || code == 0x200b || code == 0x200c || (code >= 0x200e && code <= 0x200f) ||
-        (code >= 0x202a && code <= 0x202e) || (code >= 0x2060 && code <= 0x2064) ||
-        (code >= 0x2066 && code <= 0x2069) || code == 0xfeff;
-    if (!invisible) out.append(text, start, at - start);
-  }
-  return out;
-}
-
-std::string plain_latin(std::string_view text) {
-  static const char* const kLigatures[] = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
-  std::string out;
-  out.reserve(text.size());
-  std::size_t at = 0;
-  char32_t code = 0;
-  while (true) {
-    const std::size_t start = at;
-    if (!next_code_point(text, at, code)) break;
-    if (code >= 0xfb00 && code <= 0xfb06) {
-      out += kLigatures[code - 0xfb00];
-    } else if ((code >= 0xff21 && code <= 0xff3a) || (code >= 0xff41 && code <= 0xff5a)) {
-      out += static_cast<char>(code - 0xff21 + 'A');
-    } else if (code == 0x2019 || code == 0xff07) {
-      out += '\'';
-    } else {
-      out.append(text, start, at - start);
-    }
-  }
-  return out;
-}
-
-bool holds_control_character(std::string_view text) {
-  std::size_t at = 0;
-  char32_t code = 0;
-  while (next_code_point(text, at, code)) {
-    if (code == '\t' || code == '\n' || code == '\r') continue;
-    if (code < 0x20 || (code >= 0x7f && code <= 0x9f)) return true;
-  }
-  return false;
-}
 
 bool looks_like_html(std::string_view text) {
   TagEnds ends(text);
