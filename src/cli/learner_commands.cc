@@ -21,6 +21,7 @@
 #include "review/mistakes.h"
 #include "review/mistakes_text.h"
 #include "review/plan_history.h"
+#include "review/plan_text.h"
 #include "review/setting_values.h"
 #include "review/settings.h"
 #include "review/stats_figures.h"
@@ -165,8 +166,6 @@ int known_command(const std::vector<std::string>& args) {
 
 namespace {
 
-constexpr int kDefaultReviewDays = 14;
-
 struct PlanOptions {
   std::optional<Day> until;
   int review_days = kDefaultReviewDays;
@@ -198,51 +197,6 @@ bool parse_plan_options(const std::vector<std::string>& args, PlanOptions& optio
        true});
 }
 
-std::string rounded(double value) { return std::to_string(static_cast<long long>(value + 0.5)); }
-
-void show_plan(Screen& screen, const StudyPlan& plan, const PlanLearner& learner, Day today,
-               Day until, int review_days) {
-  screen.say("计划：到");
-  screen.say(day_date(until));
-  screen.say("还有");
-  screen.say_number(static_cast<int>(until - today));
-  screen.say("天");
-  if (review_days > 0) {
-    screen.say("，最后");
-    screen.say_number(review_days);
-    screen.say("天只复习");
-  }
-  screen.say("；还有");
-  screen.say_number(learner.unlearned);
-  screen.say("个新词要学，每天学");
-  screen.say_number(plan.new_per_day);
-  screen.say("个");
-  screen.line_end();
-  if (learner.own_shares) {
-    screen.say("按你的记录估计（每次回答约");
-  } else {
-    screen.say("回答还不到100次，按一般学习者估计（每次回答约");
-  }
-  screen.say(rounded(learner.seconds_per_answer));
-  screen.say("秒）：");
-  screen.line_end();
-  for (std::size_t i = 0; i < plan.weeks.size(); ++i) {
-    const PlanWeek& week = plan.weeks[i];
-    screen.say("  第");
-    screen.say_number(static_cast<int>(i + 1));
-    screen.say("周（");
-    screen.say(day_date(week.first).substr(5));
-    screen.say("起）：新词");
-    screen.say(rounded(week.new_per_day));
-    screen.say("个，复习");
-    screen.say(rounded(week.reviews_per_day));
-    screen.say("个，约");
-    screen.say(rounded(week.minutes_per_day));
-    screen.say("分钟/天");
-    screen.line_end();
-  }
-}
-
 }  // namespace
 
 int plan_command(const std::vector<std::string>& args) {
@@ -268,41 +222,8 @@ int plan_command(const std::vector<std::string>& args) {
   learner.max_due = kept.max_due.value_or(kDefaultMaxDue);
   const StudyPlan plan = plan_until(learner, today, *options.until, options.review_days);
   if (!plan.keepable) {
-    screen.say("到");
-    screen.say(day_date(*options.until));
-    if (*options.until - options.review_days <= today) {
-      screen.say("不够留出最后");
-      screen.say_number(options.review_days);
-      screen.say("天只复习，没有学新词的日子");
-    } else if (plan.reviews_left) {
-      screen.say("学完");
-      screen.say_number(learner.unlearned);
-      screen.say("个新词，每天最多复习");
-      screen.say_number(learner.max_due);
-      screen.say("个，到那天还有复习不完的单词");
-    } else {
-      screen.say("学完");
-      screen.say_number(learner.unlearned);
-      screen.say("个新词，每天新词加复习要超过");
-      screen.say_number(kMostAnswersADay);
-      screen.say("个，很难坚持");
-    }
-    screen.line_end();
-    const std::optional<Day> earliest = earliest_keepable(learner, today, options.review_days);
-    if (earliest) {
-      screen.say("最早可以定在");
-      screen.say(day_date(*earliest));
-      screen.say("：quillbee plan --until ");
-      screen.say(day_date(*earliest));
-      // The command offered plans for the same days kept for review.
-      if (options.review_days != kDefaultReviewDays) {
-        screen.say(" --review-days ");
-        screen.say_number(options.review_days);
-      }
-    } else {
-      screen.say("十年内都没有能坚持的进度");
-    }
-    screen.line_end();
+    show_unkeepable_plan(screen, plan, learner, today, *options.until, options.review_days,
+                         earliest_keepable(learner, today, options.review_days));
     return finish_output() ? 0 : 1;
   }
   show_plan(screen, plan, learner, today, *options.until, options.review_days);

@@ -476,24 +476,16 @@ class Session {
       screen_.say("现在没有要复习的单词");
       screen_.line_end();
     }
-    int due_now = 0;
-    bool any = false;
-    Day next = 0;
-    for (const DeckWord& word : deck_.words()) {
-      if (!word.card.reviewed || word.known) continue;
-      if (word.card.due_day <= today) ++due_now;
-      if (!any || word.card.due_day < next) next = word.card.due_day;
-      any = true;
-    }
-    if (due_now > 0) {
+    const Outlook outlook = outlook_of(deck_.words(), today);
+    if (outlook.due_now > 0) {
       screen_.say("还有");
-      screen_.say_number(due_now);
+      screen_.say_number(outlook.due_now);
       screen_.say("个单词已到期，随时可以继续");
-    } else if (any) {
+    } else if (outlook.next) {
       screen_.say("下次复习：");
-      screen_.say(deck_.days().readable(deck_.days().start_of(next)));
+      screen_.say(deck_.days().readable(deck_.days().start_of(*outlook.next)));
       screen_.say("（");
-      screen_.say(days_until(today, next));
+      screen_.say(days_until(today, *outlook.next));
       screen_.say("）");
     } else {
       screen_.say("还没有复习过的单词");

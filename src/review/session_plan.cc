@@ -42,3 +42,13 @@ SessionPlan plan_mistakes(const std::vector<std::size_t>& mistakes) {
   plan.due_total = plan.due = static_cast<int>(mistakes.size());
   return plan;
 }
+
+Outlook outlook_of(const std::vector<DeckWord>& words, Day today) {
+  Outlook outlook;
+  for (const DeckWord& word : words) {
+    if (!word.card.reviewed || word.known) continue;
+    if (word.card.due_day <= today) ++outlook.due_now;
+    if (!outlook.next || word.card.due_day < *outlook.next) outlook.next = word.card.due_day;
+  }
+  return outlook;
+}

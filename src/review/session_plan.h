@@ -1,8 +1,9 @@
 // Which words a review session asks and in what order, worked out from the
-// deck alone before anything is asked.
+// deck alone before anything is asked, and what is left when it ends.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "review/deck.h"
@@ -35,3 +36,11 @@ SessionPlan plan_session(const std::vector<DeckWord>& words, Day today, const Re
                          int new_today);
 // The notebook's words (indices in the deck), in its order.
 SessionPlan plan_mistakes(const std::vector<std::size_t>& mistakes);
+
+// What a session leaves for later, told as it ends.
+struct Outlook {
+  int due_now = 0;          // words due today still
+  std::optional<Day> next;  // the earliest due day; none before any answer
+};
+// Over the words answered ever and not marked known.
+Outlook outlook_of(const std::vector<DeckWord>& words, Day today);

@@ -1,7 +1,9 @@
-// Which words a session asks and in what order, from the schedules alone.
+// Which words a session asks and in what order, and what it leaves for
+// later, from the schedules alone.
 #include "review/session_plan.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,26 @@ TEST(SessionPlanTest, MistakesInTheNotebooksOrder) {
   EXPECT_EQ(plan.due_total, 3);
   EXPECT_EQ(plan.due, 3);
   EXPECT_EQ(plan.fresh, 0);
+}
+
+TEST(SessionPlanTest, WhatIsLeftAfterASession) {
+  struct OutlookCase {
+    const char* name;
+    std::vector<Word> words;
+    int due_now;
+    std::optional<Day> next;
+  };
+  const OutlookCase cases[] = {
+      {"nothing answered yet", {fresh(), fresh()}, 0, std::nullopt},
+      {"the earliest due day", {due(kToday + 5), fresh(), due(kToday + 2)}, 0, kToday + 2},
+      {"words due today still", {due(kToday + 1), due(kToday), due(kToday - 3)}, 2, kToday - 3},
+      {"known words are left out", {known_due(kToday), due(kToday + 4)}, 0, kToday + 4},
+  };
+  for (const OutlookCase& c : cases) {
+    const Outlook outlook = outlook_of(deck_words(c.words), kToday);
+    EXPECT_EQ(outlook.due_now, c.due_now) << c.name;
+    EXPECT_EQ(outlook.next, c.next) << c.name;
+  }
 }
 
 }  // namespace
