@@ -16,7 +16,6 @@
 #include "review/bad_lines.h"
 #include "review/deck_loading.h"
 #include "review/english_shown.h"
-#include "review/json_text.h"
 #include "review/known_words.h"
 #include "review/mistakes.h"
 #include "review/mistakes_text.h"

@@ -1,15 +1,13 @@
-// `quillbee review`: one session of spaced repetition. Due words come first,
-// most overdue first and at most the session's maximum, then new words in
-// list order; a word answered wrong comes back after the others until it is
-// answered right. In ce and listen a new word is first shown, then asked
-// after a few other questions. Every answer is in word.history before the
-// next question is asked. In listen the English is heard, never shown before
-// it is answered, but for a new word being shown.
+// `quillbee review`: one session of spaced repetition, the words asked in the
+// plan's order (review/session_plan.h); a word answered wrong comes back
+// after the others until it is answered right. In ce and listen a new word
+// is first shown, then asked after a few other questions. Every answer is in
+// word.history before the next question is asked. In listen the English is
+// heard, never shown before it is answered, but for a new word being shown.
 #include "review/review_session.h"
 
 #include <algorithm>
 #include <deque>
-#include <memory>
 #include <string>
 
 #include "review/direction_texts.h"
