@@ -1,7 +1,8 @@
 // Review sessions run on a disk in memory and a fake screen: everything the
 // learner sees, what is typed echoed where it is read, and the answers
 // word.history holds afterwards, in each direction and when the list goes
-// away or the history cannot be written in the middle of a session.
+// away, turns read-only or the history cannot be written in the middle of a
+// session.
 #include "review/review_session.h"
 
 #include <cerrno>
@@ -221,6 +222,24 @@ TEST(ReviewSessionTest, AnAnswerThatCannotBeKeptEndsTheSession) {
         << c.name;
     EXPECT_EQ(disk.files["word.history"], "2026-01-01T08:00:00Z\tapple\t苹果\tec\t3\n") << c.name;
   }
+}
+
+// Review only reads word.list: a list made read-only mid-session keeps every
+// answer coming.
+TEST(ReviewSessionTest, AListMadeReadOnlyStillTakesAnswers) {
+  MemoryDisk disk;
+  disk.files["word.list"] = local("0.0.1\napple 苹果\nbanana 香蕉\n");
+  ChangingScreen screen({"", "3", "", "1"}, 3, [&disk] {
+    disk.read_only.insert("word.list");
+    disk.failure_error = EACCES;
+  });
+  const Session session = review(disk, screen, Direction::kEnglishToChinese);
+  EXPECT_EQ(session.outcome.end, Outcome::End::kDone);
+  EXPECT_EQ(session.outcome.err, "");
+  EXPECT_EQ(disk.files["word.history"],
+            "2026-01-01T08:00:00Z\tapple\t苹果\tec\t3\n"
+            "2026-01-01T08:00:00Z\tbanana\t香蕉\tec\t1\n");
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\nbanana 香蕉\n"));
 }
 
 }  // namespace
