@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "cli/current_time.h"
+#include "cli/local_zone.h"
 #include "cli/options.h"
 #include "cli/outcome_status.h"
 #include "cli/usage_error.h"
@@ -82,7 +84,7 @@ class ListedWords {
   }
 
  private:
-  LearnerDays days_;
+  LearnerDays days_{local_utc_offset};
   WordTable table_;
   std::unique_ptr<Deck> deck_;
 };

@@ -9,15 +9,18 @@
 #include <string>
 #include <string_view>
 
+#include "cli/current_time.h"
+#include "cli/local_zone.h"
 #include "cli/outcome_status.h"
 #include "cli/review_options.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "console/screen.h"
 #include "dictionary/dictionary_location.h"
-#include "review/clock.h"
 #include "review/deck_loading.h"
 #include "review/mistakes.h"
 #include "review/review_session.h"
+#include "review/session_plan.h"
 #include "review/stats_report.h"
 #include "speech/speech.h"
 #include "text/printable.h"
@@ -92,7 +95,7 @@ int review_command(const std::vector<std::string>& args) {
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
   if (const int status = status_of(load_deck(disk, table, options.direction, retention, *now,
-                                             LearnerDays(), deck, summary))) {
+                                             LearnerDays(local_utc_offset), deck, summary))) {
     return status;
   }
   // The engine is looked for only when a word is to be heard; dictation
@@ -120,16 +123,18 @@ int review_command(const std::vector<std::string>& args) {
   // Each answer is timed anew: by QUILLBEE_NOW when it is set, else the clock.
   const Seconds start = *now;
   const std::function<Seconds()> clock = [start] { return current_time().value_or(start); };
-  std::optional<std::vector<std::size_t>> mistakes;
+  SessionPlan plan;
   if (options.mistakes) {
-    mistakes.emplace();
+    std::vector<std::size_t> mistakes;
     for (const Mistake& mistake : find_mistakes(disk, *deck, *now, kDefaultMistakeDays)) {
-      mistakes->push_back(mistake.word);
+      mistakes.push_back(mistake.word);
     }
+    plan = plan_mistakes(mistakes);
+  } else {
+    plan = plan_session(deck->words(), deck->days().day_of(*now), pace, summary.new_today);
   }
-  const int status = status_of(run_review(disk, table.view(), *deck, options.direction, pace, *now,
-                                          clock, summary.new_today, hearing, dictionary_phonetics(),
-                                          mistakes ? &*mistakes : nullptr));
+  const int status = status_of(run_review(console_screen(), disk, table.view(), *deck, plan, clock,
+                                          hearing, dictionary_phonetics()));
   return finish_output() ? status : 1;
 }
 
@@ -148,15 +153,18 @@ int stats_command(const std::vector<std::string>& args) {
   std::unique_ptr<Deck> deck;
   ReplaySummary summary;
   if (const int status = status_of(load_deck(disk, table, options.direction, retention, *now,
-                                             LearnerDays(), deck, summary))) {
+                                             LearnerDays(local_utc_offset), deck, summary))) {
     return status;
   }
   const StatsFigures figures = compute_stats(*deck, summary, *now);
   if (options.json) {
-    show_stats_json(figures);
+    // UTF-8 whatever the program's own encoding: a Windows console shows its
+    // characters, a file or pipe gets the bytes.
+    print_out_utf8(stats_json(figures));
   } else {
-    show_stats_text(table.view(), figures, options.direction);
-    show_study_days_text(figures, deck->days().day_of(*now),
+    Screen& screen = console_screen();
+    show_stats_text(screen, table.view(), figures, options.direction);
+    show_study_days_text(screen, figures, deck->days().day_of(*now),
                          out_takes_colour() ? CalendarStyle::kColour : CalendarStyle::kPlain);
   }
   return finish_output() ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "review/direction_texts.h"
 #include "review/setting_values.h"
 
 namespace {
@@ -13,12 +14,18 @@ namespace {
 // The command line has taken "--" and what follows it away already.
 std::string extra_argument(const std::string& arg, bool) { return "多余的参数“" + arg + "”"; }
 
+// "ce（看中文写英文）"
+std::string named(Direction direction) {
+  return std::string(direction_name(direction)) + "（" + direction_texts(direction).name + "）";
+}
+
 Option direction_option(Direction& direction) {
   return {"--direction", OptionForm::kWithValue,
           [&direction](const std::string& value) -> std::string {
             const std::optional<Direction> parsed = parse_direction(value);
             if (!parsed) {
-              return "只能是ce（看中文写英文）、ec（看英文想中文）或listen（听读音写英文）";
+              return "只能是" + named(Direction::kChineseToEnglish) + "、" +
+                     named(Direction::kEnglishToChinese) + "或" + named(Direction::kListen);
             }
             direction = *parsed;
             return "";

@@ -3,8 +3,6 @@
 #include "review/clock.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -129,10 +127,4 @@ std::string readable_clock(Seconds wall) {
 Seconds start_of_utc_day(Seconds time) {
   const Seconds remainder = time % kDaySeconds;
   return time - (remainder < 0 ? remainder + kDaySeconds : remainder);
-}
-
-std::optional<Seconds> current_time() {
-  const char* fixed = std::getenv("QUILLBEE_NOW");
-  if (fixed != nullptr) return parse_utc_time(fixed);
-  return static_cast<Seconds>(std::time(nullptr));
 }

@@ -21,8 +21,3 @@ std::string readable_clock(Seconds wall);
 
 // The start of the UTC day that holds time.
 Seconds start_of_utc_day(Seconds time);
-
-// The time now: the environment variable QUILLBEE_NOW when it is set (tests
-// fix the time with it), else the system clock. nullopt when QUILLBEE_NOW is
-// set but is not a time in the format above.
-std::optional<Seconds> current_time();

@@ -1,8 +1,7 @@
-// Reading and writing the times of word.history and QUILLBEE_NOW.
+// Reading and writing the times of word.history and QUILLBEE_NOW, and the
+// calendar arithmetic under them.
 #include "review/clock.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "gtest/gtest.h"
@@ -60,21 +59,6 @@ TEST(ClockTest, StartOfDay) {
   EXPECT_EQ(start_of_utc_day(1767225600 + 86399), 1767225600);
   EXPECT_EQ(start_of_utc_day(1767225600), 1767225600);
   EXPECT_EQ(start_of_utc_day(-1), -86400);
-}
-
-TEST(ClockTest, NowCanBeFixed) {
-  setenv("QUILLBEE_NOW", "2026-01-01T00:00:00Z", 1);
-  EXPECT_EQ(current_time(), 1767225600);
-  setenv("QUILLBEE_NOW", "tomorrow", 1);
-  EXPECT_FALSE(current_time().has_value());
-  // Unset, it is the system clock's calendar time in whole seconds.
-  unsetenv("QUILLBEE_NOW");
-  const std::time_t before = std::time(nullptr);
-  const std::optional<Seconds> now = current_time();
-  const std::time_t after = std::time(nullptr);
-  ASSERT_TRUE(now.has_value());
-  EXPECT_GE(*now, before);
-  EXPECT_LE(*now, after);
 }
 
 }  // namespace

@@ -10,3 +10,7 @@ std::string english_shown(const std::string& list_english) {
   if (!utf8) return printable(list_english);
   return printable(utf8_to_list_text(phrase_shown(*utf8)).value_or(list_english));
 }
+
+std::string utf8_shown(std::string_view utf8) {
+  return printable(utf8_to_list_text(utf8).value_or("?"));
+}

@@ -3,5 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 std::string english_shown(const std::string& list_english);
+// UTF-8 text of the learner's files (word.history, word.known) as review
+// shows it: in the list's encoding, '?' for what it lacks and for controls.
+std::string utf8_shown(std::string_view utf8);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "review/clock.h"
-#include "review/local_zone.h"
 
 // A learner's day, numbered by its local date: days since 1970-01-01.
 using Day = std::int64_t;
@@ -17,9 +16,11 @@ inline constexpr Seconds kDayStartsAt = 4 * 3600;
 
 class LearnerDays {
  public:
-  // offset_at gives the local offset at a moment (tests pass fixed zones).
+  // offset_at gives the seconds to add to a UTC time for the local wall
+  // clock at that moment: the system's zone from cli (cli/local_zone.h),
+  // fixed zones in tests.
   using OffsetAt = Seconds (*)(Seconds time);
-  explicit LearnerDays(OffsetAt offset_at = local_utc_offset) : offset_at_(offset_at) {}
+  explicit LearnerDays(OffsetAt offset_at) : offset_at_(offset_at) {}
 
   // The day that holds time. History is replayed in time order, so the last
   // day found is kept and most calls only compare.

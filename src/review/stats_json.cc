@@ -1,12 +1,11 @@
 // The stats as one JSON object, for other programs.
 #include <string>
 
-#include "console/console.h"
 #include "review/json_text.h"
 #include "review/stats_report.h"
 #include "text/phrase_text.h"
 
-void show_stats_json(const StatsFigures& figures) {
+std::string stats_json(const StatsFigures& figures) {
   std::string out = "{\"words\":" + std::to_string(figures.words);
   out += ",\"new\":" + std::to_string(figures.fresh);
   out += ",\"due_now\":" + std::to_string(figures.due_now);
@@ -43,7 +42,5 @@ void show_stats_json(const StatsFigures& figures) {
     out += json_string(day_date(day)) + ":" + std::to_string(count);
   }
   out += "}}\n";
-  // UTF-8 whatever the program's own encoding: a Windows console shows its
-  // characters, a file or pipe gets the bytes.
-  print_out_utf8(out);
+  return out;
 }

@@ -1,7 +1,7 @@
 // The local offset from the C library, which reads TZ and the zone database.
 #include <ctime>
 
-#include "review/local_zone.h"
+#include "cli/local_zone.h"
 
 Seconds local_utc_offset(Seconds time) {
   const std::time_t at = static_cast<std::time_t>(time);

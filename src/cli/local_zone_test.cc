@@ -1,5 +1,7 @@
 // The system's zones through TZ, as the learner sets it: the offsets and the
 // days they give, across a daylight-saving change.
+#include "cli/local_zone.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -49,7 +51,7 @@ TEST_F(LocalZoneTest, OffsetsFollowTheZone) {
 
 TEST_F(LocalZoneTest, DaysOfTheSystemZone) {
   use_zone("America/New_York");
-  LearnerDays days;
+  LearnerDays days(local_utc_offset);
   const Day march_8 = at("2026-03-08T00:00:00Z") / kDaySeconds;
   EXPECT_EQ(days.start_of(march_8), at("2026-03-08T08:00:00Z"));
   EXPECT_EQ(days.start_of(march_8 - 1), at("2026-03-07T09:00:00Z"));
@@ -69,7 +71,7 @@ TEST_F(LocalZoneTest, DaysAgreeWithTheReference) {
     std::string name, zone, retention, time, day;
     fields >> name >> zone >> retention >> time >> day;
     use_zone(zone.c_str());
-    LearnerDays days;
+    LearnerDays days(local_utc_offset);
     EXPECT_EQ(days.day_of(at(time.c_str())), at((day + "T00:00:00Z").c_str()) / kDaySeconds)
         << name << " " << zone << " " << time;
     ++checked;

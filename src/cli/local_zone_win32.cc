@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "review/local_zone.h"
+#include "cli/local_zone.h"
 
 namespace {
 
