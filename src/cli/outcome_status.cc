@@ -18,6 +18,11 @@ int status_of(const Outcome& outcome) {
   return 1;
 }
 
+int status_of(const ImportResult& result) {
+  if (result.report) print_out(import_summary(*result.report));
+  return status_of(result.outcome);
+}
+
 bool finish_output() {
   flush_output();
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
