@@ -1,7 +1,8 @@
 // `quillbee import`: adding the word pairs of a CSV or TSV file, a plain-text
-// vocabulary list, or a word list from another system, to word.list. The
-// pairs are appended as one batch at the end, so an import adds all it
-// reports or nothing.
+// vocabulary list, or a word list from another system, to word.list. Rows
+// are made pairs here, each pair judged by the PairJudge, and the entries
+// taken go to the sink at the end: appended as one batch, so that an import
+// adds all it reports or nothing, or said on screen in a dry run.
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,38 @@ JoinSenses join_for(const Columns& columns) {
   return own_records ? JoinSenses::kKeepRecords : JoinSenses::kJoin;
 }
 
+// The first rows of a table without named columns, held back until they tell
+// which columns to leave out: at most ColumnSense::kRows, and no more bytes
+// than kBytes, so one long row does not hold a sample of them.
+class RowSample {
+ public:
+  static constexpr std::size_t kBytes = std::size_t{1} << 20;
+
+  void start() { sampling_ = true; }
+  bool sampling() const { return sampling_; }
+  // A header named the columns: nothing is held back.
+  void named() { sampling_ = false; }
+  // Holds the row back; true when the sample is complete.
+  bool hold(Prepared prepared) {
+    if (prepared.refusal == Refusal::kNone) sense_.add(prepared.fields);
+    for (const std::string& field : prepared.fields) bytes_ += field.size();
+    rows_.push_back(std::move(prepared));
+    return rows_.size() >= ColumnSense::kRows || bytes_ >= kBytes;
+  }
+  // The rows held, adding the columns they tell to leave out to columns.
+  std::vector<Prepared> end(Columns& columns) {
+    sampling_ = false;
+    columns.left_out |= sense_.left_out();
+    return std::move(rows_);
+  }
+
+ private:
+  bool sampling_ = false;
+  ColumnSense sense_;
+  std::vector<Prepared> rows_;
+  std::size_t bytes_ = 0;
+};
+
 // Turns rows into pairs, has each judged, and counts what became of it; the
 // entries taken go to the sink at the end.
 class Import {
@@ -128,7 +161,7 @@ class Import {
     columns_.left_out |= survey.headers.left_out;
     // A header names the columns, or a word list has them in place; else the
     // first rows tell which to leave out.
-    sampling_ = survey.kind == ImportKind::kTable && !columns_.by_position;
+    if (survey.kind == ImportKind::kTable && !columns_.by_position) sample_.start();
   }
 
   // False when word.list cannot take records: the rest need not be read.
@@ -141,23 +174,18 @@ class Import {
     if (survey_.kind == ImportKind::kTable && first_row && prepared.refusal == Refusal::kNone &&
         read_column_names(prepared.fields, true, columns_)) {
       columns_.left_out |= survey_.headers.left_out;
-      sampling_ = false;
+      sample_.named();
       return true;
     }
-    if (!sampling_) return take_prepared(prepared);
-    if (prepared.refusal == Refusal::kNone) sense_.add(prepared.fields);
-    for (const std::string& field : prepared.fields) sample_bytes_ += field.size();
-    sample_.push_back(std::move(prepared));
-    if (sample_.size() < ColumnSense::kRows && sample_bytes_ < kSampleBytes) return true;
+    if (!sample_.sampling()) return take_prepared(prepared);
+    if (!sample_.hold(std::move(prepared))) return true;
     return end_sample();
   }
 
   // Takes the rows held back while the first ones were looked at.
   bool end_sample() {
-    if (!sampling_) return true;
-    sampling_ = false;
-    columns_.left_out |= sense_.left_out();
-    std::vector<Prepared> sample = std::move(sample_);
+    if (!sample_.sampling()) return true;
+    const std::vector<Prepared> sample = sample_.end(columns_);
     for (const Prepared& prepared : sample)
       if (!take_prepared(prepared)) return false;
     return true;
@@ -199,9 +227,6 @@ class Import {
 
  private:
   static constexpr bool kFromDictionary = true;
-  // Rows kept back to look at the columns: at most ColumnSense::kRows, and no
-  // more bytes than this, so one long row does not hold a sample of them.
-  static constexpr std::size_t kSampleBytes = std::size_t{1} << 20;
   // Bare words the dictionary lacks, named in the summary.
   static constexpr std::size_t kUnknownWordsShown = 10;
 
@@ -384,12 +409,9 @@ class Import {
   Outcome& outcome_;
   Columns columns_;
   PairJudge judge_;
-  bool sampling_ = false;
-  ColumnSense sense_;
-  std::vector<Prepared> sample_;
-  std::size_t sample_bytes_ = 0;
   EntryLines lines_;
   DictionaryMeanings meanings_;
+  RowSample sample_;
   const std::vector<std::string>* notes_ = nullptr;  // the notes of the entry being taken
   bool stopped_ = false;
   bool seen_row_ = false;

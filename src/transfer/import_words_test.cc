@@ -1,9 +1,11 @@
 // The import run whole on a disk in memory and a fake screen: what it says,
 // the report it returns, the list it leaves, and how it ends when the list or
 // the file fails it.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/fake_screen.h"
 #include "gtest/gtest.h"
