@@ -6,6 +6,8 @@
 #include "console/console.h"
 
 int status_of(const Outcome& outcome) {
+  // What the command said on its screen goes out before its errors.
+  flush_output();
   if (!outcome.err.empty()) print_err(outcome.err);
   switch (outcome.end) {
     case Outcome::End::kDone:

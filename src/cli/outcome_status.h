@@ -4,7 +4,8 @@
 #include "console/outcome.h"
 #include "transfer/transfer.h"
 
-// Puts the outcome's lines on standard error and returns its exit status:
+// Sends out what the command said on its screen, puts the outcome's lines on
+// standard error and returns its exit status:
 // 0 done, 1 failed, 2 for input that could not be read.
 int status_of(const Outcome& outcome);
 // Prints the import's summary, when it got that far, on standard output, then
