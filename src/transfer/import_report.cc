@@ -2,6 +2,14 @@
 // warnings, then the counts.
 #include "transfer/import_report.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "text/encoding.h"
+#include "text/phrase_text.h"
+#include "text/printable.h"
+#include "text/utf8.h"
 #include "transfer/import_rows.h"
 #include "word_store/word_table.h"
 
@@ -54,6 +62,20 @@ std::string group_line(const RefusalGroup& group) {
   return text + "：" + reason_text(group.reason) + "\n";
 }
 
+// A word of the list for a summary line: its first characters, a phrase with
+// plain spaces.
+std::string shortened(const std::string& list_text) {
+  constexpr std::size_t kShown = 24;
+  const std::optional<std::string> utf8 = list_text_to_utf8(list_text);
+  if (!utf8) return printable(list_text);
+  const std::string typed = phrase_shown(*utf8);
+  const std::vector<std::string_view> characters = utf8_characters(typed);
+  std::string start;
+  for (std::size_t i = 0; i < kShown && i < characters.size(); ++i) start += characters[i];
+  if (characters.size() > kShown) start += u8"…";
+  return printable(utf8_to_list_text(start).value_or(list_text));
+}
+
 }  // namespace
 
 void ImportReport::full(long long line) {
@@ -95,4 +117,22 @@ std::string import_summary(const ImportReport& report) {
       "个（单词表中已有或文件中重复），拒绝" + std::to_string(refused) + "行\n";
   text += dry_run ? "试运行，word.list未改动：将添加" + counts : "已添加" + counts;
   return text;
+}
+
+std::string other_meaning_line(long long line, const word& listed, const std::string& meaning) {
+  return "第" + std::to_string(line) + "行：“" + shortened(listed.english) +
+         "”已在单词表中，意思是“" + shortened(listed.chinese) + "”，这里的“" + shortened(meaning) +
+         "”未添加\n";
+}
+
+std::string stopped_at(long long line, AppendOutcome outcome, const std::string& dangling_word) {
+  const std::string rest = "，第" + std::to_string(line) + "行起未导入";
+  if (outcome == AppendOutcome::kDangling) {
+    return "word.list的最后一个单词“" + printable(dangling_word) +
+           "”没有中文意思，请先修正word.list文件" + rest;
+  }
+  if (outcome == AppendOutcome::kDamaged) {
+    return "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" + rest;
+  }
+  return "无法写入word.list文件" + rest;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "transfer/refusal_tally.h"
+#include "word_store/word_list_file.h"
+#include "word_store/word_table.h"
 
 enum class ImportMode { kWrite, kDryRun };
 
@@ -33,3 +35,11 @@ struct ImportReport {
 
 // The lines the command prints at the end, in the program's own encoding.
 std::string import_summary(const ImportReport& report);
+
+// The summary's line on a row whose word the list holds with another meaning
+// (in the list's own spelling), each shortened.
+std::string other_meaning_line(long long line, const word& listed, const std::string& meaning);
+
+// The error an import that stopped at line ends with, word.list having said
+// outcome (dangling_word: the word without its meaning the list ends in).
+std::string stopped_at(long long line, AppendOutcome outcome, const std::string& dangling_word);

@@ -11,10 +11,7 @@
 
 #include "console/screen.h"
 #include "text/encoding.h"
-#include "text/phrase_text.h"
 #include "text/printable.h"
-#include "text/utf8.h"
-#include "transfer/column_sense.h"
 #include "transfer/dictionary_meanings.h"
 #include "transfer/entry_lines.h"
 #include "transfer/field_text.h"
@@ -26,6 +23,7 @@
 #include "transfer/import_survey.h"
 #include "transfer/pair_judge.h"
 #include "transfer/pair_rules.h"
+#include "transfer/prepared_row.h"
 #include "transfer/refusal_tally.h"
 #include "transfer/row_encoding.h"
 #include "transfer/transfer.h"
@@ -36,54 +34,6 @@
 #include "word_store/word_table.h"
 
 namespace {
-
-Refusal refusal_for(RowProblem problem) {
-  switch (problem) {
-    case RowProblem::kNone:
-      break;
-    case RowProblem::kTooLong:
-      return Refusal::kTooLong;
-    case RowProblem::kTooManyFields:
-      return Refusal::kTooManyFields;
-    case RowProblem::kUnclosedQuote:
-      return Refusal::kUnclosedQuote;
-  }
-  return Refusal::kNone;
-}
-
-// A row made UTF-8 and plain text, or why it cannot be.
-struct Prepared {
-  long long line = 0;
-  Refusal refusal = Refusal::kNone;
-  std::vector<std::string> fields;
-};
-
-// The message an import that stopped at line ends with.
-std::string stopped_at(long long line, AppendOutcome outcome, const std::string& dangling_word) {
-  const std::string rest = "，第" + std::to_string(line) + "行起未导入";
-  if (outcome == AppendOutcome::kDangling) {
-    return "word.list的最后一个单词“" + printable(dangling_word) +
-           "”没有中文意思，请先修正word.list文件" + rest;
-  }
-  if (outcome == AppendOutcome::kDamaged) {
-    return "word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）" + rest;
-  }
-  return "无法写入word.list文件" + rest;
-}
-
-// A word of the list for a summary line: its first characters, a phrase with
-// plain spaces.
-std::string shortened(const std::string& list_text) {
-  constexpr std::size_t kShown = 24;
-  const std::optional<std::string> utf8 = list_text_to_utf8(list_text);
-  if (!utf8) return printable(list_text);
-  const std::string typed = phrase_shown(*utf8);
-  const std::vector<std::string_view> characters = utf8_characters(typed);
-  std::string start;
-  for (std::size_t i = 0; i < kShown && i < characters.size(); ++i) start += characters[i];
-  if (characters.size() > kShown) start += u8"…";
-  return printable(utf8_to_list_text(start).value_or(list_text));
-}
 
 // The columns of a word list are in place, and a list the program exported
 // comes back as it was, whatever an English word from elsewhere would have to be.
@@ -105,38 +55,6 @@ JoinSenses join_for(const Columns& columns) {
       columns.head_case == HeadCase::kRecord || columns.head_case == HeadCase::kExported;
   return own_records ? JoinSenses::kKeepRecords : JoinSenses::kJoin;
 }
-
-// The first rows of a table without named columns, held back until they tell
-// which columns to leave out: at most ColumnSense::kRows, and no more bytes
-// than kBytes, so one long row does not hold a sample of them.
-class RowSample {
- public:
-  static constexpr std::size_t kBytes = std::size_t{1} << 20;
-
-  void start() { sampling_ = true; }
-  bool sampling() const { return sampling_; }
-  // A header named the columns: nothing is held back.
-  void named() { sampling_ = false; }
-  // Holds the row back; true when the sample is complete.
-  bool hold(Prepared prepared) {
-    if (prepared.refusal == Refusal::kNone) sense_.add(prepared.fields);
-    for (const std::string& field : prepared.fields) bytes_ += field.size();
-    rows_.push_back(std::move(prepared));
-    return rows_.size() >= ColumnSense::kRows || bytes_ >= kBytes;
-  }
-  // The rows held, adding the columns they tell to leave out to columns.
-  std::vector<Prepared> end(Columns& columns) {
-    sampling_ = false;
-    columns.left_out |= sense_.left_out();
-    return std::move(rows_);
-  }
-
- private:
-  bool sampling_ = false;
-  ColumnSense sense_;
-  std::vector<Prepared> rows_;
-  std::size_t bytes_ = 0;
-};
 
 // Turns rows into pairs, has each judged, and counts what became of it; the
 // entries taken go to the sink at the end.
@@ -170,7 +88,7 @@ class Import {
     const bool first_row = !seen_row_;
     seen_row_ = true;
     if (survey_.kind == ImportKind::kLines) return take_line(row);
-    Prepared prepared = prepare(row);
+    Prepared prepared = prepare_row(row, survey_);
     if (survey_.kind == ImportKind::kTable && first_row && prepared.refusal == Refusal::kNone &&
         read_column_names(prepared.fields, true, columns_)) {
       columns_.left_out |= survey_.headers.left_out;
@@ -243,23 +161,6 @@ class Import {
     read_column_names(names, true, columns_);
   }
 
-  Prepared prepare(Row& row) {
-    Prepared prepared;
-    prepared.line = row.line;
-    // A row cut short may end inside a character: what cut it is the reason.
-    if (row.problem != RowProblem::kNone) {
-      prepared.refusal = refusal_for(row.problem);
-      return prepared;
-    }
-    prepared.fields = std::move(row.fields);
-    prepared.refusal = decode_row(prepared.fields, survey_.skip_bytes > 0, survey_.encoding);
-    if (prepared.refusal != Refusal::kNone) return prepared;
-    for (std::string& field : prepared.fields)
-      if (!survey_.exported && (survey_.headers.html || looks_like_html(field)))
-        field = html_to_text(field);
-    return prepared;
-  }
-
   bool take_prepared(const Prepared& prepared) {
     if (prepared.refusal != Refusal::kNone) {
       report_.refusals.add(prepared.refusal, prepared.line);
@@ -319,7 +220,7 @@ class Import {
   }
 
   bool take_line(Row& row) {
-    Prepared prepared = prepare(row);
+    Prepared prepared = prepare_row(row, survey_);
     if (prepared.refusal != Refusal::kNone) return take_prepared(prepared);
     lines_.take(row.line, read_vocabulary_line(prepared.fields.front()));
     return !stopped_;
@@ -395,11 +296,7 @@ class Import {
 
   void other_meaning(long long line, int slot, const std::string& meaning) {
     if (report_.other_meaning_rows++ >= static_cast<long long>(RefusalTally::kShownLines)) return;
-    const word& listed = list_[slot];
-    report_.other_meanings.push_back("第" + std::to_string(line) + "行：“" +
-                                     shortened(listed.english) + "”已在单词表中，意思是“" +
-                                     shortened(listed.chinese) + "”，这里的“" + shortened(meaning) +
-                                     "”未添加\n");
+    report_.other_meanings.push_back(other_meaning_line(line, list_[slot], meaning));
   }
 
   const TableView list_;  // word.list as it was loaded
