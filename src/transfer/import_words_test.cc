@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/fake_screen.h"
@@ -95,6 +96,26 @@ TEST_F(ImportWordsTest, ADryRunSaysWhatItWouldAddAndWritesNothing) {
   EXPECT_EQ(import_summary(*result.report),
             local("试运行，word.list未改动：将添加2个单词，跳过0个（单词表中已有或文件中重复），"
                   "拒绝0行\n"));
+}
+
+TEST_F(ImportWordsTest, PairsFromTheDictionaryAreMarkedSoInADryRunAndAddedAsABatch) {
+  disk.files["word.list"] = local("0.0.1\napple 苹果");
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"pen", "笔"}, {"apple", "苹果"}, {"desk", ""}};
+  const ImportResult dry = import_pairs(disk, screen, pairs, ImportMode::kDryRun);
+  EXPECT_EQ(screen.shown, local("pen 笔    （词典）\n"));
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果"));
+  ASSERT_TRUE(dry.report);
+  EXPECT_EQ(import_summary(*dry.report),
+            local("第3行：缺少中文意思\n"
+                  "试运行，word.list未改动：将添加1个单词，跳过1个（单词表中已有或文件中重复），"
+                  "拒绝1行\n"));
+
+  const ImportResult written = import_pairs(disk, screen, pairs, ImportMode::kWrite);
+  EXPECT_EQ(written.outcome.end, Outcome::End::kFailed);
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\npen 笔"));
+  ASSERT_TRUE(written.report);
+  EXPECT_EQ(written.report->added, 1);
 }
 
 TEST_F(ImportWordsTest, AListThatCannotBeUsedOrMadeStopsTheImportBeforeItsRows) {
