@@ -17,6 +17,7 @@
 #include "cli/review_commands.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "console/screen.h"
 #include "dictionary/dictionary_location.h"
 #include "flow/flow.h"
 #include "transfer/binary_output.h"
@@ -50,7 +51,7 @@ int checked_output(int status) {
 }
 
 int import_command(const std::vector<std::string>& args) {
-  bool dry_run = false;
+  ImportMode mode = ImportMode::kWrite;
   std::optional<std::string> book;
   long first = 0;
   std::string path;
@@ -61,8 +62,8 @@ int import_command(const std::vector<std::string>& args) {
     have_path = true;
     return "";
   };
-  const auto flag = [&dry_run](const std::string&) -> std::string {
-    dry_run = true;
+  const auto flag = [&mode](const std::string&) -> std::string {
+    mode = ImportMode::kDryRun;
     return "";
   };
   const auto take_book = [&book](const std::string& value) -> std::string {
@@ -83,10 +84,10 @@ int import_command(const std::vector<std::string>& args) {
     return 2;
   }
   if (book && have_path) return usage_error("import --book不接受文件“" + path + "”");
-  if (book) return import_book(*book, first, dry_run);
+  if (book) return import_book(*book, first, mode);
   if (first > 0) return usage_error("--first只用于--book");
   if (!have_path) return usage_error("import缺少要导入的文件");
-  return status_of(import_words(real_disk(), path, dry_run));
+  return status_of(import_words(real_disk(), console_screen(), path, mode));
 }
 
 int export_command(const std::vector<std::string>& args) {

@@ -14,6 +14,7 @@
 #include "cli/outcome_status.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "console/screen.h"
 #include "dictionary/close_spellings.h"
 #include "dictionary/dictionary_location.h"
 #include "dictionary/entry_text.h"
@@ -156,7 +157,8 @@ int lookup_command(const std::vector<std::string>& args) {
     }
   }
   if (add && !pairs.empty()) {
-    const int added = status_of(import_pairs(real_disk(), pairs, false));
+    const int added =
+        status_of(import_pairs(real_disk(), console_screen(), pairs, ImportMode::kWrite));
     if (added != 0) return added;
   }
   return status;
@@ -200,7 +202,7 @@ int books_command(const std::vector<std::string>& args) {
   return 0;
 }
 
-int import_book(const std::string& name, long first, bool dry_run) {
+int import_book(const std::string& name, long first, ImportMode mode) {
   const ExamBook* book = find_exam_book(name);
   if (book == nullptr) {
     return usage_error("没有名为“" + name +
@@ -234,5 +236,5 @@ int import_book(const std::string& name, long first, bool dry_run) {
   std::vector<std::pair<std::string, std::string>> pairs;
   pairs.reserve(words.size());
   for (Word& word : words) pairs.emplace_back(std::move(word.english), std::move(word.meaning));
-  return status_of(import_pairs(real_disk(), pairs, dry_run));
+  return status_of(import_pairs(real_disk(), console_screen(), pairs, mode));
 }

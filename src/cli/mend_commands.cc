@@ -9,6 +9,7 @@
 #include "cli/review_commands.h"
 #include "cli/usage_error.h"
 #include "console/console.h"
+#include "console/screen.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"
 #include "text/unicode_classes.h"
@@ -19,8 +20,6 @@
 #include "transfer/plain_latin.h"
 
 namespace {
-
-void to_standard_output(std::string_view text) { print_out(text); }
 
 std::function<std::string(const std::string&, bool)> no_operand(const std::string& command) {
   return [command](const std::string& arg, bool) -> std::string {
@@ -71,7 +70,7 @@ int remove_command(const std::vector<std::string>& args) {
                               CommandSyntax::UnknownNamed::kAsWritten}))
     return 2;
   if (words.empty()) return usage_error("remove缺少要删除的单词");
-  return status_of(remove_words(real_disk(), words, to_standard_output));
+  return status_of(remove_words(real_disk(), words, console_screen()));
 }
 
 int edit_command(const std::vector<std::string>& args) {
@@ -103,7 +102,7 @@ int edit_command(const std::vector<std::string>& args) {
   }
   if (!word) return usage_error("edit缺少要修改的单词");
   if (!change.english && !change.meaning) return usage_error("edit需要--meaning或--english");
-  return status_of(edit_word(real_disk(), *word, change, to_standard_output));
+  return status_of(edit_word(real_disk(), *word, change, console_screen()));
 }
 
 int dedupe_command(const std::vector<std::string>& args) {
@@ -117,5 +116,5 @@ int dedupe_command(const std::vector<std::string>& args) {
                               CommandSyntax::LoneDash::kOperand,
                               CommandSyntax::UnknownNamed::kAsWritten}))
     return 2;
-  return status_of(dedupe_words(real_disk(), rewrite, to_standard_output));
+  return status_of(dedupe_words(real_disk(), rewrite, console_screen()));
 }

@@ -6,6 +6,8 @@
 #include "console/console.h"
 
 int status_of(const Outcome& outcome) {
+  // What the command said on its screen goes out before its errors.
+  flush_output();
   if (!outcome.err.empty()) print_err(outcome.err);
   switch (outcome.end) {
     case Outcome::End::kDone:
@@ -16,6 +18,11 @@ int status_of(const Outcome& outcome) {
       return 2;
   }
   return 1;
+}
+
+int status_of(const ImportResult& result) {
+  if (result.report) print_out(import_summary(*result.report));
+  return status_of(result.outcome);
 }
 
 bool finish_output() {

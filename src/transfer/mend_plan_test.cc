@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/fake_screen.h"
 #include "gtest/gtest.h"
 #include "transfer/mend_words.h"
 #include "word_store/memory_disk.h"
@@ -114,22 +115,22 @@ TEST(MendWordsTest, ARewriteKeepsTheBytesBeforeAsTheBackup) {
   MemoryDisk disk;
   const std::string before = "0.0.1\r\napple 苹果\r\nbook 书\r\n";
   disk.files["word.list"] = before;
-  std::string said;
-  const Outcome outcome =
-      remove_words(disk, {"apple", "pear"}, [&said](std::string_view text) { said += text; });
+  FakeScreen screen;
+  const Outcome outcome = remove_words(disk, {"apple", "pear"}, screen);
   EXPECT_EQ(outcome.end, Outcome::End::kFailed);
   // The texts are the program's own encoding; the cases check them whole.
   EXPECT_NE(outcome.err.find("pear"), std::string::npos);
   EXPECT_EQ(disk.files["word.list"], "0.0.1\r\nbook 书\r\n");
   EXPECT_EQ(disk.files["word.list.bak"], before);
-  EXPECT_NE(said.find("apple"), std::string::npos);
+  EXPECT_NE(screen.shown.find("apple"), std::string::npos);
 }
 
 TEST(MendWordsTest, AFailedWriteLeavesTheListAsItWas) {
   MemoryDisk disk;
   disk.files["word.list"] = "0.0.1\npresent 礼物\npresent 出席的";
   disk.read_only.insert("word.list.bak");
-  const Outcome outcome = dedupe_words(disk, Rewrite::kWrite, [](std::string_view) {});
+  FakeScreen screen;
+  const Outcome outcome = dedupe_words(disk, Rewrite::kWrite, screen);
   EXPECT_EQ(outcome.end, Outcome::End::kFailed);
   EXPECT_EQ(disk.files["word.list"], "0.0.1\npresent 礼物\npresent 出席的");
 }
@@ -137,8 +138,9 @@ TEST(MendWordsTest, AFailedWriteLeavesTheListAsItWas) {
 TEST(MendWordsTest, AnEditChangesOnlyTheTokensItNames) {
   MemoryDisk disk;
   disk.files["word.list"] = "0.0.1\n  apple\t苹果 \nbook 书\ntorn";
-  const auto edit = [&disk](const std::string& word, WordChange change) {
-    return edit_word(disk, word, change, [](std::string_view) {});
+  FakeScreen screen;
+  const auto edit = [&disk, &screen](const std::string& word, WordChange change) {
+    return edit_word(disk, word, change, screen);
   };
   EXPECT_EQ(edit("apple", {std::nullopt, "苹果树"}).end, Outcome::End::kDone);
   EXPECT_EQ(disk.files["word.list"], "0.0.1\n  apple\t苹果树 \nbook 书\ntorn");

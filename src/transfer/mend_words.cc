@@ -128,7 +128,7 @@ bool rewrite(Disk& disk, const HeldList& held, const std::string& bytes, Outcome
   return true;
 }
 
-void said_backup(const Say& say) { say("改动前的单词表已保存为word.list.bak\n"); }
+void said_backup(Screen& screen) { screen.say("改动前的单词表已保存为word.list.bak\n"); }
 
 }  // namespace
 
@@ -203,7 +203,7 @@ Outcome list_words(Disk& disk, std::string_view search, const Phonetics& phoneti
   return outcome;
 }
 
-Outcome remove_words(Disk& disk, const std::vector<std::string>& words, const Say& say) {
+Outcome remove_words(Disk& disk, const std::vector<std::string>& words, Screen& screen) {
   Outcome outcome;
   HeldList held;
   if (!hold_list(disk, held, outcome)) return outcome;
@@ -222,12 +222,12 @@ Outcome remove_words(Disk& disk, const std::vector<std::string>& words, const Sa
   std::vector<Splice> splices;
   for (std::size_t record : going) splices.push_back(removal_of(list, record));
   if (!rewrite(disk, held, spliced(held.bytes, splices), outcome)) return outcome;
-  for (std::size_t record : going) say("已删除：" + shown_record(list, record) + "\n");
-  said_backup(say);
+  for (std::size_t record : going) screen.say("已删除：" + shown_record(list, record) + "\n");
+  said_backup(screen);
   return outcome;
 }
 
-Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change, const Say& say) {
+Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change, Screen& screen) {
   Outcome outcome;
   HeldList held;
   if (!hold_list(disk, held, outcome)) return outcome;
@@ -278,18 +278,18 @@ Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change,
   }
   const std::string before = shown_record(list, named.front());
   if (splices.empty()) {
-    say("“" + before + "”没有改动\n");
+    screen.say("“" + before + "”没有改动\n");
     return outcome;
   }
   const std::string after = spliced(held.bytes, splices);
   if (!rewrite(disk, held, after, outcome)) return outcome;
   const ListLayout edited = lay_out(after, list.encoding);
-  say("已修改：" + before + " → " + shown_record(edited, named.front()) + "\n");
-  said_backup(say);
+  screen.say("已修改：" + before + " → " + shown_record(edited, named.front()) + "\n");
+  said_backup(screen);
   return outcome;
 }
 
-Outcome dedupe_words(Disk& disk, Rewrite rewrite_mode, const Say& say) {
+Outcome dedupe_words(Disk& disk, Rewrite rewrite_mode, Screen& screen) {
   Outcome outcome;
   HeldList held;
   if (!hold_list(disk, held, outcome)) return outcome;
@@ -297,7 +297,7 @@ Outcome dedupe_words(Disk& disk, Rewrite rewrite_mode, const Say& say) {
   if (!versioned(list, outcome)) return outcome;
   const std::vector<DuplicateGroup> groups = duplicate_groups(list);
   if (groups.empty()) {
-    say("没有重复的单词，word.list未改动\n");
+    screen.say("没有重复的单词，word.list未改动\n");
     return outcome;
   }
   const std::string count = std::to_string(groups.size());
@@ -307,14 +307,15 @@ Outcome dedupe_words(Disk& disk, Rewrite rewrite_mode, const Say& say) {
   }
   for (const DuplicateGroup& group : groups) {
     const std::size_t first = group.records.front();
-    say("合并" + std::to_string(group.records.size()) + "个“" +
-        shown(list, list.records[first].english) + "”：" + shown(list, group.meaning) + "\n");
+    screen.say("合并" + std::to_string(group.records.size()) + "个“" +
+               shown(list, list.records[first].english) + "”：" + shown(list, group.meaning) +
+               "\n");
   }
   if (rewrite_mode == Rewrite::kDryRun) {
-    say("试运行，word.list未改动：将合并" + count + "组重复的单词\n");
+    screen.say("试运行，word.list未改动：将合并" + count + "组重复的单词\n");
     return outcome;
   }
-  say("已合并" + count + "组重复的单词\n");
-  said_backup(say);
+  screen.say("已合并" + count + "组重复的单词\n");
+  said_backup(screen);
   return outcome;
 }

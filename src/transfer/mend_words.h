@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "console/outcome.h"
+#include "console/screen.h"
 #include "word_store/disk.h"
-
-// Lines for standard output, in the program's own encoding.
-using Say = std::function<void(std::string_view)>;
 
 // The IPA of an English word (UTF-8), empty when none is known.
 using Phonetics = std::function<std::string(std::string_view)>;
@@ -27,7 +25,7 @@ Outcome list_words(Disk& disk, std::string_view search, const Phonetics& phoneti
 
 // Removes every record of each word (typed in the program's own encoding).
 // A word not in the list fails the command; the others still go.
-Outcome remove_words(Disk& disk, const std::vector<std::string>& words, const Say& say);
+Outcome remove_words(Disk& disk, const std::vector<std::string>& words, Screen& screen);
 
 // Gives the one record of word a new English, a new meaning or both (UTF-8,
 // as word.list stores them: see phrase_stored and fold_meaning_spaces).
@@ -35,10 +33,10 @@ struct WordChange {
   std::optional<std::string> english;
   std::optional<std::string> meaning;
 };
-Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change, const Say& say);
+Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change, Screen& screen);
 
 enum class Rewrite { kWrite, kDryRun };
 
 // Joins the records with the same English, case aside (see duplicate_groups);
 // kDryRun says what it would join and changes nothing.
-Outcome dedupe_words(Disk& disk, Rewrite rewrite, const Say& say);
+Outcome dedupe_words(Disk& disk, Rewrite rewrite, Screen& screen);

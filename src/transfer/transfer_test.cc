@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/fake_screen.h"
 #include "gtest/gtest.h"
 #include "text/encoding.h"
 #include "word_store/memory_disk.h"
@@ -18,9 +19,9 @@ std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(
 
 class TransferTest : public ::testing::Test {
  protected:
-  Outcome import(const std::string& file, bool dry_run = false) {
+  Outcome import(const std::string& file, ImportMode mode = ImportMode::kWrite) {
     disk.files["in.csv"] = file;
-    return import_words(disk, "in.csv", dry_run);
+    return import_words(disk, screen, "in.csv", mode).outcome;
   }
 
   std::string exported(ExportFormat format, Outcome* outcome) {
@@ -30,6 +31,7 @@ class TransferTest : public ::testing::Test {
   }
 
   MemoryDisk disk;
+  FakeScreen screen;
 };
 
 TEST_F(TransferTest, ImportAppendsNewPairsOnly) {
@@ -42,7 +44,7 @@ TEST_F(TransferTest, ImportAppendsNewPairsOnly) {
 }
 
 TEST_F(TransferTest, ImportCreatesAMissingListButADryRunLeavesItAlone) {
-  EXPECT_EQ(import("apple\t苹果\n", true).end, Outcome::End::kDone);
+  EXPECT_EQ(import("apple\t苹果\n", ImportMode::kDryRun).end, Outcome::End::kDone);
   EXPECT_EQ(disk.files.count("word.list"), 0u);
   EXPECT_EQ(import("apple\t苹果\n").end, Outcome::End::kDone);
   EXPECT_EQ(disk.files["word.list"], local("0.0.1\n\napple 苹果"));
@@ -54,7 +56,7 @@ TEST_F(TransferTest, ImportEndsByWhatWentWrong) {
   EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\nbook 书"));
 
   disk.files.erase("in.csv");
-  Outcome missing = import_words(disk, "in\x01.csv", false);
+  Outcome missing = import_words(disk, screen, "in\x01.csv", ImportMode::kWrite).outcome;
   EXPECT_EQ(missing.end, Outcome::End::kBadInput);
   EXPECT_EQ(missing.err, local("找不到文件“in?.csv”\n"));
 

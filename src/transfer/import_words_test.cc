@@ -1,0 +1,206 @@
+// The import run whole on a disk in memory and a fake screen: what it says,
+// the report it returns, the list it leaves, and how it ends when the list or
+// the file fails it.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console/fake_screen.h"
+#include "gtest/gtest.h"
+#include "text/encoding.h"
+#include "transfer/transfer.h"
+#include "word_store/memory_disk.h"
+
+namespace {
+
+std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(); }
+
+// A file that reads whole once (the survey of it), and fails from byte
+// fail_from once read again from the start.
+class FlakyRead final : public ReadFile {
+ public:
+  FlakyRead(std::unique_ptr<ReadFile> file, long long fail_from)
+      : file_(std::move(file)), fail_from_(fail_from) {}
+  long long read(char* buffer, std::size_t count) override {
+    if (read_again_ && at_ >= fail_from_) return -1;
+    const long long got = file_->read(buffer, count);
+    if (got > 0) at_ += got;
+    return got;
+  }
+  bool seek(long long offset) override {
+    read_again_ = true;
+    at_ = offset;
+    return file_->seek(offset);
+  }
+
+ private:
+  std::unique_ptr<ReadFile> file_;
+  long long fail_from_;
+  long long at_ = 0;
+  bool read_again_ = false;
+};
+
+class FlakyDisk final : public MemoryDisk {
+ public:
+  long long fail_from = -1;  // where in.csv stops reading, or never
+
+  std::unique_ptr<ReadFile> open_for_reading(const char* path, FileStatus* status,
+                                             long long* size) override {
+    std::unique_ptr<ReadFile> file = MemoryDisk::open_for_reading(path, status, size);
+    if (!file || fail_from < 0 || std::string(path) != "in.csv") return file;
+    return std::make_unique<FlakyRead>(std::move(file), fail_from);
+  }
+};
+
+class ImportWordsTest : public ::testing::Test {
+ protected:
+  ImportResult import(const std::string& file, ImportMode mode = ImportMode::kWrite) {
+    disk.files["in.csv"] = file;
+    return import_words(disk, screen, "in.csv", mode);
+  }
+
+  FlakyDisk disk;
+  FakeScreen screen;
+};
+
+TEST_F(ImportWordsTest, NewPairsAreAppendedAndTheReportSaysWhatBecameOfEachRow) {
+  disk.files["word.list"] = local("0.0.1\napple 苹果");
+  const ImportResult result =
+      import("apple,苹果\napple,苹果公司\nbook,书\nbook,书本\npen,\ndesk,书桌\ndesk,书桌\n");
+  EXPECT_EQ(result.outcome.end, Outcome::End::kFailed);  // a row was refused
+  EXPECT_EQ(result.outcome.err, "");
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\nbook 书；书本\ndesk 书桌"));
+  EXPECT_EQ(screen.shown, "");
+  ASSERT_TRUE(result.report);
+  const ImportReport& report = *result.report;
+  EXPECT_EQ(report.added, 2);
+  EXPECT_EQ(report.skipped, 3);
+  EXPECT_EQ(report.joined, 1);
+  EXPECT_EQ(report.refusals.rows(), 1);
+  EXPECT_EQ(import_summary(report),
+            local("第5行：缺少中文意思\n"
+                  "第2行：“apple”已在单词表中，意思是“苹果”，这里的“苹果公司”未添加\n"
+                  "1行是文件中已有单词的其他词义，已并入该单词\n"
+                  "已添加2个单词，跳过3个（单词表中已有或文件中重复），拒绝1行\n"));
+}
+
+TEST_F(ImportWordsTest, ADryRunSaysWhatItWouldAddAndWritesNothing) {
+  const ImportResult result = import("pen,笔\nbook,书\n", ImportMode::kDryRun);
+  EXPECT_EQ(result.outcome.end, Outcome::End::kDone);
+  EXPECT_EQ(disk.files.count("word.list"), 0u);
+  EXPECT_EQ(screen.shown, local("找不到word.list文件，导入时将新建\npen 笔\nbook 书\n"));
+  ASSERT_TRUE(result.report);
+  EXPECT_EQ(import_summary(*result.report),
+            local("试运行，word.list未改动：将添加2个单词，跳过0个（单词表中已有或文件中重复），"
+                  "拒绝0行\n"));
+}
+
+TEST_F(ImportWordsTest, PairsFromTheDictionaryAreMarkedSoInADryRunAndAddedAsABatch) {
+  disk.files["word.list"] = local("0.0.1\napple 苹果");
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"pen", "笔"}, {"apple", "苹果"}, {"desk", ""}};
+  const ImportResult dry = import_pairs(disk, screen, pairs, ImportMode::kDryRun);
+  EXPECT_EQ(screen.shown, local("pen 笔    （词典）\n"));
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果"));
+  ASSERT_TRUE(dry.report);
+  EXPECT_EQ(import_summary(*dry.report),
+            local("第3行：缺少中文意思\n"
+                  "试运行，word.list未改动：将添加1个单词，跳过1个（单词表中已有或文件中重复），"
+                  "拒绝1行\n"));
+
+  const ImportResult written = import_pairs(disk, screen, pairs, ImportMode::kWrite);
+  EXPECT_EQ(written.outcome.end, Outcome::End::kFailed);
+  EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\npen 笔"));
+  ASSERT_TRUE(written.report);
+  EXPECT_EQ(written.report->added, 1);
+}
+
+TEST_F(ImportWordsTest, AListThatCannotBeUsedOrMadeStopsTheImportBeforeItsRows) {
+  struct Case {
+    const char* name;
+    bool has_list;
+    bool writes_fail;
+    std::string err;
+  };
+  const std::string long_word(kMaxWordBytes + 1, 'a');
+  const Case cases[] = {
+      {"damaged", true, false,
+       local("word.list文件已损坏（有单词超过" + std::to_string(kMaxWordBytes) + "字节）\n")},
+      {"not made", false, true, local("无法新建word.list文件\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    disk.files.clear();
+    screen.shown.clear();
+    if (c.has_list) disk.files["word.list"] = "0.0.1\napple " + long_word + "\n";
+    const std::string before = c.has_list ? disk.files["word.list"] : "";
+    disk.writes_fail = c.writes_fail;
+    const ImportResult result = import("pen,笔\n");
+    EXPECT_EQ(result.outcome.end, Outcome::End::kFailed);
+    EXPECT_EQ(result.outcome.err, c.err);
+    EXPECT_FALSE(result.report);  // nothing to sum up: no row was read
+    EXPECT_EQ(screen.shown, "");
+    EXPECT_EQ(disk.files.count("word.list"), c.has_list ? 1u : 0u);
+    if (c.has_list) {
+      EXPECT_EQ(disk.files["word.list"], before);
+    }
+  }
+}
+
+TEST_F(ImportWordsTest, AFileThatCannotBeReadOnAddsTheRowsReadWhole) {
+  disk.files["word.list"] = local("0.0.1\n");
+  std::string file;
+  // Past the first piece the import reads, so that some rows come whole.
+  for (int i = 0; file.size() < 100000; ++i) file += "w" + std::to_string(i) + ",词\n";
+  disk.fail_from = 1 << 16;
+  const ImportResult result = import(file);
+  EXPECT_EQ(result.outcome.end, Outcome::End::kBadInput);
+  ASSERT_TRUE(result.report);
+  const long long added = result.report->added;
+  EXPECT_GT(added, 0);
+  // The row cut by the failure is not taken; it is where the message points.
+  EXPECT_EQ(result.outcome.err,
+            local("无法读取文件“in.csv”，第" + std::to_string(added + 1) + "行起未导入\n"));
+  const std::string& list = disk.files["word.list"];
+  EXPECT_NE(list.find("\nw" + std::to_string(added - 1) + " "), std::string::npos);
+  EXPECT_EQ(list.find("\nw" + std::to_string(added) + " "), std::string::npos);
+}
+
+TEST_F(ImportWordsTest, TheProgressLineComesAfterASecondAndIsClearedAtTheEnd) {
+  disk.files["word.list"] = local("0.0.1\n");
+  disk.files["in.csv"] = "pen,笔\n";
+  ImportProgress::Clock::time_point now{};
+  // Each look at the clock is two seconds on; the line is drawn as the one
+  // piece of the file comes in, before its lines are counted.
+  const auto clock = [&now] { return now += std::chrono::seconds(2); };
+  const ImportResult result = import_words(disk, screen, "in.csv", ImportMode::kWrite, clock);
+  EXPECT_EQ(result.outcome.end, Outcome::End::kDone);
+  ASSERT_EQ(screen.progress_lines.size(), 2u);
+  EXPECT_EQ(screen.progress_lines[0], local("正在导入：已读0.0 MB / 0.0 MB（100%），0行"));
+  EXPECT_EQ(screen.progress_lines[1], "");
+}
+
+TEST(ImportProgressTest, NotShownInTheFirstSecondThenRedrawnAFewTimesASecondThenCleared) {
+  FakeScreen screen;
+  ImportProgress::Clock::time_point now{};
+  ImportProgress progress(screen, 4 << 20, [&now] { return now; });
+  now += std::chrono::milliseconds(900);
+  progress.update(1 << 20, 10);
+  EXPECT_TRUE(screen.progress_lines.empty());
+  now += std::chrono::milliseconds(100);
+  progress.update(1 << 20, 10);
+  now += std::chrono::milliseconds(100);
+  progress.update(2 << 20, 20);  // too soon to draw again
+  now += std::chrono::milliseconds(100);
+  progress.update(2 << 20, 20);
+  progress.clear();
+  progress.clear();  // once is enough
+  EXPECT_EQ(screen.progress_lines,
+            (std::vector<std::string>{local("正在导入：已读1.0 MB / 4.0 MB（25%），10行"),
+                                      local("正在导入：已读2.0 MB / 4.0 MB（50%），20行"), ""}));
+}
+
+}  // namespace
