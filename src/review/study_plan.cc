@@ -72,9 +72,9 @@ std::vector<DayCounts> simulate(const PlanLearner& learner, Day today, Day until
       const Day day = today + static_cast<Day>(i);
       DayCounts counts;
       const std::size_t taken = std::min(due[i].size(), static_cast<std::size_t>(learner.max_due));
-      for (std::size_t k = 0; k < due[i].size(); ++k) {
-        const std::uint32_t index = due[i][k];
-        if (k >= taken) {
+      for (std::size_t n = 0; n < due[i].size(); ++n) {
+        const std::uint32_t index = due[i][n];
+        if (n >= taken) {
           if (i + 1 < horizon) due[i + 1].push_back(index);
           counts.waiting += 1;
           continue;
