@@ -3,6 +3,7 @@
 #include "review/deck.h"
 
 #include "review/word_lookup.h"
+#include "text/byte_digest.h"
 #include "text/encoding.h"
 #include "text/text_hash.h"
 #include "word_store/word_table.h"
@@ -27,7 +28,10 @@ std::string_view joined_texts(std::string_view english, std::string_view chinese
 Deck::~Deck() = default;
 
 Deck::Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days)
-    : direction_(direction), scheduler_(desired_retention), days_(days) {
+    : direction_(direction),
+      retention_(desired_retention),
+      scheduler_(desired_retention),
+      days_(days) {
   const int count = table.count;
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
@@ -104,6 +108,17 @@ DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
     }
   }
   return nullptr;
+}
+
+std::uint64_t Deck::words_digest() const {
+  ByteDigest digest;
+  for (const DeckWord& word : words_) {
+    digest.add(word.english);
+    digest.add("\t");
+    digest.add(word.chinese);
+    digest.add("\n");
+  }
+  return digest.value();
 }
 
 const WordLookup& Deck::lookup() {
