@@ -64,13 +64,16 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
   keys_.reserve(key_bytes);
   words_.reserve(texts.size());
   for (const Texts& word : texts) {
-    if (find(word.english, word.chinese) != nullptr) continue;
     const std::size_t key = keys_.size();
     keys_.append(word.english).append("\t").append(word.chinese);
     const std::string_view stored(keys_.data() + key, keys_.size() - key);
     const std::uint64_t hash = text_hash(stored);
-    std::size_t at = hash & (slots_.size() - 1);
-    while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
+    const std::size_t at = slot_of(stored, hash);
+    // A copy of an earlier word.
+    if (slots_[at].word != 0) {
+      keys_.resize(key);
+      continue;
+    }
     words_.push_back(DeckWord{word.slot, stored.substr(0, word.english.size()),
                               stored.substr(word.english.size() + 1), Card(), 0});
     slots_[at] = Slot{static_cast<std::uint32_t>(hash >> 32),
@@ -91,23 +94,25 @@ std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
   return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
 
-DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
-  std::string storage;
-  const std::string_view texts = joined_texts(english, chinese, storage);
-  const std::uint64_t hash = text_hash(texts);
+std::size_t Deck::slot_of(std::string_view texts, std::uint64_t hash) const {
   const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
-  for (std::size_t at = hash & (slots_.size() - 1); slots_[at].word != 0;
-       at = (at + 1) & (slots_.size() - 1)) {
+  std::size_t at = hash & (slots_.size() - 1);
+  for (; slots_[at].word != 0; at = (at + 1) & (slots_.size() - 1)) {
     const Slot& slot = slots_[at];
     if (slot.tag != tag || slot.key_size != texts.size()) continue;
     // The word is all but sure; its schedule is fetched while the texts are
     // compared, rather than after.
     __builtin_prefetch(&words_[slot.word - 1].card);
-    if (std::string_view(keys_.data() + slot.key, texts.size()) == texts) {
-      return &words_[slot.word - 1];
-    }
+    if (std::string_view(keys_.data() + slot.key, texts.size()) == texts) break;
   }
-  return nullptr;
+  return at;
+}
+
+DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
+  std::string storage;
+  const std::string_view texts = joined_texts(english, chinese, storage);
+  const Slot& slot = slots_[slot_of(texts, text_hash(texts))];
+  return slot.word == 0 ? nullptr : &words_[slot.word - 1];
 }
 
 std::uint64_t Deck::words_digest() const {

@@ -86,6 +86,9 @@ class Deck {
   DeckWord* find(std::string_view english, std::string_view chinese);
 
  private:
+  // The slot holding a word's texts ("english<TAB>chinese") of this hash, or
+  // the empty slot where they would go.
+  std::size_t slot_of(std::string_view texts, std::uint64_t hash) const;
   // The text as UTF-8: the table's own where it is UTF-8 already.
   std::optional<std::string_view> utf8_of(const std::string& list_text);
 

@@ -3,6 +3,7 @@
 #include "review/replay_cache.h"
 
 #include <cstring>
+#include <memory>
 
 #include "text/byte_digest.h"
 
@@ -167,11 +168,22 @@ std::optional<ReplayCheckpoint> decode_checkpoint(std::string_view bytes) {
 }
 
 std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_words) {
+  OpenStatus status;
+  long long size = 0;
+  const std::unique_ptr<ReadFile> file = disk.open_for_reading(kCacheName, &status, &size);
   // A file far larger than the deck's words make is no cache of them; only
   // the days and the confused pairs grow beyond them, and slowly.
   const std::size_t most = kHeader.size() + 1024 + deck_words * kWordBytes + (1 << 24);
-  std::string bytes;
-  if (read_file_text(disk, kCacheName, most, &bytes) != OpenStatus::kOpened) return std::nullopt;
+  if (!file || size < 0 || static_cast<std::size_t>(size) > most) return std::nullopt;
+  // Read whole in one piece: a string grown piece by piece would touch
+  // twice the memory.
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const long long piece = file->read(bytes.data() + got, bytes.size() - got);
+    if (piece <= 0) return std::nullopt;
+    got += static_cast<std::size_t>(piece);
+  }
   return decode_checkpoint(bytes);
 }
 
