@@ -38,14 +38,15 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
   while (size < 3 * static_cast<std::size_t>(count) / 2) size *= 2;
   static_assert(sizeof(Slot) == 16, "four slots a cache line");
   slots_.assign(size, Slot{0, 0, 0, 0});
-  struct Texts {
-    int slot;
-    std::string_view english;
-    std::string_view chinese;
-  };
-  std::vector<Texts> texts;
-  texts.reserve(static_cast<std::size_t>(count));
+  // Reserved whole, so the words' views into it stay where they are: room
+  // for every text as UTF-8, which takes no more than three bytes for a byte
+  // of the list's own encoding. Memory set aside is taken from the system
+  // only as it is filled.
   std::size_t key_bytes = 0;
+  for (int slot = 1; slot <= count; ++slot)
+    key_bytes += (table[slot].english.size() + table[slot].chinese.size()) * 3 + 1;
+  keys_.reserve(key_bytes);
+  words_.reserve(static_cast<std::size_t>(count));
   for (int slot = 1; slot <= count; ++slot) {
     if (table[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
@@ -57,15 +58,8 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
       ++unconvertible_;
       continue;
     }
-    texts.push_back(Texts{slot, *english, *chinese});
-    key_bytes += english->size() + 1 + chinese->size();
-  }
-  // Reserved whole, so the words' views into it stay where they are.
-  keys_.reserve(key_bytes);
-  words_.reserve(texts.size());
-  for (const Texts& word : texts) {
     const std::size_t key = keys_.size();
-    keys_.append(word.english).append("\t").append(word.chinese);
+    keys_.append(*english).append("\t").append(*chinese);
     const std::string_view stored(keys_.data() + key, keys_.size() - key);
     const std::uint64_t hash = text_hash(stored);
     const std::size_t at = slot_of(stored, hash);
@@ -74,8 +68,8 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
       keys_.resize(key);
       continue;
     }
-    words_.push_back(DeckWord{word.slot, stored.substr(0, word.english.size()),
-                              stored.substr(word.english.size() + 1), Card(), 0});
+    words_.push_back(DeckWord{slot, stored.substr(0, english->size()),
+                              stored.substr(english->size() + 1), Card(), 0});
     slots_[at] = Slot{static_cast<std::uint32_t>(hash >> 32),
                       static_cast<std::uint32_t>(words_.size()), key, stored.size()};
   }

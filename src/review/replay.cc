@@ -161,11 +161,13 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now, Re
 
   std::optional<HistoryScan> scan;
   if (cache == ReplayCache::kKept) {
-    const std::optional<ReplayCheckpoint> read = read_checkpoint(disk, words_.size());
+    std::string bytes;
+    const std::optional<ReplayCheckpoint> read = read_checkpoint(disk, words_.size(), bytes);
     if (read && usable(*read, settled)) {
       for (std::size_t i = 0; i < words_.size(); ++i) {
-        words_[i].card = read->words[i].card;
-        words_[i].again = read->words[i].again;
+        const CachedWord cached = read->word(i);
+        words_[i].card = cached.card;
+        words_[i].again = cached.again;
       }
       for (const CachedDay& day : read->days)
         summary.answers_per_day.emplace_hint(summary.answers_per_day.end(), day.day, day.answers);
@@ -203,7 +205,7 @@ ReplaySummary Deck::replay(Disk& disk, const char* history_path, Seconds now, Re
 
 bool Deck::usable(const ReplayCheckpoint& checkpoint, Seconds settled) {
   if (checkpoint.direction != direction_ || checkpoint.retention != retention_ ||
-      checkpoint.words.size() != words_.size() || checkpoint.latest > settled ||
+      checkpoint.word_count() != words_.size() || checkpoint.latest > settled ||
       checkpoint.words_digest != words_digest()) {
     return false;
   }

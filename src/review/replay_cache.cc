@@ -59,6 +59,15 @@ class Reader {
     if (value > bytes_.size() / item_bytes) failed_ = true;
     return failed_ ? 0 : static_cast<std::size_t>(value);
   }
+  std::string_view bytes(std::size_t count) {
+    if (bytes_.size() < count) {
+      failed_ = true;
+      return {};
+    }
+    const std::string_view taken = bytes_.substr(0, count);
+    bytes_.remove_prefix(count);
+    return taken;
+  }
   bool good_at_end() const { return !failed_ && bytes_.empty(); }
 
  private:
@@ -145,29 +154,37 @@ std::optional<ReplayCheckpoint> decode_checkpoint(std::string_view bytes) {
     pair.typed = in.number(4);
     pair.count = static_cast<int>(in.signed_number(4));
   }
-  checkpoint.words.resize(in.count(kWordBytes));
-  for (CachedWord& word : checkpoint.words) {
-    Card& card = word.card;
-    card.reviewed = in.number(1) != 0;
-    card.failed_on_last_day = in.number(1) != 0;
-    card.stability = in.real();
-    card.difficulty = in.real();
-    card.last_review = in.signed_number();
-    card.last_day = in.signed_number();
-    card.due_day = in.signed_number();
-    card.interval_days = static_cast<int>(in.signed_number(4));
-    word.again = static_cast<int>(in.signed_number(4));
-  }
+  const std::size_t words = in.count(kWordBytes);
+  checkpoint.word_records = in.bytes(words * kWordBytes);
   if (!in.good_at_end() || checkpoint.resume.offset < 0) return std::nullopt;
   for (const ConfusedPair& pair : checkpoint.confusions) {
-    if (pair.asked >= checkpoint.words.size() || pair.typed >= checkpoint.words.size()) {
+    if (pair.asked >= words || pair.typed >= words) {
       return std::nullopt;
     }
   }
   return checkpoint;
 }
 
-std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_words) {
+std::size_t ReplayCheckpoint::word_count() const { return word_records.size() / kWordBytes; }
+
+CachedWord ReplayCheckpoint::word(std::size_t index) const {
+  Reader in(word_records.substr(index * kWordBytes, kWordBytes));
+  CachedWord word;
+  Card& card = word.card;
+  card.reviewed = in.number(1) != 0;
+  card.failed_on_last_day = in.number(1) != 0;
+  card.stability = in.real();
+  card.difficulty = in.real();
+  card.last_review = in.signed_number();
+  card.last_day = in.signed_number();
+  card.due_day = in.signed_number();
+  card.interval_days = static_cast<int>(in.signed_number(4));
+  word.again = static_cast<int>(in.signed_number(4));
+  return word;
+}
+
+std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_words,
+                                                std::string& bytes) {
   OpenStatus status;
   long long size = 0;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(kCacheName, &status, &size);
@@ -177,7 +194,7 @@ std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_wor
   if (!file || size < 0 || static_cast<std::size_t>(size) > most) return std::nullopt;
   // Read whole in one piece: a string grown piece by piece would touch
   // twice the memory.
-  std::string bytes(static_cast<std::size_t>(size), '\0');
+  bytes.assign(static_cast<std::size_t>(size), '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
     const long long piece = file->read(bytes.data() + got, bytes.size() - got);

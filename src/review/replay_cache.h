@@ -48,15 +48,23 @@ struct ReplayCheckpoint {
   Seconds latest = 0;
   std::vector<CachedDay> days;
   std::vector<ConfusedPair> confusions;
-  std::vector<CachedWord> words;  // in the deck's order
+  // The words in the deck's order: given to be written, or read as records
+  // in the bytes of the file, each decoded only when it is used.
+  std::vector<CachedWord> words;
+  std::string_view word_records;
+  std::size_t word_count() const;
+  CachedWord word(std::size_t index) const;
 };
 
 std::string encode_checkpoint(const ReplayCheckpoint& checkpoint);
-// nullopt for anything encode_checkpoint of this program would not have made.
+// nullopt for anything encode_checkpoint of this program would not have made;
+// the checkpoint's word records are in bytes.
 std::optional<ReplayCheckpoint> decode_checkpoint(std::string_view bytes);
 
-// The checkpoint in word.cache; nullopt when there is none to use.
-std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_words);
+// The checkpoint in word.cache, its records in bytes; nullopt when there is
+// none to use.
+std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_words,
+                                                std::string& bytes);
 // Puts the checkpoint in word.cache, replacing it whole; a failure only means
 // the next run replays more.
 void write_checkpoint(Disk& disk, const ReplayCheckpoint& checkpoint);
