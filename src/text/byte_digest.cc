@@ -2,6 +2,7 @@
 // files go through at memory speed.
 #include "text/byte_digest.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
