@@ -9,7 +9,9 @@
 #   - peak memory with a 200 GiB sparse list and with a 200 MiB typed answer:
 #     under 64 MiB each
 #   - `today`, `stats` and the start of `review` over 10000 words and a
-#     100,000-line word.history: within 3x of cat of the two files
+#     100,000-line word.history: within 3x of cat of the two files (word.cache,
+#     made by the first run, holds the replayed history); and without
+#     word.cache, each run replaying all and writing it (no target)
 #   - peak memory of `stats`: the same with a 100,000-line history as with a
 #     10,000-line one (the history is streamed; only the words take memory)
 #   - importing 10000 new words from a CSV file: at most 3x importing 100 (one
@@ -182,6 +184,10 @@ run list "cd $work/full && exec $bin < $work/list.in" "exec cat $work/full/word.
 export QUILLBEE_NOW=2026-01-01T00:00:00Z
 run review "cd $work/review && exec $bin stats" "cd $work/review && exec $bin review < $work/stop.in" \
   "cd $work/review && exec cat word.list word.history" "cd $work/review && exec $bin today"
+hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/cold.json" \
+  --prepare "rm -f $work/review/word.cache" "cd $work/review && exec $bin today" \
+  "cd $work/review && exec $bin stats" "cd $work/review && exec $bin review < $work/stop.in" \
+  >/dev/null
 for count in 100 10000; do
   hyperfine --warmup 3 --min-runs 20 --style none --export-json "$work/import$count.json" \
     --prepare "cp $work/empty/word.list $work/import/word.list" \
@@ -250,6 +256,7 @@ listing, cat = means("list")
 (import100,) = means("import100")
 (import10000,) = means("import10000")
 stats, review, cat2, today = means("review")
+cold_today, cold_stats, cold_review = means("cold")
 (import_plain,) = means("import-plain")
 (import_crafted,) = means("import-crafted")
 stats_plain, stats_crafted = means("hostile")
@@ -279,6 +286,9 @@ rows = [
      f"{stats / cat2:.2f}x", "<= 3x", stats <= 3 * cat2),
     ("review start, 10000 words and 100,000 answers vs cat", f"{review:.2f} ms vs {cat2:.2f} ms",
      f"{review / cat2:.2f}x", "<= 3x", review <= 3 * cat2),
+    ("without word.cache: today, stats, review start vs cat",
+     f"{cold_today:.2f} / {cold_stats:.2f} / {cold_review:.2f} ms vs {cat2:.2f} ms",
+     f"{cold_today / cat2:.2f}x / {cold_stats / cat2:.2f}x / {cold_review / cat2:.2f}x", "-", True),
     ("peak memory of stats, 100,000 vs 10,000 answers", f"{long_kb} KiB vs {short_kb} KiB",
      f"{long_kb / short_kb:.2f}x", "<= 1.1x", long_kb <= 1.1 * short_kb),
     ("import of 10000 new words vs 100, one synced batch", f"{import10000:.2f} ms vs {import100:.2f} ms",

@@ -15,7 +15,11 @@ struct ConfusedPair {
 
 class Confusions {
  public:
-  void add(std::size_t asked, std::size_t typed) { ++counts_[{asked, typed}]; }
+  void add(std::size_t asked, std::size_t typed, int count = 1) {
+    counts_[{asked, typed}] += count;
+  }
+  // Every pair, in list order of the word asked, then of the word typed.
+  std::vector<ConfusedPair> all() const;
   // At most limit pairs, most often confused first; ties in the list's order
   // of the word asked, then of the word typed.
   std::vector<ConfusedPair> most_often(std::size_t limit) const;

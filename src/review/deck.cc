@@ -3,6 +3,7 @@
 #include "review/deck.h"
 
 #include "review/word_lookup.h"
+#include "text/byte_digest.h"
 #include "text/encoding.h"
 #include "text/text_hash.h"
 #include "word_store/word_table.h"
@@ -27,21 +28,25 @@ std::string_view joined_texts(std::string_view english, std::string_view chinese
 Deck::~Deck() = default;
 
 Deck::Deck(const TableView& table, Direction direction, double desired_retention, LearnerDays days)
-    : direction_(direction), scheduler_(desired_retention), days_(days) {
+    : direction_(direction),
+      retention_(desired_retention),
+      scheduler_(desired_retention),
+      days_(days) {
   const int count = table.count;
   // At most two thirds full, so probes stay short.
   std::size_t size = 16;
   while (size < 3 * static_cast<std::size_t>(count) / 2) size *= 2;
   static_assert(sizeof(Slot) == 16, "four slots a cache line");
   slots_.assign(size, Slot{0, 0, 0, 0});
-  struct Texts {
-    int slot;
-    std::string_view english;
-    std::string_view chinese;
-  };
-  std::vector<Texts> texts;
-  texts.reserve(static_cast<std::size_t>(count));
+  // Reserved whole, so the words' views into it stay where they are: room
+  // for every text as UTF-8, which takes no more than three bytes for a byte
+  // of the list's own encoding. Memory set aside is taken from the system
+  // only as it is filled.
   std::size_t key_bytes = 0;
+  for (int slot = 1; slot <= count; ++slot)
+    key_bytes += (table[slot].english.size() + table[slot].chinese.size()) * 3 + 1;
+  keys_.reserve(key_bytes);
+  words_.reserve(static_cast<std::size_t>(count));
   for (int slot = 1; slot <= count; ++slot) {
     if (table[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
@@ -53,22 +58,18 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
       ++unconvertible_;
       continue;
     }
-    texts.push_back(Texts{slot, *english, *chinese});
-    key_bytes += english->size() + 1 + chinese->size();
-  }
-  // Reserved whole, so the words' views into it stay where they are.
-  keys_.reserve(key_bytes);
-  words_.reserve(texts.size());
-  for (const Texts& word : texts) {
-    if (find(word.english, word.chinese) != nullptr) continue;
     const std::size_t key = keys_.size();
-    keys_.append(word.english).append("\t").append(word.chinese);
+    keys_.append(*english).append("\t").append(*chinese);
     const std::string_view stored(keys_.data() + key, keys_.size() - key);
     const std::uint64_t hash = text_hash(stored);
-    std::size_t at = hash & (slots_.size() - 1);
-    while (slots_[at].word != 0) at = (at + 1) & (slots_.size() - 1);
-    words_.push_back(DeckWord{word.slot, stored.substr(0, word.english.size()),
-                              stored.substr(word.english.size() + 1), Card(), 0});
+    const std::size_t at = slot_of(stored, hash);
+    // A copy of an earlier word.
+    if (slots_[at].word != 0) {
+      keys_.resize(key);
+      continue;
+    }
+    words_.push_back(DeckWord{slot, stored.substr(0, english->size()),
+                              stored.substr(english->size() + 1), Card(), 0});
     slots_[at] = Slot{static_cast<std::uint32_t>(hash >> 32),
                       static_cast<std::uint32_t>(words_.size()), key, stored.size()};
   }
@@ -87,23 +88,36 @@ std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
   return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
 
-DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
-  std::string storage;
-  const std::string_view texts = joined_texts(english, chinese, storage);
-  const std::uint64_t hash = text_hash(texts);
+std::size_t Deck::slot_of(std::string_view texts, std::uint64_t hash) const {
   const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
-  for (std::size_t at = hash & (slots_.size() - 1); slots_[at].word != 0;
-       at = (at + 1) & (slots_.size() - 1)) {
+  std::size_t at = hash & (slots_.size() - 1);
+  for (; slots_[at].word != 0; at = (at + 1) & (slots_.size() - 1)) {
     const Slot& slot = slots_[at];
     if (slot.tag != tag || slot.key_size != texts.size()) continue;
     // The word is all but sure; its schedule is fetched while the texts are
     // compared, rather than after.
     __builtin_prefetch(&words_[slot.word - 1].card);
-    if (std::string_view(keys_.data() + slot.key, texts.size()) == texts) {
-      return &words_[slot.word - 1];
-    }
+    if (std::string_view(keys_.data() + slot.key, texts.size()) == texts) break;
   }
-  return nullptr;
+  return at;
+}
+
+DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
+  std::string storage;
+  const std::string_view texts = joined_texts(english, chinese, storage);
+  const Slot& slot = slots_[slot_of(texts, text_hash(texts))];
+  return slot.word == 0 ? nullptr : &words_[slot.word - 1];
+}
+
+std::uint64_t Deck::words_digest() const {
+  ByteDigest digest;
+  for (const DeckWord& word : words_) {
+    digest.add(word.english);
+    digest.add("\t");
+    digest.add(word.chinese);
+    digest.add("\n");
+  }
+  return digest.value();
 }
 
 const WordLookup& Deck::lookup() {

@@ -43,6 +43,10 @@ struct ReplaySummary {
 };
 
 class WordLookup;
+struct ReplayCheckpoint;
+
+// Whether a replay uses and keeps word.cache (review/replay_cache.h).
+enum class ReplayCache { kNone, kKept };
 
 class Deck {
  public:
@@ -58,8 +62,8 @@ class Deck {
   // match no word goes to the one word with its English (its meaning was
   // edited since); answers about words no longer in the list, or in the other
   // direction, are passed over; answers dated after now are skipped like
-  // damaged lines.
-  ReplaySummary replay(Disk& disk, const char* history_path, Seconds now);
+  // damaged lines. The result is the same whatever word.cache holds.
+  ReplaySummary replay(Disk& disk, const char* history_path, Seconds now, ReplayCache cache);
 
   // Records an answer given now; the caller writes it to the history.
   void answer(DeckWord& word, Grade grade, Seconds now);
@@ -82,10 +86,20 @@ class Deck {
   DeckWord* find(std::string_view english, std::string_view chinese);
 
  private:
+  // The slot holding a word's texts ("english<TAB>chinese") of this hash, or
+  // the empty slot where they would go.
+  std::size_t slot_of(std::string_view texts, std::uint64_t hash) const;
   // The text as UTF-8: the table's own where it is UTF-8 already.
   std::optional<std::string_view> utf8_of(const std::string& list_text);
 
+  // The digest of every word's texts in order: what a cached state is for.
+  std::uint64_t words_digest() const;
+  // Whether a cached state was made for this deck and is still the state of
+  // the lines it covers.
+  bool usable(const ReplayCheckpoint& checkpoint, Seconds settled);
+
   Direction direction_;
+  double retention_;
   Scheduler scheduler_;
   LearnerDays days_;
   std::vector<DeckWord> words_;

@@ -55,7 +55,7 @@ Outcome load_deck(Disk& disk, WordTable& loaded, Direction direction, double des
         "有" + std::to_string(deck->unconvertible()) + "个单词的文字编码无效，不参加复习和统计\n";
   }
   outcome.err += mark_known_words(disk, *deck);
-  summary = deck->replay(disk, kHistoryName, now);
+  summary = deck->replay(disk, kHistoryName, now, ReplayCache::kKept);
   if (summary.status.is(FileStatus::Kind::kUnreadable)) {
     return outcome.fail(Outcome::End::kFailed, "word.history文件存在但无法读取");
   }

@@ -2,6 +2,7 @@
 // to it under word.list's lock.
 #include "review/history_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -21,53 +22,96 @@ constexpr std::size_t kChunkBytes = 1 << 16;
 
 HistoryScan scan_history(Disk& disk, const char* path,
                          const std::function<bool(const HistoryEntry&)>& visit) {
-  HistoryScan scan{{}, 0};
+  return scan_history_from(
+      disk, path, [&visit](const HistoryEntry& entry, const HistoryPlace&) { return visit(entry); },
+      nullptr);
+}
+
+HistoryScan scan_history_from(
+    Disk& disk, const char* path,
+    const std::function<bool(const HistoryEntry&, const HistoryPlace&)>& visit,
+    const HistoryResume* resume) {
+  HistoryScan scan;
   long long size = 0;
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &scan.status, &size);
   if (!file) return scan;
 
   std::string chunk(kChunkBytes, '\0');
+  long long got = 0;
+  // The bytes before the place resumed at are digested, not read as lines.
+  if (resume != nullptr) {
+    for (long long left = resume->offset; left > 0; left -= got) {
+      got = file->read(chunk.data(),
+                       static_cast<std::size_t>(std::min<long long>(left, kChunkBytes)));
+      if (got <= 0) break;
+      scan.read.add(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    }
+    if (got < 0) {
+      scan.status = {FileStatus::Kind::kUnreadable};
+      return scan;
+    }
+    if (scan.read.length() != resume->offset || scan.read.value() != resume->digest) {
+      scan.start_differs = true;
+      return scan;
+    }
+    scan.damaged = resume->damaged;
+  }
   std::string line;
   bool overlong = false;
   // A file saved by Notepad may start with a UTF-8 byte order mark.
-  bool first_line = true;
-  const auto take = [&](std::string_view text) {
+  bool first_line = scan.read.length() == 0;
+  // Bytes of the chunk read but not yet digested: from here up to where the
+  // scan is, less a line held (digested when it is whole).
+  const char* unfed = chunk.data();
+  const auto take = [&](std::string_view text, std::string_view before) {
     if (first_line) text = without_byte_order_mark(text);
     first_line = false;
     if (text.empty()) return;
     const auto entry = parse_history_fields(text);
-    if (!entry || (!visit(*entry) && !history_words_valid(*entry))) ++scan.damaged;
+    if (!entry || (!visit(*entry, HistoryPlace(scan.read, before, scan.damaged)) &&
+                   !history_words_valid(*entry))) {
+      ++scan.damaged;
+    }
   };
   const auto finish_line = [&] {
     if (overlong) {
       ++scan.damaged;
     } else {
-      take(line);
+      take(line, {});
+      scan.read.add(line);
     }
     line.clear();
     overlong = false;
   };
-  long long got;
   while ((got = file->read(chunk.data(), chunk.size())) > 0) {
     std::string_view rest(chunk.data(), static_cast<std::size_t>(got));
+    unfed = chunk.data();
+    scan.ends_at_line_break = rest.back() == '\n';
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
       const std::string_view piece = rest.substr(0, end);
       // A line wholly inside the chunk is read where it is.
       if (line.empty() && !overlong && end != std::string_view::npos) {
-        take(piece);
+        take(piece, std::string_view(unfed, static_cast<std::size_t>(piece.data() - unfed)));
         rest.remove_prefix(end + 1);
         continue;
       }
+      scan.read.add(std::string_view(unfed, static_cast<std::size_t>(piece.data() - unfed)));
+      unfed = piece.data();
       if (!overlong && line.size() + piece.size() > kMaxLineBytes) {
         overlong = true;
+        scan.read.add(line);
         std::string().swap(line);
       }
-      if (!overlong) line.append(piece);
+      if (!overlong) {
+        line.append(piece);
+        unfed = piece.data() + piece.size();
+      }
       if (end == std::string_view::npos) break;
       finish_line();
       rest.remove_prefix(end + 1);
     }
+    scan.read.add(std::string_view(unfed, static_cast<std::size_t>(chunk.data() + got - unfed)));
   }
   if (got < 0) scan.status = {FileStatus::Kind::kUnreadable};
   finish_line();

@@ -172,6 +172,12 @@ bool replace_file(const char* path, std::string_view contents, int* error, LineB
     std::free(resolved);
   }
   const bool replacing = ::stat(target.c_str(), &found) == 0;
+  // Renaming over a device or a pipe (a link to /dev/null) would put a plain
+  // file in its place, for every program on the machine.
+  if (replacing && !S_ISREG(found.st_mode)) {
+    *error = EINVAL;
+    return false;
+  }
   std::string temporary;
   // A file made anew is made as any other (the umask applies).
   const int fd = create_beside(target, 0666, temporary);

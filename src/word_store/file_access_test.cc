@@ -180,6 +180,21 @@ TEST_F(FileAccessTest, NothingIsCreatedThroughADanglingLink) {
   EXPECT_EQ(names_in(dir_), std::vector<std::string>{"word.list"});
 }
 
+// As the system administrator, a link to /dev/null replaced would leave a
+// plain file there; a pipe stands in for the device here.
+TEST_F(FileAccessTest, OnlyARegularFileIsReplacedThroughALink) {
+  const std::string pipe = dir_ + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(symlink(pipe.c_str(), path_.c_str()), 0);
+  int error = 0;
+  EXPECT_FALSE(replace_file(path_.c_str(), "new\n", &error));
+  EXPECT_NE(error, 0);
+  struct stat info;
+  ASSERT_EQ(lstat(pipe.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(names_in(dir_), (std::vector<std::string>{"pipe", "word.list"}));
+}
+
 TEST_F(FileAccessTest, NothingIsCreatedThroughADanglingLinkToAppend) {
   const std::string target = dir_ + "/nowhere";
   ASSERT_EQ(symlink(target.c_str(), path_.c_str()), 0);

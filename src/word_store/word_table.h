@@ -39,7 +39,9 @@ using StoreEntry = std::function<bool(std::string_view english, std::string_view
 // A table owned by the command that loaded it, as many slots as it holds.
 class WordTable {
  public:
-  WordTable() : slots_(1) {}
+  // Room for a full table is set aside (taken from the system only as it is
+  // filled), so that the words are never copied as it grows.
+  WordTable() : slots_(1) { slots_.reserve(kTableSlots); }
   // Returns false, storing nothing, when the table already holds kTableCapacity.
   bool store(std::string_view english, std::string_view chinese);
   TableView view() const { return {slots_.data(), static_cast<int>(slots_.size()) - 1}; }
