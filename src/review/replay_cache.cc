@@ -206,5 +206,8 @@ std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_wor
 
 void write_checkpoint(Disk& disk, const ReplayCheckpoint& checkpoint) {
   int error = 0;
-  (void)disk.replace_file(kCacheName, encode_checkpoint(checkpoint), &error, LineBreaks::kAsGiven);
+  // A link at its name (to the history, say) is replaced, never written
+  // through.
+  (void)disk.replace_file(kCacheName, encode_checkpoint(checkpoint), &error, LineBreaks::kAsGiven,
+                          Links::kReplaced);
 }

@@ -68,9 +68,9 @@ class RealDisk : public Disk {
     return file;
   }
 
-  bool replace_file(const char* path, std::string_view contents, int* error,
-                    LineBreaks breaks) override {
-    return ::replace_file(path, contents, error, breaks);
+  bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks breaks,
+                    Links links) override {
+    return ::replace_file(path, contents, error, breaks, links);
   }
 };
 

@@ -51,7 +51,8 @@ class Disk {
       LockedFile::Renamed renamed = LockedFile::Renamed::kNever) = 0;
   // As replace_file in file_access.h.
   virtual bool replace_file(const char* path, std::string_view contents, int* error,
-                            LineBreaks breaks = LineBreaks::kPlatform) = 0;
+                            LineBreaks breaks = LineBreaks::kPlatform,
+                            Links links = Links::kFollowed) = 0;
 };
 
 // The disk the program runs on.

@@ -29,11 +29,16 @@ bool create_new_file(const char* path, std::string_view contents);
 // it is, for bytes that are a file's own already (a list being rewritten).
 enum class LineBreaks { kPlatform, kAsGiven };
 
+// Whether replace_file replaces what a link at path names (a file the
+// learner linked), or the link itself (a file only the program makes, which
+// no link may send over another).
+enum class Links { kFollowed, kReplaced };
+
 // Puts a file with the given contents at path, synced to the disk, in place
 // of whatever was there: readers find the old file or the new one, never a
 // part. False on failure, with the system's error code in *error.
 bool replace_file(const char* path, std::string_view contents, int* error,
-                  LineBreaks breaks = LineBreaks::kPlatform);
+                  LineBreaks breaks = LineBreaks::kPlatform, Links links = Links::kFollowed);
 
 // Why an operation failed, from the system's error code, for a message
 // ("没有权限", "磁盘已满"...).

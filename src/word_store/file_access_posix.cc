@@ -157,12 +157,14 @@ LockedFile::~LockedFile() {
 }
 
 // Line breaks are the same bytes either way here.
-bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks) {
+bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks,
+                  Links links) {
   // A link the learner made stays a link: what it names is replaced. A link
   // to nothing names no file to replace, and none is made through it.
   std::string target = path;
   struct stat found;
-  if (::lstat(path, &found) == 0 && S_ISLNK(found.st_mode)) {
+  const bool at_link = ::lstat(path, &found) == 0 && S_ISLNK(found.st_mode);
+  if (at_link && links == Links::kFollowed) {
     char* resolved = ::realpath(path, nullptr);
     if (resolved == nullptr) {
       *error = errno;
@@ -171,7 +173,9 @@ bool replace_file(const char* path, std::string_view contents, int* error, LineB
     target = resolved;
     std::free(resolved);
   }
-  const bool replacing = ::stat(target.c_str(), &found) == 0;
+  // A link replaced itself is made a new file, whatever it named.
+  const bool replacing =
+      !(at_link && links == Links::kReplaced) && ::stat(target.c_str(), &found) == 0;
   // Renaming over a device or a pipe (a link to /dev/null) would put a plain
   // file in its place, for every program on the machine.
   if (replacing && !S_ISREG(found.st_mode)) {

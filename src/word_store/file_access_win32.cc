@@ -154,12 +154,14 @@ bool rename_over(HANDLE file, const char* path) {
                                     static_cast<DWORD>(room.size())) != 0;
 }
 
-bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks breaks) {
+bool replace_file(const char* path, std::string_view contents, int* error, LineBreaks breaks,
+                  Links links) {
   // A link the learner made stays a link: what it names is replaced. A link
   // to nothing names no file to replace, and none is made through it.
   std::string target = path;
   const DWORD attributes = GetFileAttributesA(path);
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+  if (links == Links::kFollowed && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
     HANDLE named = CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING,
                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (named == INVALID_HANDLE_VALUE) {

@@ -74,7 +74,7 @@ class MemoryDisk : public Disk {
   }
 
   bool replace_file(const char* path, std::string_view contents, int* error,
-                    LineBreaks = LineBreaks::kPlatform) override {
+                    LineBreaks = LineBreaks::kPlatform, Links = Links::kFollowed) override {
     if (writes_fail || read_only.count(path) != 0 || faults.failing(DiskCall::kWrite) ||
         faults.failing(DiskCall::kSync) || faults.failing(DiskCall::kRename)) {
       *error = failure_error;

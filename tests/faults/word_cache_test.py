@@ -93,6 +93,16 @@ class WordCacheTest(unittest.TestCase):
                 self.assertEqual(self.run_all(), expected)
                 self.assertEqual(self.run_all(), expected)
 
+    def test_a_link_in_its_place_is_replaced_not_written_through(self):
+        # The cache is the program's own: a link named word.cache (to the
+        # history, say) is no place to write it.
+        kept = history()
+        first = self.fresh()
+        (self.folder / "word.cache").symlink_to("word.history")
+        self.assertEqual(self.run_all(), first)
+        self.assertEqual((self.folder / "word.history").read_bytes(), kept)
+        self.assertFalse((self.folder / "word.cache").is_symlink())
+
 
 if __name__ == "__main__":
     BINARY = os.path.abspath(sys.argv.pop(1))
