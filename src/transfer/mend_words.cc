@@ -15,6 +15,7 @@
 #include "text/printable.h"
 #include "text/tokenizer.h"
 #include "transfer/mend_plan.h"
+#include "word_store/piece_reader.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_list_loader.h"
 
@@ -28,29 +29,29 @@ ListEncoding own_encoding() {
 
 std::string problem(FileStatus::Kind kind) { return describe_list_problem({{kind}, "", 0}); }
 
-// Reads a file whole through read; false, with the reason in outcome, when it
-// cannot be read or holds a word too long for any list the program wrote
-// (which also keeps a huge sparse file from being read into memory).
-template <typename Read>
-bool read_whole(Read read, std::string& bytes, Outcome& outcome) {
-  char buffer[1 << 16];
+// Reads the list whole through reader; false, with the reason in outcome,
+// when it cannot be read or holds a word too long for any list the program
+// wrote (which also keeps a huge sparse file from being read into memory).
+bool read_whole(PieceReader& reader, std::string& bytes, Outcome& outcome) {
   std::size_t token = 0;
-  for (;;) {
-    const long long got = read(buffer, sizeof buffer);
-    if (got < 0) {
-      outcome.fail(Outcome::End::kFailed, problem(FileStatus::Kind::kUnreadable));
-      return false;
-    }
-    if (got == 0) return true;
-    for (long long i = 0; i < got; ++i) {
-      token = is_blank(static_cast<unsigned char>(buffer[i])) ? 0 : token + 1;
+  bool damaged = false;
+  const FileStatus read = read_pieces(reader, [&](std::string_view piece) {
+    for (const char byte : piece) {
+      token = is_blank(static_cast<unsigned char>(byte)) ? 0 : token + 1;
       if (token > kMaxWordBytes) {
-        outcome.fail(Outcome::End::kFailed, problem(FileStatus::Kind::kDamaged));
+        damaged = true;
         return false;
       }
     }
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    bytes.append(piece);
+    return true;
+  });
+  if (!read.ok() || damaged) {
+    outcome.fail(Outcome::End::kFailed,
+                 problem(damaged ? FileStatus::Kind::kDamaged : FileStatus::Kind::kUnreadable));
+    return false;
   }
+  return true;
 }
 
 bool versioned(const ListLayout& list, Outcome& outcome) {
@@ -96,20 +97,14 @@ bool hold_list(Disk& disk, HeldList& held, Outcome& outcome) {
                      : "无法改写word.list：" + describe_file_error(status.error_number));
     return false;
   }
-  long long offset = 0;
+  // Only what the file held when it was locked.
   const long long size = held.file->size();
-  return read_whole(
-      [&](char* buffer, std::size_t count) -> long long {
-        // Only what the file held when it was locked.
-        if (size < 0) return -1;
-        const long long left = size - offset;
-        if (left <= 0) return 0;
-        const long long got =
-            held.file->read_at(offset, buffer, std::min(count, static_cast<std::size_t>(left)));
-        if (got > 0) offset += got;
-        return got;
-      },
-      held.bytes, outcome);
+  if (size < 0) {
+    outcome.fail(Outcome::End::kFailed, problem(FileStatus::Kind::kUnreadable));
+    return false;
+  }
+  PieceReader reader(*held.file, size);
+  return read_whole(reader, held.bytes, outcome);
 }
 
 // Keeps the bytes before as word.list.bak, then puts the new bytes in place.
@@ -140,14 +135,8 @@ Outcome list_words(Disk& disk, std::string_view search, const Phonetics& phoneti
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(kWordListName, &status, &size);
   if (!file) return outcome.fail(Outcome::End::kFailed, describe_list_problem({status, "", 0}));
   std::string bytes;
-  long long left = size;
-  const auto read = [&](char* buffer, std::size_t count) -> long long {
-    if (left <= 0) return 0;
-    const long long got = file->read(buffer, std::min(count, static_cast<std::size_t>(left)));
-    if (got > 0) left -= got;
-    return got;
-  };
-  if (!read_whole(read, bytes, outcome)) return outcome;
+  PieceReader reader(*file, std::max(size, 0LL));
+  if (!read_whole(reader, bytes, outcome)) return outcome;
   const ListLayout list = lay_out(bytes, own_encoding());
   if (!versioned(list, outcome)) return outcome;
   const std::string wanted = phrase_shown(phrase_stored(typed_utf8(std::string(search))));
