@@ -32,6 +32,8 @@ void take_stripe(std::uint64_t* lanes, const unsigned char* stripe) {
 }  // namespace
 
 void ByteDigest::add(std::string_view bytes) {
+  // memcpy must not be handed the null pointer an empty view may hold.
+  if (bytes.empty()) return;
   auto at = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t left = bytes.size();
   length_ += static_cast<long long>(left);

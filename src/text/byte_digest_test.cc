@@ -15,6 +15,8 @@ std::uint64_t digest_of(std::string_view bytes) {
 
 TEST(ByteDigestTest, IsXxHash64AsPublished) {
   EXPECT_EQ(digest_of(""), 0xef46db3751d8e999ULL);
+  // An empty view may hold no pointer at all (a line with nothing before it).
+  EXPECT_EQ(digest_of(std::string_view()), 0xef46db3751d8e999ULL);
   EXPECT_EQ(digest_of("a"), 0xd24ec4f1a98c6e5bULL);
   EXPECT_EQ(digest_of("abc"), 0x44bc2cf5ad770999ULL);
   EXPECT_EQ(digest_of("Nobody inspects the spammish repetition"), 0xfbcea83c8a378bf1ULL);
