@@ -17,12 +17,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=$(nproc)
 
-configure_plain() {
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-}
-
 if [[ ${1:-} == --quick ]]; then
-  [[ -f build/test/build.ninja ]] || configure_plain
+  # One file at a time (no unity build), so a change recompiles only its file.
+  grep -qx 'CMAKE_UNITY_BUILD:BOOL=OFF' build/test/CMakeCache.txt 2>/dev/null ||
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=OFF
   cmake --build build/test
   exec ctest --test-dir build/test -L quick -j"$cores" --output-on-failure
 fi
@@ -39,10 +37,12 @@ export CXXFLAGS="${CXXFLAGS:-} -Werror"
 # The sources stay in the checked-in clang-format style.
 clang-format --dry-run --Werror $(git ls-files '*.cc' '*.h')
 
+# The full run builds as a newcomer's build does (a unity build), in build
+# folders of its own; the edit-test loop's build/test compiles each file alone.
 plain() {
-  configure_plain
-  cmake --build build/test
-  ctest --test-dir build/test -j"$cores" --output-on-failure
+  cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build/plain
+  ctest --test-dir build/plain -j"$cores" --output-on-failure
 }
 
 sanitize() {

@@ -14,7 +14,7 @@ struct NumberCase {
   const char* next_word;  // what a word entry then reads; nullptr: input ended
 };
 
-const NumberCase kCases[] = {
+const NumberCase kNumberCases[] = {
     {"5\n", NumberEntry::kNumber, 5, nullptr},
     {" \n\n\t 42x\n", NumberEntry::kNumber, 42, "x"},
     {"0 3\n", NumberEntry::kNumber, 0, "3"},
@@ -34,7 +34,7 @@ const NumberCase kCases[] = {
 };
 
 TEST(NumberEntryTest, ReadsLikeTheConsoleAndLeavesTheRest) {
-  for (const NumberCase& c : kCases) {
+  for (const NumberCase& c : kNumberCases) {
     SCOPED_TRACE(c.input);
     ScriptedConsole console(c.input);
     const NumberEntry entry = read_number();

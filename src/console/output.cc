@@ -17,11 +17,11 @@ std::string pending;
 constexpr size_t kHandOnSize = 1 << 15;
 
 bool remembering = false;
-std::string unread;
+std::string unread_output;
 
 void hand_on() {
   console_out().write(pending);
-  if (remembering) unread.append(pending);
+  if (remembering) unread_output.append(pending);
   pending.clear();
 }
 
@@ -35,7 +35,7 @@ void say(std::string_view text) {
 void say_utf8(std::string_view text) {
   hand_on();
   console_out().write_utf8(text);
-  if (remembering) unread.append(utf8_to_list_text_shown(text));
+  if (remembering) unread_output.append(utf8_to_list_text_shown(text));
 }
 
 void say_number(int number) {
@@ -55,13 +55,13 @@ void flush_output_for_reading() { flush_output(); }
 
 void remember_unread_output(bool on) {
   remembering = on;
-  unread.clear();
+  unread_output.clear();
 }
 
-void forget_unread_output() { unread.clear(); }
+void forget_unread_output() { unread_output.clear(); }
 
 std::string take_unread_output() {
   std::string taken;
-  taken.swap(unread);
+  taken.swap(unread_output);
   return taken;
 }

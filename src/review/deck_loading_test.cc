@@ -10,7 +10,8 @@
 
 #include "gtest/gtest.h"
 #include "review/clock.h"
-#include "text/encoding.h"
+#include "review/test_zones.h"
+#include "text/test_texts.h"
 #include "word_store/file_access.h"
 #include "word_store/memory_disk.h"
 #include "word_store/word_table.h"
@@ -19,12 +20,10 @@ namespace {
 
 // The program's texts and word.list are in the list's own encoding: UTF-8,
 // or GBK on Windows; these tests spell them in UTF-8.
-std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(); }
 
 constexpr Seconds kNow = 1767225600;  // 2026-01-01T00:00:00Z
 
 // The learner's days in UTC, whatever zone the tests run in.
-Seconds utc(Seconds) { return 0; }
 
 struct Loaded {
   Outcome outcome;

@@ -3,6 +3,7 @@
 #include "review/learner_day.h"
 
 #include "gtest/gtest.h"
+#include "review/test_zones.h"
 
 namespace {
 
@@ -10,8 +11,6 @@ Seconds at(const char* iso) { return parse_utc_time(iso).value(); }
 Day date(const char* iso_date) {
   return at((std::string(iso_date) + "T00:00:00Z").c_str()) / kDaySeconds;
 }
-
-Seconds beijing(Seconds) { return 8 * 3600; }
 
 // New York in 2026: EDT from 2026-03-08 07:00Z (02:00 EST) to 2026-11-01
 // 06:00Z (02:00 EDT).

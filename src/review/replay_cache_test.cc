@@ -8,19 +8,17 @@
 
 #include "gtest/gtest.h"
 #include "review/deck_loading.h"
+#include "review/test_zones.h"
 #include "word_store/memory_disk.h"
 #include "word_store/word_table.h"
 
 namespace {
 
-constexpr Seconds kNow = 1767225600;  // 2026-01-01T00:00:00Z
-
-Seconds utc(Seconds) { return 0; }
-Seconds beijing(Seconds) { return 8 * 3600; }
+constexpr Seconds kNewYear = 1767225600;  // 2026-01-01T00:00:00Z
 
 struct Load {
   double retention = 0.9;
-  Seconds now = kNow;
+  Seconds now = kNewYear;
   LearnerDays::OffsetAt zone = utc;
   Direction direction = Direction::kChineseToEnglish;
 };
@@ -139,10 +137,10 @@ TEST_F(ReplayCacheTest, LoadsAsWithoutItWhateverChanged) {
       {"a meaning edited", history, "0.0.1\napple 苹果\nbook 书本\npen 笔\ncup 杯", {}},
       {"a word added", history, "0.0.1\napple 苹果\nbook 书\npen 笔\ncup 杯\nink 墨", {}},
       {"the retention", history, "", {0.85}},
-      {"the other direction", history, "", {0.9, kNow, utc, Direction::kEnglishToChinese}},
-      {"another time zone", history, "", {0.9, kNow, beijing}},
-      {"a clock set back", history, "", {0.9, kNow - 20 * kDaySeconds}},
-      {"days later", history, "", {0.9, kNow + 40 * kDaySeconds}},
+      {"the other direction", history, "", {0.9, kNewYear, utc, Direction::kEnglishToChinese}},
+      {"another time zone", history, "", {0.9, kNewYear, beijing}},
+      {"a clock set back", history, "", {0.9, kNewYear - 20 * kDaySeconds}},
+      {"days later", history, "", {0.9, kNewYear + 40 * kDaySeconds}},
   };
   for (const auto& change : changes) {
     disk.files["word.history"] = change.history;

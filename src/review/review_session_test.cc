@@ -15,7 +15,8 @@
 #include "console/fake_screen.h"
 #include "gtest/gtest.h"
 #include "review/deck_loading.h"
-#include "text/encoding.h"
+#include "review/test_zones.h"
+#include "text/test_texts.h"
 #include "word_store/file_access.h"
 #include "word_store/memory_disk.h"
 
@@ -23,12 +24,10 @@ namespace {
 
 // The program's texts and word.list are in the list's own encoding: UTF-8,
 // or GBK on Windows; these tests spell them in UTF-8.
-std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(); }
 
-constexpr Seconds kNow = 1767254400;  // 2026-01-01T08:00:00Z
+constexpr Seconds kMorning = 1767254400;  // 2026-01-01T08:00:00Z
 
 // The learner's days in UTC, whatever zone the tests run in.
-Seconds utc(Seconds) { return 0; }
 
 // A Screen that changes the disk just before one of its reads, as another
 // program might while the learner thinks.
@@ -66,15 +65,15 @@ Session review(MemoryDisk& disk, Screen& screen, Direction direction) {
   ReplaySummary summary;
   Session session;
   const Outcome loaded =
-      load_deck(disk, table, direction, 0.9, kNow, LearnerDays(utc), deck, summary);
+      load_deck(disk, table, direction, 0.9, kMorning, LearnerDays(utc), deck, summary);
   EXPECT_EQ(loaded.end, Outcome::End::kDone) << loaded.err;
   if (!deck) return session;
   const SessionPlan plan =
-      plan_session(deck->words(), deck->days().day_of(kNow), {20, 200}, summary.new_today);
+      plan_session(deck->words(), deck->days().day_of(kMorning), {20, 200}, summary.new_today);
   Hearing hearing;
   hearing.speak = [&session](std::string_view word) { session.spoken.emplace_back(word); };
   session.outcome =
-      run_review(screen, disk, table.view(), *deck, plan, [] { return kNow; }, hearing, {});
+      run_review(screen, disk, table.view(), *deck, plan, [] { return kMorning; }, hearing, {});
   return session;
 }
 

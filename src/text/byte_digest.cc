@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/rotated.h"
+
 namespace {
 
 constexpr std::uint64_t kPrime1 = 0x9e3779b185ebca87ULL;
@@ -12,8 +14,6 @@ constexpr std::uint64_t kPrime2 = 0xc2b2ae3d27d4eb4fULL;
 constexpr std::uint64_t kPrime3 = 0x165667b19e3779f9ULL;
 constexpr std::uint64_t kPrime4 = 0x85ebca77c2b2ae63ULL;
 constexpr std::uint64_t kPrime5 = 0x27d4eb2f165667c5ULL;
-
-std::uint64_t rotated(std::uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
 
 std::uint64_t word_at(const unsigned char* bytes) {
   std::uint64_t word = 0;

@@ -4,9 +4,9 @@
 
 #include <random>
 
-namespace {
+#include "text/rotated.h"
 
-std::uint64_t rotated(std::uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
+namespace {
 
 struct SipState {
   std::uint64_t v0, v1, v2, v3;

@@ -10,13 +10,11 @@
 
 #include "console/fake_screen.h"
 #include "gtest/gtest.h"
-#include "text/encoding.h"
+#include "text/test_texts.h"
 #include "transfer/transfer.h"
 #include "word_store/memory_disk.h"
 
 namespace {
-
-std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(); }
 
 // A file that reads whole once (the survey of it), and fails from byte
 // fail_from once read again from the start.

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "text/encoding.h"
+#include "text/test_texts.h"
 
 namespace {
-
-std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(); }
 
 WordTable table_of(const std::vector<std::pair<std::string, std::string>>& records) {
   WordTable table;

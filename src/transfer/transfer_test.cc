@@ -7,7 +7,7 @@
 
 #include "console/fake_screen.h"
 #include "gtest/gtest.h"
-#include "text/encoding.h"
+#include "text/test_texts.h"
 #include "word_store/memory_disk.h"
 #include "word_store/word_table.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 // The program's texts and word.list are in the list's own encoding: UTF-8,
 // or GBK on Windows; these tests spell them in UTF-8.
-std::string local(std::string_view utf8) { return utf8_to_list_text(utf8).value(); }
 
 class TransferTest : public ::testing::Test {
  protected:

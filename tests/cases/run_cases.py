@@ -566,10 +566,12 @@ def main(args):
         suite = dataclasses.replace(platform, suite=path.resolve().parent.name)
         cases += [(suite, case) for case in case_format.parse(path)
                   if not only or case["name"] == only]
-    # Under Wine one case at a time, as always: its one server is not known to
-    # be reliable with cases side by side. Accepting rewrites case files, one
-    # case at a time too.
-    jobs = 1 if windows or accepting else len(os.sched_getaffinity(0))
+    # A case under Wine spends most of its time waiting on the Wine server, so
+    # twice as many run side by side as there are cores (each with its own
+    # folder; the server and prefix are shared, as by programs on Windows).
+    # Accepting rewrites case files, one case at a time.
+    cores = len(os.sched_getaffinity(0))
+    jobs = 1 if accepting else 2 * cores if windows else cores
     for (suite, case), (outcome, detail, run, actual) in zip(cases, run_cases(cases, jobs)):
         counts[outcome] += 1
         path = pathlib.Path(case["file"])
