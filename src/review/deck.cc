@@ -42,6 +42,7 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     key_bytes += (table[slot].english.size() + table[slot].chinese.size()) * 3 + 1;
   keys_.reserve(key_bytes);
   words_.reserve(static_cast<std::size_t>(count));
+  key_places_.reserve(static_cast<std::size_t>(count));
   for (int slot = 1; slot <= count; ++slot) {
     if (table[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
@@ -63,6 +64,7 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
       continue;
     }
     index_.add(texts.hash, static_cast<TextIndex::Entry>(words_.size()));
+    key_places_.push_back(KeyPlace{key, stored.size()});
     words_.push_back(DeckWord{slot, stored.substr(0, english->size()),
                               stored.substr(english->size() + 1), Card(), 0});
   }
@@ -84,8 +86,12 @@ std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
 DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
   std::string storage;
   const std::optional<TextIndex::Entry> word =
-      index_.find(hashed_text(joined_texts(english, chinese, storage)),
-                  [this](std::size_t at) { return texts_of(at); });
+      index_.find(hashed_text(joined_texts(english, chinese, storage)), [this](std::size_t at) {
+        // The word is all but sure: its schedule is fetched while the texts
+        // are compared, rather than after.
+        __builtin_prefetch(&words_[at].card);
+        return texts_of(at);
+      });
   return word ? &words_[*word] : nullptr;
 }
 

@@ -89,8 +89,7 @@ class Deck {
  private:
   // A word's texts as keys_ holds them: "english<TAB>chinese".
   std::string_view texts_of(std::size_t word) const {
-    return {words_[word].english.data(),
-            words_[word].english.size() + 1 + words_[word].chinese.size()};
+    return {keys_.data() + key_places_[word].at, key_places_[word].size};
   }
   // The text as UTF-8: the table's own where it is UTF-8 already.
   std::optional<std::string_view> utf8_of(const std::string& list_text);
@@ -115,6 +114,15 @@ class Deck {
   // up every history line, and compact keys stay in the processor's cache
   // where texts spread over the word table would not.
   std::string keys_;
+  // Where each word's texts are in keys_, and their length: what a search
+  // compares, packed eight bytes a word rather than read from words_, which
+  // takes a cache line a word. 10000 words of a megabyte each take more than
+  // 32 bits can count, never more than 40; two words take less than 24.
+  struct KeyPlace {
+    std::uint64_t at : 40;
+    std::uint64_t size : 24;
+  };
+  std::vector<KeyPlace> key_places_;
   // The words by their texts, entry i for words_[i].
   TextIndex index_;
   // Made only when needed: replaying a history without typed answers for
