@@ -5,7 +5,6 @@
 #include "review/word_lookup.h"
 #include "text/byte_digest.h"
 #include "text/encoding.h"
-#include "text/text_hash.h"
 #include "word_store/word_table.h"
 
 namespace {
@@ -31,13 +30,9 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     : direction_(direction),
       retention_(desired_retention),
       scheduler_(desired_retention),
-      days_(days) {
+      days_(days),
+      index_(static_cast<std::size_t>(table.count)) {
   const int count = table.count;
-  // At most two thirds full, so probes stay short.
-  std::size_t size = 16;
-  while (size < 3 * static_cast<std::size_t>(count) / 2) size *= 2;
-  static_assert(sizeof(Slot) == 16, "four slots a cache line");
-  slots_.assign(size, Slot{0, 0, 0, 0});
   // Reserved whole, so the words' views into it stay where they are: room
   // for every text as UTF-8, which takes no more than three bytes for a byte
   // of the list's own encoding. Memory set aside is taken from the system
@@ -47,6 +42,7 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     key_bytes += (table[slot].english.size() + table[slot].chinese.size()) * 3 + 1;
   keys_.reserve(key_bytes);
   words_.reserve(static_cast<std::size_t>(count));
+  key_places_.reserve(static_cast<std::size_t>(count));
   for (int slot = 1; slot <= count; ++slot) {
     if (table[slot].chinese.empty()) {
       without_meaning_.push_back(slot);
@@ -61,17 +57,16 @@ Deck::Deck(const TableView& table, Direction direction, double desired_retention
     const std::size_t key = keys_.size();
     keys_.append(*english).append("\t").append(*chinese);
     const std::string_view stored(keys_.data() + key, keys_.size() - key);
-    const std::uint64_t hash = text_hash(stored);
-    const std::size_t at = slot_of(stored, hash);
+    const HashedText texts = hashed_text(stored);
     // A copy of an earlier word.
-    if (slots_[at].word != 0) {
+    if (index_.find(texts, [this](std::size_t word) { return texts_of(word); })) {
       keys_.resize(key);
       continue;
     }
+    index_.add(texts.hash, static_cast<TextIndex::Entry>(words_.size()));
+    key_places_.push_back(KeyPlace{key, stored.size()});
     words_.push_back(DeckWord{slot, stored.substr(0, english->size()),
                               stored.substr(english->size() + 1), Card(), 0});
-    slots_[at] = Slot{static_cast<std::uint32_t>(hash >> 32),
-                      static_cast<std::uint32_t>(words_.size()), key, stored.size()};
   }
   converted_.clear();
 }
@@ -88,25 +83,16 @@ std::optional<std::string_view> Deck::utf8_of(const std::string& list_text) {
   return std::string_view(converted_.emplace_back(std::move(*utf8)));
 }
 
-std::size_t Deck::slot_of(std::string_view texts, std::uint64_t hash) const {
-  const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
-  std::size_t at = hash & (slots_.size() - 1);
-  for (; slots_[at].word != 0; at = (at + 1) & (slots_.size() - 1)) {
-    const Slot& slot = slots_[at];
-    if (slot.tag != tag || slot.key_size != texts.size()) continue;
-    // The word is all but sure; its schedule is fetched while the texts are
-    // compared, rather than after.
-    __builtin_prefetch(&words_[slot.word - 1].card);
-    if (std::string_view(keys_.data() + slot.key, texts.size()) == texts) break;
-  }
-  return at;
-}
-
 DeckWord* Deck::find(std::string_view english, std::string_view chinese) {
   std::string storage;
-  const std::string_view texts = joined_texts(english, chinese, storage);
-  const Slot& slot = slots_[slot_of(texts, text_hash(texts))];
-  return slot.word == 0 ? nullptr : &words_[slot.word - 1];
+  const std::optional<TextIndex::Entry> word =
+      index_.find(hashed_text(joined_texts(english, chinese, storage)), [this](std::size_t at) {
+        // The word is all but sure: its schedule is fetched while the texts
+        // are compared, rather than after.
+        __builtin_prefetch(&words_[at].card);
+        return texts_of(at);
+      });
+  return word ? &words_[*word] : nullptr;
 }
 
 std::uint64_t Deck::words_digest() const {

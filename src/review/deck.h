@@ -17,6 +17,7 @@
 #include "review/history_file.h"
 #include "review/learner_day.h"
 #include "review/study_days.h"
+#include "text/text_index.h"
 #include "word_store/word_table.h"
 
 struct DeckWord {
@@ -86,9 +87,10 @@ class Deck {
   DeckWord* find(std::string_view english, std::string_view chinese);
 
  private:
-  // The slot holding a word's texts ("english<TAB>chinese") of this hash, or
-  // the empty slot where they would go.
-  std::size_t slot_of(std::string_view texts, std::uint64_t hash) const;
+  // A word's texts as keys_ holds them: "english<TAB>chinese".
+  std::string_view texts_of(std::size_t word) const {
+    return {keys_.data() + key_places_[word].at, key_places_[word].size};
+  }
   // The text as UTF-8: the table's own where it is UTF-8 already.
   std::optional<std::string_view> utf8_of(const std::string& list_text);
 
@@ -112,18 +114,17 @@ class Deck {
   // up every history line, and compact keys stay in the processor's cache
   // where texts spread over the word table would not.
   std::string keys_;
-  // An open-addressing table from a word's texts to its place in words_; the
-  // texts are compared only when their hashes agree.
-  struct Slot {
-    std::uint32_t tag;   // the high half of the texts' hash
-    std::uint32_t word;  // index in words_ plus one; 0 for an empty slot
-    // Where its texts are in keys_, and their length. 10000 words of a
-    // megabyte each take more than 32 bits can count, never more than 40;
-    // two words take less than 24.
-    std::uint64_t key : 40;
-    std::uint64_t key_size : 24;
+  // Where each word's texts are in keys_, and their length: what a search
+  // compares, packed eight bytes a word rather than read from words_, which
+  // takes a cache line a word. 10000 words of a megabyte each take more than
+  // 32 bits can count, never more than 40; two words take less than 24.
+  struct KeyPlace {
+    std::uint64_t at : 40;
+    std::uint64_t size : 24;
   };
-  std::vector<Slot> slots_;
+  std::vector<KeyPlace> key_places_;
+  // The words by their texts, entry i for words_[i].
+  TextIndex index_;
   // Made only when needed: replaying a history without typed answers for
   // stats never is.
   std::unique_ptr<WordLookup> lookup_;

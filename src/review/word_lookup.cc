@@ -1,54 +1,28 @@
-// Lookups by text, built once per session. Words with one English (or one
-// meaning) share a hash, so they lie along one probe chain, in the order they
-// were put in: list order.
+// Lookups by text, built once per session. The words of one English (or one
+// meaning) are visited in the order they were put in: list order.
 #include "review/word_lookup.h"
 
 #include "text/text_hash.h"
 #include "text/utf8.h"
 
-namespace {
-
-void put(std::vector<std::uint32_t>& table, std::string_view text, std::size_t index) {
-  const std::size_t mask = table.size() - 1;
-  std::size_t at = text_hash(text) & mask;
-  while (table[at] != 0) at = (at + 1) & mask;
-  table[at] = static_cast<std::uint32_t>(index + 1);
-}
-
-template <typename Text, typename Visit>
-void each_in(const std::vector<std::uint32_t>& table, const std::vector<DeckWord>& words,
-             std::string_view text, Text text_of, Visit visit) {
-  const std::size_t mask = table.size() - 1;
-  for (std::size_t at = text_hash(text) & mask; table[at] != 0; at = (at + 1) & mask) {
-    const std::size_t index = table[at] - 1;
-    if (text_of(words[index]) == text) visit(index);
-  }
-}
-
-}  // namespace
-
-WordLookup::WordLookup(const std::vector<DeckWord>& words) : words_(words) {
-  // At most half full, so probe chains stay short.
-  std::size_t size = 16;
-  while (size < 2 * words.size()) size *= 2;
-  by_english_.assign(size, 0);
-  by_meaning_.assign(size, 0);
+WordLookup::WordLookup(const std::vector<DeckWord>& words)
+    : words_(words), by_english_(words.size()), by_meaning_(words.size()) {
   for (std::size_t i = 0; i < words.size(); ++i) {
-    put(by_english_, words[i].english, i);
-    put(by_meaning_, words[i].chinese, i);
+    by_english_.add(text_hash(words[i].english), static_cast<TextIndex::Entry>(i));
+    by_meaning_.add(text_hash(words[i].chinese), static_cast<TextIndex::Entry>(i));
   }
 }
 
 template <typename Visit>
 void WordLookup::each_with_english(std::string_view text, Visit visit) const {
-  each_in(
-      by_english_, words_, text, [](const DeckWord& word) { return word.english; }, visit);
+  by_english_.each(
+      hashed_text(text), [this](std::size_t word) { return words_[word].english; }, visit);
 }
 
 template <typename Visit>
 void WordLookup::each_with_meaning(std::string_view text, Visit visit) const {
-  each_in(
-      by_meaning_, words_, text, [](const DeckWord& word) { return word.chinese; }, visit);
+  by_meaning_.each(
+      hashed_text(text), [this](std::size_t word) { return words_[word].chinese; }, visit);
 }
 
 TypedMatch WordLookup::match(std::size_t asked, std::string_view typed) const {
@@ -58,19 +32,22 @@ TypedMatch WordLookup::match(std::size_t asked, std::string_view typed) const {
   // is what the learner meant.
   TypedMatch found{TypedMatch::kNoWord, 0};
   each_with_english(typed, [&](std::size_t other) {
-    if (found.kind == TypedMatch::kSameMeaning) return;
     if (words_[other].chinese == word.chinese) {
       found = {TypedMatch::kSameMeaning, other};
-    } else if (found.kind == TypedMatch::kNoWord) {
-      found = {TypedMatch::kOtherWord, other};
+      return false;
     }
+    if (found.kind == TypedMatch::kNoWord) found = {TypedMatch::kOtherWord, other};
+    return true;
   });
   return found;
 }
 
 bool WordLookup::meaning_shared(std::size_t word) const {
   bool shared = false;
-  each_with_meaning(words_[word].chinese, [&](std::size_t other) { shared |= other != word; });
+  each_with_meaning(words_[word].chinese, [&](std::size_t other) {
+    shared = other != word;
+    return !shared;
+  });
   return shared;
 }
 
@@ -79,7 +56,7 @@ std::optional<std::size_t> WordLookup::only_with_english(std::string_view englis
   int found = 0;
   each_with_english(english, [&](std::size_t word) {
     only = word;
-    ++found;
+    return ++found < 2;
   });
   if (found != 1) return std::nullopt;
   return only;

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "review/deck.h"
+#include "text/text_index.h"
 
 // What a typed answer is, beside right or wrong.
 struct TypedMatch {
@@ -37,18 +37,17 @@ class WordLookup {
 
  private:
   // Calls visit with the index of each word whose English (or meaning) is
-  // text, in list order.
+  // text, in list order, while visit returns true.
   template <typename Visit>
   void each_with_english(std::string_view text, Visit visit) const;
   template <typename Visit>
   void each_with_meaning(std::string_view text, Visit visit) const;
 
   const std::vector<DeckWord>& words_;
-  // Two open-addressing tables of word indices plus one (0 is empty), by the
-  // hash of the English and of the meaning: a session starts over 10000
-  // words, and small flat tables touch far less memory than maps of lists.
-  std::vector<std::uint32_t> by_english_;
-  std::vector<std::uint32_t> by_meaning_;
+  // Entry i for words_[i]: a session starts over 10000 words, and small flat
+  // tables touch far less memory than maps of lists.
+  TextIndex by_english_;
+  TextIndex by_meaning_;
 };
 
 // A word's outline for a hint: its first character and its length in

@@ -2,14 +2,16 @@
 // each goes in once. A set of strings would spend an allocation and a node on
 // every pair, which for a full list is most of an import's memory and much of
 // its time; here the keys lie end to end in one string, found through an
-// open-addressed table of their positions, hashed with this run's key so that
-// no file can make its pairs collide.
+// index of their numbers, hashed with this run's key so that no file can make
+// its pairs collide.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/text_index.h"
 
 class PairSet {
  public:
@@ -23,15 +25,11 @@ class PairSet {
   void insert_found();
 
  private:
-  // Sets key_ to the pair's key and found_ to the slot that holds it, or
-  // the empty slot where it would go (the table has room for one more).
-  void find(std::string_view english, std::string_view meaning);
-  std::size_t slot_for(std::string_view key) const;
-  std::string_view key(std::uint32_t index) const;
+  std::string_view key(std::size_t index) const;
 
-  std::string key_;                   // the key last looked for
-  std::size_t found_ = 0;             // its slot
-  std::string bytes_;                 // every key, end to end
-  std::vector<std::uint32_t> ends_;   // where each key ends in bytes_
-  std::vector<std::uint32_t> slots_;  // a key's index + 1, or 0; a power of two long
+  std::string key_;                  // the key last looked for
+  std::uint64_t key_hash_ = 0;       // its hash
+  std::string bytes_;                // every key, end to end
+  std::vector<std::uint32_t> ends_;  // where each key ends in bytes_
+  TextIndex index_;                  // entry i for the key ending at ends_[i]
 };
