@@ -60,9 +60,6 @@ HistoryScan scan_history_from(
   bool overlong = false;
   // A file saved by Notepad may start with a UTF-8 byte order mark.
   bool first_line = scan.read.length() == 0;
-  // Bytes of the piece read but not yet digested: from here up to where the
-  // scan is, less a line held (digested when it is whole).
-  const char* unfed = nullptr;
   const auto take = [&](std::string_view text, std::string_view before) {
     if (first_line) text = without_byte_order_mark(text);
     first_line = false;
@@ -84,14 +81,16 @@ HistoryScan scan_history_from(
     overlong = false;
   };
   reader.emplace(*file, -1);
-  scan.status = read_pieces(*reader, [&](std::string_view chunk) {
+  for (std::string_view chunk = reader->next(); !chunk.empty(); chunk = reader->next()) {
     std::string_view rest = chunk;
-    unfed = chunk.data();
+    // Bytes of the chunk read but not yet digested: from here up to where
+    // the scan is, less a line held (digested when it is whole).
+    const char* unfed = chunk.data();
     scan.ends_at_line_break = rest.back() == '\n';
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
       const std::string_view piece = rest.substr(0, end);
-      // A line wholly inside the piece is read where it is.
+      // A line wholly inside the chunk is read where it is.
       if (line.empty() && !overlong && end != std::string_view::npos) {
         take(piece, std::string_view(unfed, static_cast<std::size_t>(piece.data() - unfed)));
         rest.remove_prefix(end + 1);
@@ -114,8 +113,8 @@ HistoryScan scan_history_from(
     }
     scan.read.add(
         std::string_view(unfed, static_cast<std::size_t>(chunk.data() + chunk.size() - unfed)));
-    return true;
-  });
+  }
+  if (reader->failed()) scan.status = {FileStatus::Kind::kUnreadable};
   finish_line();
   return scan;
 }
