@@ -231,7 +231,8 @@ TEST_F(ImportWordsTest, AReadFailingAnywhereAroundGoingBackAddsTheRowsReadWhole)
     EXPECT_EQ(cut.report->added, static_cast<long long>(taken));
     EXPECT_EQ(cut.outcome.err,
               local("无法读取文件“in.csv”，第" + std::to_string(begun) + "行起未导入\n"));
-    EXPECT_TRUE(disk.files["word.list"] == list_of(taken));
+    // Compared whole but not printed: it runs to thousands of lines.
+    EXPECT_TRUE(disk.files["word.list"] == list_of(taken)) << "not the list of the first " << taken;
   }
 }
 
