@@ -2,13 +2,14 @@
 // to it under word.list's lock.
 #include "review/history_file.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "text/tokenizer.h"
 #include "text/utf8.h"
+#include "word_store/piece_reader.h"
 #include "word_store/word_list_file.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 // The longest line an answer can make: two words and a typed answer, each of
 // which may grow by half when GBK is converted to UTF-8, and the short fields.
 constexpr std::size_t kMaxLineBytes = 9 * kMaxWordBytes / 2 + 64;
-constexpr std::size_t kChunkBytes = 1 << 16;
 
 }  // namespace
 
@@ -36,18 +36,18 @@ HistoryScan scan_history_from(
   const std::unique_ptr<ReadFile> file = disk.open_for_reading(path, &scan.status, &size);
   if (!file) return scan;
 
-  std::string chunk(kChunkBytes, '\0');
-  long long got = 0;
+  // One buffer serves both passes: the digest's reader is replaced by the
+  // lines' reader, which goes on from where it stopped.
+  std::optional<PieceReader> reader;
   // The bytes before the place resumed at are digested, not read as lines.
   if (resume != nullptr) {
-    for (long long left = resume->offset; left > 0; left -= got) {
-      got = file->read(chunk.data(),
-                       static_cast<std::size_t>(std::min<long long>(left, kChunkBytes)));
-      if (got <= 0) break;
-      scan.read.add(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
-    }
-    if (got < 0) {
-      scan.status = {FileStatus::Kind::kUnreadable};
+    reader.emplace(*file, resume->offset);
+    const FileStatus digested = read_pieces(*reader, [&scan](std::string_view piece) {
+      scan.read.add(piece);
+      return true;
+    });
+    if (!digested.ok()) {
+      scan.status = digested;
       return scan;
     }
     if (scan.read.length() != resume->offset || scan.read.value() != resume->digest) {
@@ -60,9 +60,6 @@ HistoryScan scan_history_from(
   bool overlong = false;
   // A file saved by Notepad may start with a UTF-8 byte order mark.
   bool first_line = scan.read.length() == 0;
-  // Bytes of the chunk read but not yet digested: from here up to where the
-  // scan is, less a line held (digested when it is whole).
-  const char* unfed = chunk.data();
   const auto take = [&](std::string_view text, std::string_view before) {
     if (first_line) text = without_byte_order_mark(text);
     first_line = false;
@@ -83,9 +80,12 @@ HistoryScan scan_history_from(
     line.clear();
     overlong = false;
   };
-  while ((got = file->read(chunk.data(), chunk.size())) > 0) {
-    std::string_view rest(chunk.data(), static_cast<std::size_t>(got));
-    unfed = chunk.data();
+  reader.emplace(*file, -1);
+  for (std::string_view chunk = reader->next(); !chunk.empty(); chunk = reader->next()) {
+    std::string_view rest = chunk;
+    // Bytes of the chunk read but not yet digested: from here up to where
+    // the scan is, less a line held (digested when it is whole).
+    const char* unfed = chunk.data();
     scan.ends_at_line_break = rest.back() == '\n';
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
@@ -111,9 +111,10 @@ HistoryScan scan_history_from(
       finish_line();
       rest.remove_prefix(end + 1);
     }
-    scan.read.add(std::string_view(unfed, static_cast<std::size_t>(chunk.data() + got - unfed)));
+    scan.read.add(
+        std::string_view(unfed, static_cast<std::size_t>(chunk.data() + chunk.size() - unfed)));
   }
-  if (got < 0) scan.status = {FileStatus::Kind::kUnreadable};
+  if (reader->failed()) scan.status = {FileStatus::Kind::kUnreadable};
   finish_line();
   return scan;
 }

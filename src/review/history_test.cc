@@ -1,11 +1,14 @@
 // word.history lines both ways, and streaming a file with damaged, overlong
 // and unterminated lines.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "review/history_file.h"
+#include "text/byte_digest.h"
 #include "text/tokenizer.h"
 #include "word_store/memory_disk.h"
 
@@ -133,6 +136,80 @@ TEST(HistoryTest, ScanReadsAFileSavedWithAByteOrderMark) {
   });
   EXPECT_EQ(scan.damaged, 0);
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b3"}));
+}
+
+// A read failing at each call of a scan that resumes part way: while the
+// start is digested nothing is visited; after, every line read whole before
+// the failure is visited where it starts, a line the failure cut counts as
+// damaged, and the file is unreadable.
+TEST(HistoryTest, AReadFailingAnywhereInAResumedScanLeavesWhatWasReadWhole) {
+  constexpr long long kPiece = 1 << 16;
+  MemoryDisk disk;
+  std::string text;
+  std::vector<long long> starts;  // of each line
+  for (int i = 0; i < 6000; ++i) {
+    starts.push_back(static_cast<long long>(text.size()));
+    text += "2026-01-01T00:00:00Z\tw" + std::to_string(10000 + i) + "\t甲\tce\t1\n";
+  }
+  const long long line_bytes = static_cast<long long>(text.size()) / 6000;
+  disk.files["word.history"] = text;
+  const std::size_t first = 2000;  // the line resumed at
+  const long long offset = starts[first];
+  ByteDigest before;
+  before.add(std::string_view(text).substr(0, static_cast<std::size_t>(offset)));
+  const HistoryResume resume{offset, before.value(), 5};
+
+  struct Seen {
+    HistoryScan scan;
+    std::vector<std::string> lines;  // each visited line's word and where it starts
+  };
+  const auto scan = [&disk, &resume] {
+    Seen seen;
+    seen.scan = scan_history_from(
+        disk, "word.history",
+        [&seen](const HistoryEntry& entry, const HistoryPlace& place) {
+          seen.lines.push_back(std::string(entry.english) + "@" + std::to_string(place.offset()));
+          return true;
+        },
+        &resume);
+    return seen;
+  };
+  const auto lines_before = [&](long long end) {
+    std::vector<std::string> lines;
+    for (std::size_t i = first; i < starts.size() && starts[i] + line_bytes <= end; ++i)
+      lines.push_back("w" + std::to_string(10000 + i) + "@" + std::to_string(starts[i]));
+    return lines;
+  };
+
+  const Seen whole = scan();
+  EXPECT_TRUE(whole.scan.status.ok());
+  EXPECT_FALSE(whole.scan.start_differs);
+  EXPECT_EQ(whole.scan.damaged, 5);
+  EXPECT_EQ(whole.lines, lines_before(static_cast<long long>(text.size())));
+  const int reads = disk.faults.calls(DiskCall::kRead);
+  // The start in pieces up to the place, then the rest and the empty read at its end.
+  const long long digest_reads = (offset + kPiece - 1) / kPiece;
+  ASSERT_EQ(reads, digest_reads + (static_cast<long long>(text.size()) - offset) / kPiece + 2);
+
+  for (int nth = 1; nth <= reads; ++nth) {
+    SCOPED_TRACE(nth);
+    disk.faults = DiskFaults();
+    disk.faults.fail(DiskCall::kRead, nth);
+    const Seen cut = scan();
+    EXPECT_EQ(cut.scan.status.kind, FileStatus::Kind::kUnreadable);
+    EXPECT_FALSE(cut.scan.start_differs);
+    if (nth <= digest_reads) {
+      EXPECT_EQ(cut.scan.damaged, 0);
+      EXPECT_TRUE(cut.lines.empty());
+      continue;
+    }
+    const long long end =
+        std::min(offset + (nth - 1 - digest_reads) * kPiece, static_cast<long long>(text.size()));
+    // No piece ends just before a line break, where a line cut would read whole.
+    ASSERT_NE((end - offset) % line_bytes, line_bytes - 1);
+    EXPECT_EQ(cut.scan.damaged, 5 + ((end - offset) % line_bytes != 0 ? 1 : 0));
+    EXPECT_EQ(cut.lines, lines_before(end));
+  }
 }
 
 }  // namespace

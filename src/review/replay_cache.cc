@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "text/byte_digest.h"
+#include "word_store/piece_reader.h"
 
 namespace {
 
@@ -192,15 +193,16 @@ std::optional<ReplayCheckpoint> read_checkpoint(Disk& disk, std::size_t deck_wor
   // the days and the confused pairs grow beyond them, and slowly.
   const std::size_t most = kHeader.size() + 1024 + deck_words * kWordBytes + (1 << 24);
   if (!file || size < 0 || static_cast<std::size_t>(size) > most) return std::nullopt;
-  // Read whole in one piece: a string grown piece by piece would touch
-  // twice the memory.
-  bytes.assign(static_cast<std::size_t>(size), '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const long long piece = file->read(bytes.data() + got, bytes.size() - got);
-    if (piece <= 0) return std::nullopt;
-    got += static_cast<std::size_t>(piece);
-  }
+  // Room for it whole is made first: a string grown piece by piece would
+  // touch twice the memory.
+  bytes.clear();
+  bytes.reserve(static_cast<std::size_t>(size));
+  PieceReader reader(*file, size);
+  const FileStatus read = read_pieces(reader, [&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  if (!read.ok() || bytes.size() != static_cast<std::size_t>(size)) return std::nullopt;
   return decode_checkpoint(bytes);
 }
 

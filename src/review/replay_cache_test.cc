@@ -172,6 +172,11 @@ TEST_F(ReplayCacheTest, DamageCostsOnlyTime) {
     disk.files[kCacheName] = garbage;
     EXPECT_EQ(loaded(disk), first);
   }
+  // A cache that opens but cannot be read is none.
+  disk.files[kCacheName] = cache;
+  disk.failing_reads.insert(kCacheName);
+  EXPECT_EQ(loaded(disk), first);
+  disk.failing_reads.clear();
   // A disk that takes no writes: no cache, the same deck.
   disk.files.erase(kCacheName);
   disk.writes_fail = true;

@@ -26,14 +26,17 @@ void PrintTo(const Read& read, std::ostream* out) {
   for (const std::string& field : read.fields) *out << " [" << field << "]";
 }
 
+// Reads every row of contents, told its length is cut_short bytes more than
+// it is (a file cut short after it was opened).
 template <typename ReadRow>
-std::vector<Read> read_all(std::string contents, ReadRow read_row) {
-  const long long size = static_cast<long long>(contents.size());
+std::vector<Read> read_all(std::string contents, ReadRow read_row, long long cut_short = 0) {
+  const long long size = static_cast<long long>(contents.size()) + cut_short;
   const std::unique_ptr<ReadFile> in = MemoryDisk::file_of(std::move(contents));
   std::vector<Read> rows;
   FileBytes bytes(*in, 0, size);
   Row row;
   while (read_row(bytes, row)) rows.push_back({row.line, row.fields, row.problem});
+  EXPECT_FALSE(bytes.failed());
   return rows;
 }
 
@@ -198,6 +201,19 @@ TEST(DelimitedRowsTest, ARowThatCannotBeReadAgainIsNeverReturnedHalfRead) {
   while (read_delimited_row(bytes, '\t', row)) rows.push_back({row.line, row.fields, row.problem});
   EXPECT_TRUE(bytes.failed());
   EXPECT_EQ(rows, (std::vector<Read>{{1, {"apple", "苹果"}, kOk}}));
+}
+
+TEST(DelimitedRowsTest, AFileCutShortSinceItWasOpenedIsStillReadAgainFromFarBack) {
+  // The quote on line 2 never closes: its field is read to the end of the
+  // file, then again as text from far back, however early the file ended.
+  std::string contents = "apple\t苹果\n\"q\t尾\n";
+  for (int i = 0; i < 10000; ++i) contents += "w" + std::to_string(i) + "\t词\n";
+  const auto tsv = [](FileBytes& in, Row& row) { return read_delimited_row(in, '\t', row); };
+  const std::vector<Read> rows = read_all(contents, tsv);
+  ASSERT_EQ(rows.size(), 10002u);
+  EXPECT_EQ(rows[1], (Read{2, {"\"q", "尾"}, kOk}));
+  EXPECT_EQ(rows.back(), (Read{10002, {"w9999", "词"}, kOk}));
+  EXPECT_EQ(read_all(contents, tsv, 1000), rows);
 }
 
 TEST(WordListRowsTest, PairsWordsAcrossAnyWhitespaceWithTheLineOfTheEnglish) {

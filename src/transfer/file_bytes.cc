@@ -1,24 +1,24 @@
 // Reading an import file in pieces while keeping count of its lines.
 #include "transfer/file_bytes.h"
 
+#include <algorithm>
+#include <utility>
+
 FileBytes::FileBytes(ReadFile& in, long long start, long long limit)
-    : in_(in), start_(start), limit_(limit), left_(limit) {}
+    : in_(in), start_(start), limit_(limit), reader_(std::in_place, in, std::max(limit, 0LL)) {}
 
 bool FileBytes::fill() {
-  pos_ = len_ = 0;
-  if (left_ <= 0 || failed_) return false;
-  size_t want = sizeof buffer_;
-  if (static_cast<unsigned long long>(left_) < want) want = static_cast<size_t>(left_);
-  const long long got = in_.read(buffer_, want);
-  len_ = got < 0 ? 0 : static_cast<size_t>(got);
-  left_ -= static_cast<long long>(len_);
-  read_ += static_cast<long long>(len_);
+  piece_ = {};
+  pos_ = 0;
+  if (read_ >= limit_ || ended_ || failed_) return false;
+  piece_ = reader_->next();
+  read_ += static_cast<long long>(piece_.size());
   if (progress_ != nullptr) progress_->update(start_ + read_, line_ - 1);
-  if (len_ == 0) {
-    failed_ = got < 0;
-    left_ = 0;
+  if (piece_.empty()) {
+    ended_ = true;
+    failed_ = reader_->failed();
   }
-  return len_ > 0;
+  return !piece_.empty();
 }
 
 int FileBytes::get() {
@@ -27,8 +27,8 @@ int FileBytes::get() {
     byte = ungotten_;
     ungotten_ = -1;
   } else {
-    if (pos_ == len_ && !fill()) return -1;
-    byte = static_cast<unsigned char>(buffer_[pos_++]);
+    if (pos_ == piece_.size() && !fill()) return -1;
+    byte = static_cast<unsigned char>(piece_[pos_++]);
   }
   line_before_ = line_;
   previous_before_ = previous_;
@@ -51,25 +51,27 @@ int FileBytes::peek() {
 }
 
 FileBytes::Mark FileBytes::mark() const {
-  const long long offset = read_ - static_cast<long long>(len_ - pos_) - (ungotten_ >= 0 ? 1 : 0);
+  const long long offset =
+      read_ - static_cast<long long>(piece_.size() - pos_) - (ungotten_ >= 0 ? 1 : 0);
   return {offset, line_, previous_};
 }
 
 bool FileBytes::go_back(const Mark& mark) {
   ungotten_ = -1;
-  const long long buffer_start = read_ - static_cast<long long>(len_);
-  if (mark.offset >= buffer_start && mark.offset <= read_) {
-    pos_ = static_cast<size_t>(mark.offset - buffer_start);
+  const long long piece_start = read_ - static_cast<long long>(piece_.size());
+  if (mark.offset >= piece_start && mark.offset <= read_) {
+    pos_ = static_cast<size_t>(mark.offset - piece_start);
   } else {
-    pos_ = len_ = 0;
+    piece_ = {};
+    pos_ = 0;
     const long long at = start_ + mark.offset;
     if (start_ < 0 || !in_.seek(at)) {
       failed_ = true;
-      left_ = 0;
       return false;
     }
     read_ = mark.offset;
-    left_ = limit_ - mark.offset;
+    ended_ = false;
+    reader_.emplace(in_, limit_ - mark.offset);
   }
   line_ = mark.line;
   previous_ = mark.previous;

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "text/tokenizer.h"
 #include "transfer/import_progress.h"
 #include "word_store/disk.h"
+#include "word_store/piece_reader.h"
 
 class FileBytes : public ByteSource {
  public:
@@ -43,11 +46,14 @@ class FileBytes : public ByteSource {
   ReadFile& in_;
   long long start_;  // where in the file reading began
   long long limit_;
-  long long left_;
-  long long read_ = 0;  // bytes taken into the buffer so far
-  char buffer_[1 << 16];
+  long long read_ = 0;  // bytes taken into pieces so far
+  // Made anew where the file stands after going back to a mark out of the
+  // piece.
+  std::optional<PieceReader> reader_;
+  std::string_view piece_;
   size_t pos_ = 0;
-  size_t len_ = 0;
+  // A read came back empty: the end, or a failure (failed_).
+  bool ended_ = false;
   bool failed_ = false;
   long long line_ = 1;
   int previous_ = -1;

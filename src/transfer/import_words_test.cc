@@ -167,6 +167,73 @@ TEST_F(ImportWordsTest, AFileThatCannotBeReadOnAddsTheRowsReadWhole) {
   EXPECT_EQ(list.find("\nw" + std::to_string(added) + " "), std::string::npos);
 }
 
+// A TSV quote that never closes is read to the end of the file, then its
+// field again as text from just after the quote, which is far behind by then.
+// A read of the file failing at each call of either pass: the rows read whole
+// before it are added, the rest not, and the message names the row it cut
+// (or, between rows, the last row begun).
+TEST_F(ImportWordsTest, AReadFailingAnywhereAroundGoingBackAddsTheRowsReadWhole) {
+  constexpr long long kPiece = 1 << 16;
+  struct Line {
+    std::string english;
+    long long start, end;
+  };
+  std::vector<Line> lines;  // line n of the file is lines[n - 1]
+  std::string file;
+  const auto add = [&](const std::string& english, const std::string& rest) {
+    const long long start = static_cast<long long>(file.size());
+    file += english + "\t" + rest + "\n";
+    lines.push_back({english, start, static_cast<long long>(file.size())});
+  };
+  for (int i = 0; i < 100; ++i) add("w" + std::to_string(10000 + i), "词");
+  const std::size_t quoted = lines.size();
+  add("q", "\"词");
+  for (int i = 100; i < 8000; ++i) add("w" + std::to_string(10000 + i), "词");
+  const long long after_quote = lines[quoted].start + 3;
+  const long long size = static_cast<long long>(file.size());
+  ASSERT_GT(size - after_quote, kPiece);  // the quote is out of the piece at the end
+
+  disk.files["word.list"] = local("0.0.1\n");
+  const ImportResult whole = import(file);
+  ASSERT_EQ(whole.outcome.end, Outcome::End::kDone);
+  ASSERT_TRUE(whole.report);
+  ASSERT_EQ(whole.report->added, static_cast<long long>(lines.size()));
+  const std::string whole_list = disk.files["word.list"];
+  // Records in the order of the rows: the list as it is with the first n.
+  const auto list_of = [&](std::size_t rows) {
+    return rows == lines.size()
+               ? whole_list
+               : whole_list.substr(0, whole_list.find("\n" + lines[rows].english + " "));
+  };
+  const int reads = disk.faults.calls(DiskCall::kRead);
+  const long long first_pass = (size + kPiece - 1) / kPiece;
+  const long long reads_of_rows = first_pass + (size - after_quote + kPiece - 1) / kPiece;
+
+  for (long long nth = 1; nth <= reads_of_rows; ++nth) {
+    SCOPED_TRACE(nth);
+    disk.faults = DiskFaults();
+    disk.faults.fail(DiskCall::kRead, static_cast<int>(reads - reads_of_rows + nth));
+    disk.files["word.list"] = local("0.0.1\n");
+    const ImportResult cut = import(file);
+    // Before the quote is read as text, no row from it on comes whole.
+    const bool going_back = nth > first_pass;
+    const long long end =
+        going_back ? after_quote + (nth - first_pass - 1) * kPiece : (nth - 1) * kPiece;
+    std::size_t taken = 0, begun = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].end <= end && (going_back || i < quoted)) taken = i + 1;
+      if (lines[i].start < end && (going_back || i <= quoted)) begun = i + 1;
+    }
+    EXPECT_EQ(cut.outcome.end, Outcome::End::kBadInput);
+    ASSERT_TRUE(cut.report);
+    EXPECT_EQ(cut.report->added, static_cast<long long>(taken));
+    EXPECT_EQ(cut.outcome.err,
+              local("无法读取文件“in.csv”，第" + std::to_string(begun) + "行起未导入\n"));
+    // Compared whole but not printed: it runs to thousands of lines.
+    EXPECT_TRUE(disk.files["word.list"] == list_of(taken)) << "not the list of the first " << taken;
+  }
+}
+
 TEST_F(ImportWordsTest, TheProgressLineComesAfterASecondAndIsClearedAtTheEnd) {
   disk.files["word.list"] = local("0.0.1\n");
   disk.files["in.csv"] = "pen,笔\n";
