@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "text/tokenizer.h"
 #include "transfer/import_progress.h"
@@ -17,6 +18,13 @@ class FileBytes : public ByteSource {
   int get() override;
   void unget(int byte) override;
   int peek();
+
+  // For a reader that splits the bytes itself: the bytes ahead in the buffer,
+  // which is filled when they are all passed; empty at the end or when the
+  // file could not be read. Not after unget().
+  std::string_view ahead();
+  // Passes the first count bytes of ahead(), counting their lines.
+  void pass(std::size_t count);
 
   // A place to come back to: the next byte get() gives, and its line.
   struct Mark {
@@ -39,6 +47,7 @@ class FileBytes : public ByteSource {
 
  private:
   bool fill();
+  void count_line(int byte);
 
   ReadFile& in_;
   long long start_;  // where in the file reading began
