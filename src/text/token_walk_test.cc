@@ -90,6 +90,8 @@ TEST(TokenWalkTest, SplitsAsWordListIsRead) {
       {"v " + longest + "w b", {}, "v@0 long@2 b@1048580 end"},
       {"v " + longest + "w b", {5, 1 << 16, 1 << 20}, "v@0 long@2 b@1048580 end"},
       {"v " + longest + "w", {1 << 20}, "v@0 long@2 end"},
+      // Found too long in a middle piece: the rest of it, in the next, is no token.
+      {"v " + longest + "www b", {1 << 20, (1 << 20) + 3}, "v@0 long@2 b@1048582 end"},
       {longest + "ww", {kMaxWordBytes + 1}, "long@0 end"},
   };
   for (const auto& c : kCases) {
