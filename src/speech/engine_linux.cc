@@ -4,7 +4,7 @@
 
 #include "speech/engine_command.h"
 #include "speech/speech.h"
-#include "text/tokenizer.h"
+#include "text/token_walk.h"
 
 namespace {
 
@@ -23,12 +23,15 @@ std::optional<std::vector<std::string>> espeak_arguments(std::string_view listin
       heading = false;
       continue;
     }
-    const char* cursor = line.data();
-    std::string_view field;
-    if (!next_token(&cursor, line.data() + line.size(), field) ||
-        !next_token(&cursor, line.data() + line.size(), field)) {
+    TokenWalk walk;
+    walk.feed(line);
+    walk.finish();
+    Token second;
+    if (walk.next(second) != TokenWalk::Step::kToken ||
+        walk.next(second) != TokenWalk::Step::kToken) {
       continue;
     }
+    const std::string_view field = second.text;
     const bool english = field == "en" || field.substr(0, 3) == "en-";
     if (english && (language.empty() || field == voice.accent)) language = field;
   }

@@ -5,7 +5,7 @@
 
 #include "speech/engine_command.h"
 #include "speech/speech.h"
-#include "text/tokenizer.h"
+#include "text/token_walk.h"
 
 namespace {
 
@@ -21,16 +21,20 @@ std::optional<std::vector<std::string>> say_arguments(std::string_view listing,
     const std::size_t end = std::min(listing.find('\n'), listing.size());
     const std::string_view line = listing.substr(0, std::min(end, listing.find('#')));
     listing.remove_prefix(std::min(end + 1, listing.size()));
-    const char* cursor = line.data();
-    const char* const line_end = line.data() + line.size();
-    std::string_view field;
+    TokenWalk walk;
+    walk.feed(line);
+    walk.finish();
+    Token token;
+    std::string_view field;  // the locale, after the name
     std::string_view name;
-    while (next_token(&cursor, line_end, field)) {
-      if (field.substr(0, 3) == "en_" && !name.empty()) break;
-      name = std::string_view(line.data(), static_cast<std::size_t>(cursor - line.data()));
-      field = {};
+    while (walk.next(token) == TokenWalk::Step::kToken) {
+      if (token.text.substr(0, 3) == "en_" && !name.empty()) {
+        field = token.text;
+        break;
+      }
+      name = line.substr(0, static_cast<std::size_t>(walk.position()));
     }
-    if (field.empty() || name.empty()) continue;
+    if (field.empty()) continue;
     const std::size_t start = name.find_first_not_of(' ');
     if (voice.empty() || (!matching && field == locale)) {
       voice = std::string(name.substr(start));

@@ -1,5 +1,6 @@
 // Whitespace-delimited words, the one split the program knows: a word typed at
-// the console and the same word read back from word.list split identically.
+// the console (read_word_from) and the same word read back from word.list
+// (text/token_walk.h) end at the same blanks and are bounded alike.
 #pragma once
 
 #include <cstddef>
@@ -67,18 +68,3 @@ std::string_view trimmed(std::string_view text);
 
 // Skips whitespace and returns the next byte without taking it (-1 at the end).
 int peek_past_blanks(ByteSource& source);
-
-// The same split over bytes already in memory: takes the next word off the
-// front of [*cursor, end). Inline because the rewrite of the list (remove,
-// edit, dedupe) runs it over every byte of a long list; loading the list reads
-// it in pieces with a loop of its own (word_store/word_list_reader.cc).
-inline bool next_token(const char** cursor, const char* end, std::string_view& token) {
-  const char* p = *cursor;
-  while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
-  if (p == end) return false;
-  const char* start = p;
-  while (p != end && !is_blank(static_cast<unsigned char>(*p))) ++p;
-  token = std::string_view(start, static_cast<std::size_t>(p - start));
-  *cursor = p;
-  return true;
-}

@@ -216,16 +216,32 @@ TEST(DelimitedRowsTest, AFileCutShortSinceItWasOpenedIsStillReadAgainFromFarBack
   EXPECT_EQ(read_all(contents, tsv, 1000), rows);
 }
 
+std::vector<Read> word_list_rows(std::string contents) {
+  std::unique_ptr<WordListRows> records;
+  return read_all(std::move(contents), [&records](FileBytes& in, Row& row) {
+    if (!records) records = std::make_unique<WordListRows>(in);
+    return records->read(row);
+  });
+}
+
 TEST(WordListRowsTest, PairsWordsAcrossAnyWhitespaceWithTheLineOfTheEnglish) {
-  const auto rows = read_all("0.0.1\r\n\r\napple 苹果\r\nbook\n\n书 pen",
-                             [](FileBytes& in, Row& row) { return read_word_list_row(in, row); });
+  const auto rows = word_list_rows("0.0.1\r\n\r\napple 苹果\r\nbook\n\n书 pen");
   // The version is read like a record here; the import reads it first.
   EXPECT_EQ(rows, (std::vector<Read>{{1, {"0.0.1", "apple"}, kOk},
                                      {3, {"苹果", "book"}, kOk},
                                      {6, {"书", "pen"}, kOk}}));
-  const auto dangling =
-      read_all("a b\nc", [](FileBytes& in, Row& row) { return read_word_list_row(in, row); });
+  const auto dangling = word_list_rows("a b\nc");
   EXPECT_EQ(dangling, (std::vector<Read>{{1, {"a", "b"}, kOk}, {2, {"c"}, kOk}}));
+}
+
+TEST(WordListRowsTest, AWordTooLongFlagsItsRowAndTheRowsAfterItAreRead) {
+  // The long word runs over many of the reader's pieces; the lines are still
+  // counted through it.
+  const std::string too_long(kMaxWordBytes + 1, 'x');
+  const auto rows = word_list_rows("a\r\n" + too_long + " b\rc\n" + too_long + "\nd");
+  EXPECT_EQ(rows, (std::vector<Read>{{1, {"a", ""}, RowProblem::kTooLong},
+                                     {2, {"b", "c"}, kOk},
+                                     {4, {"", "d"}, RowProblem::kTooLong}}));
 }
 
 }  // namespace

@@ -32,10 +32,26 @@ int FileBytes::get() {
   }
   line_before_ = line_;
   previous_before_ = previous_;
+  count_line(byte);
+  return byte;
+}
+
+void FileBytes::count_line(int byte) {
   // The LF of a CR LF belongs to the line break the CR already counted.
   if (byte == '\r' || (byte == '\n' && previous_ != '\r')) ++line_;
   previous_ = byte;
-  return byte;
+}
+
+std::string_view FileBytes::ahead() {
+  if (pos_ == piece_.size()) fill();
+  return piece_.substr(pos_);
+}
+
+void FileBytes::pass(std::size_t count) {
+  for (const char byte : piece_.substr(pos_, count)) {
+    count_line(static_cast<unsigned char>(byte));
+  }
+  pos_ += count;
 }
 
 void FileBytes::unget(int byte) {

@@ -21,6 +21,13 @@ class FileBytes : public ByteSource {
   void unget(int byte) override;
   int peek();
 
+  // For a reader that splits the bytes itself: the bytes ahead in the buffer,
+  // which is filled when they are all passed; empty at the end or when the
+  // file could not be read. Not after unget().
+  std::string_view ahead();
+  // Passes the first count bytes of ahead(), counting their lines.
+  void pass(std::size_t count);
+
   // A place to come back to: the next byte get() gives, and its line.
   struct Mark {
     long long offset;
@@ -42,6 +49,7 @@ class FileBytes : public ByteSource {
 
  private:
   bool fill();
+  void count_line(int byte);
 
   ReadFile& in_;
   long long start_;  // where in the file reading began

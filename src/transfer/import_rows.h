@@ -4,10 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "text/tokenizer.h"
+#include "text/token_walk.h"
 #include "transfer/file_bytes.h"
 
 enum class RowProblem { kNone, kTooLong, kTooManyFields, kUnclosedQuote };
@@ -39,6 +40,21 @@ bool read_delimited_row(FileBytes& in, char delimiter, Row& row);
 // can be counted. False at the end of the file.
 bool read_text_line(FileBytes& in, Row& row);
 
-// The next record of a word list, past its version: an English word and its
+// The records of a word list, read through in: an English word and its
 // meaning, any whitespace between. The last word alone is a row of one field.
-bool read_word_list_row(FileBytes& in, Row& row);
+class WordListRows {
+ public:
+  explicit WordListRows(FileBytes& in) : in_(in) {}
+  // Passes the version.
+  void skip_version();
+  // The next record; false at the end of the file.
+  bool read(Row& row);
+
+ private:
+  TokenWalk::Step next(Token& token);
+  bool take(Row& row);
+
+  FileBytes& in_;
+  TokenWalk walk_;
+  std::uint64_t passed_ = 0;  // the bytes of the walk in_ has passed
+};

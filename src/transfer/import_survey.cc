@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "text/tokenizer.h"
+#include "text/token_walk.h"
 #include "text/utf8.h"
 #include "word_store/piece_reader.h"
 #include "word_store/word_list_file.h"
@@ -128,26 +128,33 @@ class LineShapes {
   bool comma_first_ = false;  // a comma before anything beyond ASCII
 };
 
-// Catches the first whitespace-delimited word, up to a length past the version's.
+// Catches the file's first token, to tell a word list by its version.
 class FirstWord {
  public:
-  void add(char byte) {
-    if (done_) return;
-    if (is_blank(static_cast<unsigned char>(byte))) {
-      done_ = !word_.empty();
-      return;
-    }
-    if (word_.size() > kListFormatVersion.size()) {
-      done_ = true;
-      return;
-    }
-    word_.push_back(byte);
+  void add(std::string_view piece) {
+    if (step_ != TokenWalk::Step::kMore) return;
+    walk_.feed(piece);
+    take();
   }
-  bool is_version() const { return word_ == kListFormatVersion; }
+  bool is_version() {
+    if (step_ == TokenWalk::Step::kMore) {
+      walk_.finish();
+      take();
+    }
+    return version_;
+  }
 
  private:
-  std::string word_;
-  bool done_ = false;
+  // The token is looked at now: the piece under it is read over next.
+  void take() {
+    Token token;
+    step_ = walk_.next(token);
+    version_ = step_ == TokenWalk::Step::kToken && token.text == kListFormatVersion;
+  }
+
+  TokenWalk walk_;
+  TokenWalk::Step step_ = TokenWalk::Step::kMore;
+  bool version_ = false;
 };
 
 // UTF-16 saved without its byte order mark: the ASCII in it leaves a zero
@@ -190,9 +197,9 @@ ImportSurvey survey_import_file(ReadFile& in, long long size) {
         survey.exported = survey.exported || piece.substr(0, header.size()) == header;
     }
     vote.add(piece);
+    first_word.add(piece);
     for (char byte : piece) {
       headers.add(byte);
-      first_word.add(byte);
       shapes.add(byte);
     }
     return true;

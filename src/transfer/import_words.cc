@@ -364,12 +364,13 @@ ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, I
   ImportProgress progress(screen, size, now);
   FileBytes bytes(*file, survey.skip_bytes, size - survey.skip_bytes);
   bytes.report_to(&progress);
+  WordListRows records(bytes);
   Row row;
   bool going = true;
   const auto next_row = [&]() {
     switch (survey.kind) {
       case ImportKind::kWordList:
-        return read_word_list_row(bytes, row);
+        return records.read(row);
       case ImportKind::kLines:
         return read_text_line(bytes, row);
       case ImportKind::kTable:
@@ -377,10 +378,7 @@ ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, I
     }
     return read_delimited_row(bytes, survey.headers.delimiter, row);
   };
-  if (survey.kind == ImportKind::kWordList) {
-    std::string version;
-    read_word_from(bytes, version);
-  }
+  if (survey.kind == ImportKind::kWordList) records.skip_version();
   // A row is taken only when it was read whole.
   while (going && next_row() && !bytes.failed()) going = import.take(row);
   if (going) import.end_sample();

@@ -7,7 +7,7 @@
 #include "text/ascii_case.h"
 #include "text/encoding.h"
 #include "text/phrase_text.h"
-#include "text/tokenizer.h"
+#include "text/token_walk.h"
 
 namespace {
 
@@ -40,17 +40,19 @@ ListEncoding encoding_of(std::string_view bytes, ListEncoding own) {
 
 ListLayout lay_out(std::string_view bytes, ListEncoding own) {
   ListLayout list{bytes, {}, encoding_of(bytes, own), {}};
-  const char* cursor = bytes.data();
-  const char* const end = bytes.data() + bytes.size();
-  std::string_view token;
-  if (!next_token(&cursor, end, token)) return list;
-  list.version = token;
-  std::size_t gap = offset_in(bytes, token) + token.size();
-  while (next_token(&cursor, end, token)) {
-    ListRecord record{gap, token, {}};
-    if (next_token(&cursor, end, token)) record.chinese = token;
-    const std::string_view last = record.chinese.empty() ? record.english : record.chinese;
-    gap = offset_in(bytes, last) + last.size();
+  TokenWalk walk;
+  walk.feed(bytes);
+  walk.finish();
+  Token token;
+  if (walk.next(token) != TokenWalk::Step::kToken) return list;
+  list.version = token.text;
+  while (true) {
+    const std::size_t gap = static_cast<std::size_t>(walk.position());
+    if (walk.next(token) != TokenWalk::Step::kToken) break;
+    ListRecord record{gap, token.text, {}};
+    const TokenWalk::Step meaning = walk.next(token);
+    if (meaning == TokenWalk::Step::kTooLong) break;
+    if (meaning == TokenWalk::Step::kToken) record.chinese = token.text;
     list.records.push_back(record);
   }
   return list;

@@ -32,7 +32,8 @@ struct ListLayout {
 // UTF-8 where the bytes are valid UTF-8, GBK where they are valid GBK.
 ListEncoding encoding_of(std::string_view bytes, ListEncoding own);
 
-// The records of bytes (the version token first), bytes must outlive it.
+// The records of bytes (the version token first), bytes must outlive it. They
+// end before a word longer than kMaxWordBytes, which no list read whole holds.
 ListLayout lay_out(std::string_view bytes, ListEncoding own);
 
 // A text of the list as UTF-8, and UTF-8 as the list's; nullopt when it cannot be.

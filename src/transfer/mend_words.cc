@@ -13,7 +13,7 @@
 #include "text/encoding.h"
 #include "text/phrase_text.h"
 #include "text/printable.h"
-#include "text/tokenizer.h"
+#include "text/token_walk.h"
 #include "transfer/mend_plan.h"
 #include "word_store/piece_reader.h"
 #include "word_store/word_list_file.h"
@@ -33,16 +33,15 @@ std::string problem(FileStatus::Kind kind) { return describe_list_problem({{kind
 // when it cannot be read or holds a word too long for any list the program
 // wrote (which also keeps a huge sparse file from being read into memory).
 bool read_whole(PieceReader& reader, std::string& bytes, Outcome& outcome) {
-  std::size_t token = 0;
+  TokenWalk walk;
+  Token token;
   bool damaged = false;
   const FileStatus read = read_pieces(reader, [&](std::string_view piece) {
-    for (const char byte : piece) {
-      token = is_blank(static_cast<unsigned char>(byte)) ? 0 : token + 1;
-      if (token > kMaxWordBytes) {
-        damaged = true;
-        return false;
-      }
-    }
+    walk.feed(piece);
+    TokenWalk::Step step = walk.next(token);
+    while (step == TokenWalk::Step::kToken) step = walk.next(token);
+    damaged = step == TokenWalk::Step::kTooLong;
+    if (damaged) return false;
     bytes.append(piece);
     return true;
   });

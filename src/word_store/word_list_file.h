@@ -25,9 +25,9 @@ struct LoadOutcome {
   int not_loaded;  // records left out because the table was full
 };
 
-// Reads a word list from a file, in pieces, never past size bytes (a
-// negative size reads to the end): the one walk of the list's tokens, for the
-// load and for the check before every write.
+// Reads a word list from a file, in pieces split by TokenWalk
+// (text/token_walk.h), never past size bytes (a negative size reads to the
+// end): for the load and for the check before every write.
 class WordListReader {
  public:
   WordListReader(ReadFile& in, long long size);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "text/tokenizer.h"
+#include "text/token_walk.h"
 #include "word_store/piece_reader.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
@@ -18,66 +18,41 @@ class WordListReader::TokenStream {
   TokenStream(AppendFile& in, long long limit) : reader_(in, limit) {}
 
   // The token stays valid until the next call. So does *keep, a token from the
-  // call before, which is moved aside when the buffer under it is reused.
+  // call before, which is moved aside when the piece under it is read over.
   Next next(std::string_view& token, std::string_view* keep = nullptr) {
-    if (keep != nullptr && !carry_.empty() && keep->data() == carry_.data()) {
-      kept_.assign(*keep);
-      *keep = kept_;
-    }
-    carry_.clear();
-    const char* p;
-    const char* end;
+    Token taken;
     while (true) {
-      p = piece_.data() + pos_;
-      end = piece_.data() + piece_.size();
-      while (p != end && is_blank(static_cast<unsigned char>(*p))) ++p;
-      if (p != end) break;
-      if (!fill(keep)) return reader_.failed() ? Next::kError : Next::kEnd;
-    }
-    while (true) {
-      const char* start = p;
-      while (p != end && !is_blank(static_cast<unsigned char>(*p))) ++p;
-      pos_ = static_cast<size_t>(p - piece_.data());
-      const size_t length = static_cast<size_t>(p - start);
-      if (carry_.size() + length > kMaxWordBytes) return Next::kTooLong;
-      if (p != end) {
-        // The token ends inside this piece of the file.
-        if (carry_.empty()) {
-          token = std::string_view(start, length);
-        } else {
-          carry_.append(start, length);
-          token = carry_;
-        }
-        return Next::kToken;
+      switch (walk_.next(taken)) {
+        case TokenWalk::Step::kToken:
+          token = taken.text;
+          return Next::kToken;
+        case TokenWalk::Step::kEnd:
+          return Next::kEnd;
+        case TokenWalk::Step::kTooLong:
+          return Next::kTooLong;
+        case TokenWalk::Step::kMore:
+          break;
       }
-      carry_.append(start, length);
-      if (!fill(keep)) {
+      if (keep != nullptr && !piece_.empty() && keep->data() >= piece_.data() &&
+          keep->data() < piece_.data() + piece_.size()) {
+        kept_.assign(*keep);
+        *keep = kept_;
+      }
+      piece_ = reader_.next();
+      if (piece_.empty()) {
         if (reader_.failed()) return Next::kError;
-        token = carry_;
-        return Next::kToken;
+        walk_.finish();
+      } else {
+        walk_.feed(piece_);
       }
-      p = piece_.data();
-      end = piece_.data() + piece_.size();
     }
   }
 
  private:
-  bool fill(std::string_view* keep) {
-    if (keep != nullptr && !piece_.empty() && keep->data() >= piece_.data() &&
-        keep->data() < piece_.data() + piece_.size()) {
-      kept_.assign(*keep);
-      *keep = kept_;
-    }
-    pos_ = 0;
-    piece_ = reader_.next();
-    return !piece_.empty();
-  }
-
   PieceReader reader_;
+  TokenWalk walk_;
   std::string_view piece_;  // the piece read last
-  size_t pos_ = 0;
-  std::string carry_;  // a token that runs across pieces
-  std::string kept_;   // the kept token, when its piece was reused
+  std::string kept_;        // the kept token, when its piece was read over
 };
 
 WordListReader::WordListReader(ReadFile& in, long long size)
