@@ -35,8 +35,34 @@ rm -rf build/windows/unpacked
 # The zip is named by the version the build was configured with (CMakeLists.txt).
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 python3 -m zipfile -e "build/windows/quillbee-$version-win64.zip" build/windows/unpacked
-python3 tests/cases/run_cases.py --windows build/windows/unpacked/quillbee.exe \
+
+# The tests of the unpacked program run side by side, each with a Wine prefix
+# and server of its own (most of their time is spent waiting on Wine), each
+# into a log shown when all have ended; then the fault tests, alone: beside
+# the others, a run of the program under Wine has been seen to end with
+# status 1 once in some 700.
+exe=build/windows/unpacked/quillbee.exe
+declare -A part_of
+start_part() {
+  local name=$1
+  shift
+  "$@" >"build/windows/$name.log" 2>&1 &
+  part_of[$!]=$name
+}
+start_part cases python3 tests/cases/run_cases.py --windows "$exe" \
   tests/cases/dialogue tests/cases/review tests/cases/commands
-python3 tests/faults/fault_injection_test.py --windows build/windows/unpacked/quillbee.exe
-python3 tests/terminal/wine_console_test.py build/windows/unpacked/quillbee.exe
-python3 tests/package/windows_launchers_test.py build/windows/unpacked
+start_part console python3 tests/terminal/wine_console_test.py "$exe"
+start_part launchers python3 tests/package/windows_launchers_test.py build/windows/unpacked
+failed=()
+for pid in "${!part_of[@]}"; do
+  wait "$pid" || failed+=("${part_of[$pid]}")
+done
+for name in cases console launchers; do
+  echo "== $name"
+  cat "build/windows/$name.log"
+done
+if ((${#failed[@]})); then
+  echo "failed under Wine: ${failed[*]}" >&2
+  exit 1
+fi
+python3 tests/faults/fault_injection_test.py --windows "$exe"

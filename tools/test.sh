@@ -75,9 +75,11 @@ windows() {
 logs=build/logs
 mkdir -p "$logs"
 
-declare -A lane_of
-for lane in plain sanitize windows; do
-  "$lane" >"$logs/$lane.log" 2>&1 &
+# The Windows lane takes longest, much of it waiting on Wine: it comes first
+# for the processor, and the other lanes take what it leaves.
+declare -A lane_of niceness=([windows]=0 [sanitize]=10 [plain]=10)
+for lane in windows sanitize plain; do
+  (renice "${niceness[$lane]}" -p "$BASHPID" >/dev/null && "$lane") >"$logs/$lane.log" 2>&1 &
   lane_of[$!]=$lane
   echo "started $lane (log: $logs/$lane.log)"
 done

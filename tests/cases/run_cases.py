@@ -7,9 +7,14 @@ starting files, feeds the typed input on a pipe and compares every byte of
 standard output, standard error, the exit status and the files left behind.
 
 usage: run_cases.py [--windows | --accept] BINARY CASES_DIR_OR_FILE... [--only NAME]
+                    [--waiting skip|only]
 
 With --windows, BINARY is quillbee.exe and runs under Wine; the program's own
 texts are then GBK with CR LF line breaks.
+
+With --waiting skip, the runs of cases with a condition that makes the
+program wait on the clock (a hanging engine: a second for each word) are left
+out; with --waiting only, only those run. The edit-test loop runs the first.
 
 With --accept, what a failing case's run gave (its output, status, spoken
 words and files) is written into its case file in place of what the case
@@ -87,6 +92,9 @@ ESPEAK_ARGUMENTS = ["-v", "en-us", "-s", "150", "-b", "1", "--"]
 # What FAKE_SPEECH is for each stand-in; "no espeak-ng" has none.
 FAKE_ESPEAK_MODES = {"espeak-ng speaks": "", "espeak-ng fails": "fail", "espeak-ng hangs": "sleep",
                      "espeak-ng has no English voice": "no-voice", "espeak-ng plays no sound": "no-sound"}
+
+# Conditions under which the program waits on the clock, not the processor.
+WAITING = {"espeak-ng hangs"}
 
 
 @dataclass
@@ -507,6 +515,18 @@ def accept_case(platform, path, case, run, actual):
     return "  accepted: review the change to the case file"
 
 
+def as_waiting_asks(case, waiting):
+    """The case with the engine conditions --waiting keeps (None: no run is
+    left); a case naming several engines runs once with each."""
+    if waiting is None:
+        return case
+    engines = [cond for cond in case["when"] if cond in FAKE_ESPEAK_MODES]
+    kept = [cond for cond in engines if (cond in WAITING) == (waiting == "only")]
+    if not kept and (engines or waiting == "only"):
+        return None
+    return dict(case, when=[cond for cond in case["when"] if cond not in engines] + kept)
+
+
 def case_files(paths):
     for path in map(pathlib.Path, paths):
         yield from sorted(path.glob("*.t")) if path.is_dir() else [path]
@@ -558,14 +578,24 @@ def main(args):
         at = args.index("--only")
         only = args[at + 1]
         args = args[:at] + args[at + 2:]
+    waiting = None
+    if "--waiting" in args:
+        at = args.index("--waiting")
+        waiting = args[at + 1] if at + 1 < len(args) else ""
+        args = args[:at] + args[at + 2:]
+        if waiting not in ("skip", "only"):
+            print("--waiting takes skip or only", file=sys.stderr)
+            return 2
     binary = os.path.abspath(args[0])
     platform = windows_platform(binary) if windows else linux_platform(binary)
     counts = {"pass": 0, "fail": 0, "skip": 0}
     cases = []
     for path in case_files(args[1:]):
         suite = dataclasses.replace(platform, suite=path.resolve().parent.name)
-        cases += [(suite, case) for case in case_format.parse(path)
-                  if not only or case["name"] == only]
+        for case in case_format.parse(path):
+            case = as_waiting_asks(case, waiting)
+            if case is not None and (not only or case["name"] == only):
+                cases.append((suite, case))
     # A case under Wine spends most of its time waiting on the Wine server, so
     # twice as many run side by side as there are cores (each with its own
     # folder; the server and prefix are shared, as by programs on Windows).
