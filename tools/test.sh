@@ -46,8 +46,11 @@ plain() {
 }
 
 sanitize() {
+  # Line tables are all a sanitizer's report needs, and compile faster than
+  # full debug information.
   CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja \
-    -DQUILLBEE_SANITIZE=ON -DQUILLBEE_FUZZ=ON
+    -DQUILLBEE_SANITIZE=ON -DQUILLBEE_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
   cmake --build build/sanitize
   # Fuzzing needs only the build, so it runs beside the tests.
   bash tools/fuzz.sh "${FUZZ_SECONDS:-30}" >"$logs/fuzz.log" 2>&1 &
