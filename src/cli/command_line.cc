@@ -51,7 +51,7 @@ int checked_output(int status) {
 }
 
 int import_command(const std::vector<std::string>& args) {
-  ImportMode mode = ImportMode::kWrite;
+  ListWrite mode = ListWrite::kWrite;
   std::optional<std::string> book;
   long first = 0;
   std::string path;
@@ -63,7 +63,7 @@ int import_command(const std::vector<std::string>& args) {
     return "";
   };
   const auto flag = [&mode](const std::string&) -> std::string {
-    mode = ImportMode::kDryRun;
+    mode = ListWrite::kDryRun;
     return "";
   };
   const auto take_book = [&book](const std::string& value) -> std::string {

@@ -158,7 +158,7 @@ int lookup_command(const std::vector<std::string>& args) {
   }
   if (add && !pairs.empty()) {
     const int added =
-        status_of(import_pairs(real_disk(), console_screen(), pairs, ImportMode::kWrite));
+        status_of(import_pairs(real_disk(), console_screen(), pairs, ListWrite::kWrite));
     if (added != 0) return added;
   }
   return status;
@@ -202,7 +202,7 @@ int books_command(const std::vector<std::string>& args) {
   return 0;
 }
 
-int import_book(const std::string& name, long first, ImportMode mode) {
+int import_book(const std::string& name, long first, ListWrite mode) {
   const ExamBook* book = find_exam_book(name);
   if (book == nullptr) {
     return usage_error("没有名为“" + name +

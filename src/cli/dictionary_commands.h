@@ -12,4 +12,4 @@ int lookup_command(const std::vector<std::string>& args);
 int books_command(const std::vector<std::string>& args);
 // Adds the book's words not yet in word.list, most frequent first (first of
 // them when it is above 0).
-int import_book(const std::string& book, long first, ImportMode mode);
+int import_book(const std::string& book, long first, ListWrite mode);

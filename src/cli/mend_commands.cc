@@ -106,9 +106,9 @@ int edit_command(const std::vector<std::string>& args) {
 }
 
 int dedupe_command(const std::vector<std::string>& args) {
-  Rewrite rewrite = Rewrite::kWrite;
+  ListWrite rewrite = ListWrite::kWrite;
   const auto dry_run = [&rewrite](const std::string&) -> std::string {
-    rewrite = Rewrite::kDryRun;
+    rewrite = ListWrite::kDryRun;
     return "";
   };
   if (!parse_arguments(args, {{{"--dry-run", OptionForm::kFlag, dry_run}},

@@ -84,7 +84,7 @@ void ImportReport::full(long long line) {
 }
 
 std::string import_summary(const ImportReport& report) {
-  const bool dry_run = report.mode == ImportMode::kDryRun;
+  const bool dry_run = report.mode == ListWrite::kDryRun;
   std::string text;
   for (const RefusalGroup& group : report.refusals.groups()) text += group_line(group);
   for (const std::string& line : report.unknown_words) text += line;

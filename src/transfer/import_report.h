@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "transfer/list_write.h"
 #include "transfer/refusal_tally.h"
 #include "word_store/word_list_file.h"
 #include "word_store/word_table.h"
 
-enum class ImportMode { kWrite, kDryRun };
-
 struct ImportReport {
-  ImportMode mode = ImportMode::kWrite;
+  ListWrite mode = ListWrite::kWrite;
   RefusalTally refusals;
   // The bare words the dictionary lacks, and the listed words met with
   // another meaning: at most a few lines of each.

@@ -327,13 +327,13 @@ bool prepare_list(Disk& disk, WordTable& table, ImportSink& sink, Outcome& outco
   return true;
 }
 
-std::unique_ptr<ImportSink> sink_for(Disk& disk, Screen& screen, ImportMode mode) {
-  return mode == ImportMode::kDryRun ? dry_run_sink(screen) : batch_sink(disk, screen);
+std::unique_ptr<ImportSink> sink_for(Disk& disk, Screen& screen, ListWrite mode) {
+  return mode == ListWrite::kDryRun ? dry_run_sink(screen) : batch_sink(disk, screen);
 }
 
 }  // namespace
 
-ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, ImportMode mode,
+ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, ListWrite mode,
                           const ImportProgress::Now& now) {
   ImportResult result;
   Outcome& outcome = result.outcome;
@@ -394,7 +394,7 @@ ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, I
 
 ImportResult import_pairs(Disk& disk, Screen& screen,
                           const std::vector<std::pair<std::string, std::string>>& pairs,
-                          ImportMode mode) {
+                          ListWrite mode) {
   ImportResult result;
   const std::unique_ptr<ImportSink> sink = sink_for(disk, screen, mode);
   WordTable table;

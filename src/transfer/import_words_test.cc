@@ -55,7 +55,7 @@ class FlakyDisk final : public MemoryDisk {
 
 class ImportWordsTest : public ::testing::Test {
  protected:
-  ImportResult import(const std::string& file, ImportMode mode = ImportMode::kWrite) {
+  ImportResult import(const std::string& file, ListWrite mode = ListWrite::kWrite) {
     disk.files["in.csv"] = file;
     return import_words(disk, screen, "in.csv", mode);
   }
@@ -86,7 +86,7 @@ TEST_F(ImportWordsTest, NewPairsAreAppendedAndTheReportSaysWhatBecameOfEachRow) 
 }
 
 TEST_F(ImportWordsTest, ADryRunSaysWhatItWouldAddAndWritesNothing) {
-  const ImportResult result = import("pen,笔\nbook,书\n", ImportMode::kDryRun);
+  const ImportResult result = import("pen,笔\nbook,书\n", ListWrite::kDryRun);
   EXPECT_EQ(result.outcome.end, Outcome::End::kDone);
   EXPECT_EQ(disk.files.count("word.list"), 0u);
   EXPECT_EQ(screen.shown, local("找不到word.list文件，导入时将新建\npen 笔\nbook 书\n"));
@@ -100,7 +100,7 @@ TEST_F(ImportWordsTest, PairsFromTheDictionaryAreMarkedSoInADryRunAndAddedAsABat
   disk.files["word.list"] = local("0.0.1\napple 苹果");
   const std::vector<std::pair<std::string, std::string>> pairs = {
       {"pen", "笔"}, {"apple", "苹果"}, {"desk", ""}};
-  const ImportResult dry = import_pairs(disk, screen, pairs, ImportMode::kDryRun);
+  const ImportResult dry = import_pairs(disk, screen, pairs, ListWrite::kDryRun);
   EXPECT_EQ(screen.shown, local("pen 笔    （词典）\n"));
   EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果"));
   ASSERT_TRUE(dry.report);
@@ -109,7 +109,7 @@ TEST_F(ImportWordsTest, PairsFromTheDictionaryAreMarkedSoInADryRunAndAddedAsABat
                   "试运行，word.list未改动：将添加1个单词，跳过1个（单词表中已有或文件中重复），"
                   "拒绝1行\n"));
 
-  const ImportResult written = import_pairs(disk, screen, pairs, ImportMode::kWrite);
+  const ImportResult written = import_pairs(disk, screen, pairs, ListWrite::kWrite);
   EXPECT_EQ(written.outcome.end, Outcome::End::kFailed);
   EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\npen 笔"));
   ASSERT_TRUE(written.report);
@@ -241,7 +241,7 @@ TEST_F(ImportWordsTest, TheProgressLineComesAfterASecondAndIsClearedAtTheEnd) {
   // Each look at the clock is two seconds on; the line is drawn as the one
   // piece of the file comes in, before its lines are counted.
   const auto clock = [&now] { return now += std::chrono::seconds(2); };
-  const ImportResult result = import_words(disk, screen, "in.csv", ImportMode::kWrite, clock);
+  const ImportResult result = import_words(disk, screen, "in.csv", ListWrite::kWrite, clock);
   EXPECT_EQ(result.outcome.end, Outcome::End::kDone);
   ASSERT_EQ(screen.progress_lines.size(), 2u);
   EXPECT_EQ(screen.progress_lines[0], local("正在导入：已读0.0 MB / 0.0 MB（100%），0行"));

@@ -130,7 +130,7 @@ TEST(MendWordsTest, AFailedWriteLeavesTheListAsItWas) {
   disk.files["word.list"] = "0.0.1\npresent 礼物\npresent 出席的";
   disk.read_only.insert("word.list.bak");
   FakeScreen screen;
-  const Outcome outcome = dedupe_words(disk, Rewrite::kWrite, screen);
+  const Outcome outcome = dedupe_words(disk, ListWrite::kWrite, screen);
   EXPECT_EQ(outcome.end, Outcome::End::kFailed);
   EXPECT_EQ(disk.files["word.list"], "0.0.1\npresent 礼物\npresent 出席的");
 }

@@ -277,7 +277,7 @@ Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change,
   return outcome;
 }
 
-Outcome dedupe_words(Disk& disk, Rewrite rewrite_mode, Screen& screen) {
+Outcome dedupe_words(Disk& disk, ListWrite rewrite_mode, Screen& screen) {
   Outcome outcome;
   HeldList held;
   if (!hold_list(disk, held, outcome)) return outcome;
@@ -289,7 +289,7 @@ Outcome dedupe_words(Disk& disk, Rewrite rewrite_mode, Screen& screen) {
     return outcome;
   }
   const std::string count = std::to_string(groups.size());
-  if (rewrite_mode == Rewrite::kWrite &&
+  if (rewrite_mode == ListWrite::kWrite &&
       !rewrite(disk, held, spliced(held.bytes, joining(list, groups)), outcome)) {
     return outcome;
   }
@@ -299,7 +299,7 @@ Outcome dedupe_words(Disk& disk, Rewrite rewrite_mode, Screen& screen) {
                shown(list, list.records[first].english) + "”：" + shown(list, group.meaning) +
                "\n");
   }
-  if (rewrite_mode == Rewrite::kDryRun) {
+  if (rewrite_mode == ListWrite::kDryRun) {
     screen.say("试运行，word.list未改动：将合并" + count + "组重复的单词\n");
     return outcome;
   }

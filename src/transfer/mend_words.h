@@ -11,6 +11,7 @@
 
 #include "console/outcome.h"
 #include "console/screen.h"
+#include "transfer/list_write.h"
 #include "word_store/disk.h"
 
 // The IPA of an English word (UTF-8), empty when none is known.
@@ -35,8 +36,6 @@ struct WordChange {
 };
 Outcome edit_word(Disk& disk, const std::string& word, const WordChange& change, Screen& screen);
 
-enum class Rewrite { kWrite, kDryRun };
-
 // Joins the records with the same English, case aside (see duplicate_groups);
 // kDryRun says what it would join and changes nothing.
-Outcome dedupe_words(Disk& disk, Rewrite rewrite, Screen& screen);
+Outcome dedupe_words(Disk& disk, ListWrite rewrite, Screen& screen);

@@ -27,7 +27,7 @@ struct ImportResult {
 // timed by now. Fails when a row was refused or word.list could not be used or
 // written, adding nothing then; kBadInput when the file could not be read, or
 // could not be read on (the rows read whole before are added).
-ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, ImportMode mode,
+ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, ListWrite mode,
                           const ImportProgress::Now& now = ImportProgress::Clock::now);
 
 // Adds UTF-8 pairs made from the dictionary (a book's words, a looked-up
@@ -35,7 +35,7 @@ ImportResult import_words(Disk& disk, Screen& screen, const std::string& path, I
 // report, the nth pair counted as line n.
 ImportResult import_pairs(Disk& disk, Screen& screen,
                           const std::vector<std::pair<std::string, std::string>>& pairs,
-                          ImportMode mode);
+                          ListWrite mode);
 
 enum class ExportFormat { kTsv, kCsv };
 

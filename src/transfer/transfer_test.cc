@@ -18,7 +18,7 @@ namespace {
 
 class TransferTest : public ::testing::Test {
  protected:
-  Outcome import(const std::string& file, ImportMode mode = ImportMode::kWrite) {
+  Outcome import(const std::string& file, ListWrite mode = ListWrite::kWrite) {
     disk.files["in.csv"] = file;
     return import_words(disk, screen, "in.csv", mode).outcome;
   }
@@ -43,7 +43,7 @@ TEST_F(TransferTest, ImportAppendsNewPairsOnly) {
 }
 
 TEST_F(TransferTest, ImportCreatesAMissingListButADryRunLeavesItAlone) {
-  EXPECT_EQ(import("apple\t苹果\n", ImportMode::kDryRun).end, Outcome::End::kDone);
+  EXPECT_EQ(import("apple\t苹果\n", ListWrite::kDryRun).end, Outcome::End::kDone);
   EXPECT_EQ(disk.files.count("word.list"), 0u);
   EXPECT_EQ(import("apple\t苹果\n").end, Outcome::End::kDone);
   EXPECT_EQ(disk.files["word.list"], local("0.0.1\n\napple 苹果"));
@@ -55,7 +55,7 @@ TEST_F(TransferTest, ImportEndsByWhatWentWrong) {
   EXPECT_EQ(disk.files["word.list"], local("0.0.1\napple 苹果\nbook 书"));
 
   disk.files.erase("in.csv");
-  Outcome missing = import_words(disk, screen, "in\x01.csv", ImportMode::kWrite).outcome;
+  Outcome missing = import_words(disk, screen, "in\x01.csv", ListWrite::kWrite).outcome;
   EXPECT_EQ(missing.end, Outcome::End::kBadInput);
   EXPECT_EQ(missing.err, local("找不到文件“in?.csv”\n"));
 
