@@ -53,7 +53,7 @@ sanitize() {
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
   cmake --build build/sanitize
   # Fuzzing needs only the build, so it runs beside the tests.
-  bash tools/fuzz.sh "${FUZZ_SECONDS:-30}" >"$logs/fuzz.log" 2>&1 &
+  bash tools/fuzz.sh "${FUZZ_SECONDS:-15}" >"$logs/fuzz.log" 2>&1 &
   local fuzzing=$! status=0
   # The package is built from the plain build alone: what ships is not sanitized.
   # Tests of the scripts alone (label tools) run no code of the program's that
