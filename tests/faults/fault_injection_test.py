@@ -4,10 +4,11 @@ at once, the word list replaced, deleted, locked, huge or no regular file, the
 table's capacity, hostile word lists, and the end of input at every point of a
 session. Each runs the real binary in a scratch folder.
 
-usage: fault_injection_test.py [--windows] BINARY [unittest options]
+usage: fault_injection_test.py [--windows] BINARY [--part kills|rest] [unittest options]
 
 With --windows, BINARY is quillbee.exe and runs under Wine, speaking GBK with
-CR LF line breaks.
+CR LF line breaks. With --part, only the kills at random moments (most of the
+time) or only the rest run, so that the two can run side by side.
 """
 
 import os
@@ -973,4 +974,13 @@ if __name__ == "__main__":
         PLATFORM = run_cases.windows_platform(os.path.abspath(sys.argv.pop(1)))
     else:
         PLATFORM = run_cases.linux_platform(os.path.abspath(sys.argv.pop(1)))
+    if sys.argv[1:2] == ["--part"]:
+        kills = {KillAnywhereTest, MendTest}
+        part = sys.argv[2] if len(sys.argv) > 2 else ""
+        if part not in ("kills", "rest"):
+            sys.exit("--part takes kills or rest")
+        del sys.argv[1:3]
+        sys.argv += [value.__name__ for value in list(globals().values())
+                     if isinstance(value, type) and issubclass(value, unittest.TestCase)
+                     and (value in kills) == (part == "kills")]
     unittest.main()
