@@ -14,3 +14,7 @@ std::string english_shown(const std::string& list_english) {
 std::string utf8_shown(std::string_view utf8) {
   return printable(utf8_to_list_text(utf8).value_or("?"));
 }
+
+std::string word_shown(const word& entry) {
+  return english_shown(entry.english) + " " + printable(entry.chinese);
+}

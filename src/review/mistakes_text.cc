@@ -5,7 +5,6 @@
 #include "review/english_shown.h"
 #include "review/json_text.h"
 #include "text/phrase_text.h"
-#include "text/printable.h"
 
 void show_mistakes_text(Screen& screen, const Deck& deck, const TableView& table,
                         const std::vector<Mistake>& mistakes, int days) {
@@ -25,9 +24,7 @@ void show_mistakes_text(Screen& screen, const Deck& deck, const TableView& table
   for (const Mistake& mistake : mistakes) {
     const ::word& entry = table[deck.words()[mistake.word].slot];
     screen.say("  ");
-    screen.say(english_shown(entry.english));
-    screen.say(" ");
-    screen.say(printable(entry.chinese));
+    screen.say(word_shown(entry));
     screen.say("  错");
     screen.say_number(mistake.misses);
     screen.say("次");
@@ -38,9 +35,7 @@ void show_mistakes_text(Screen& screen, const Deck& deck, const TableView& table
     if (mistake.confused >= 0) {
       const ::word& other = table[deck.words()[static_cast<std::size_t>(mistake.confused)].slot];
       screen.say("，与 ");
-      screen.say(english_shown(other.english));
-      screen.say(" ");
-      screen.say(printable(other.chinese));
+      screen.say(word_shown(other));
       screen.say(" 混淆");
     }
     screen.line_end();

@@ -8,7 +8,6 @@
 #include "review/direction_texts.h"
 #include "review/english_shown.h"
 #include "review/stats_report.h"
-#include "text/printable.h"
 
 namespace {
 
@@ -81,9 +80,7 @@ void show_stats_text(Screen& screen, const TableView& table, const StatsFigures&
     screen.line_end();
     for (const HardWord& word : figures.hardest) {
       screen.say("  ");
-      screen.say(english_shown(table[word.slot].english));
-      screen.say(" ");
-      screen.say(printable(table[word.slot].chinese));
+      screen.say(word_shown(table[word.slot]));
       screen.say("  忘了");
       screen.say_number(word.again);
       screen.say("次");
@@ -100,13 +97,9 @@ void show_stats_text(Screen& screen, const TableView& table, const StatsFigures&
   screen.line_end();
   for (const ConfusedWords& pair : figures.confused) {
     screen.say("  ");
-    screen.say(english_shown(table[pair.asked_slot].english));
-    screen.say(" ");
-    screen.say(printable(table[pair.asked_slot].chinese));
+    screen.say(word_shown(table[pair.asked_slot]));
     screen.say("  写成了 ");
-    screen.say(english_shown(table[pair.typed_slot].english));
-    screen.say(" ");
-    screen.say(printable(table[pair.typed_slot].chinese));
+    screen.say(word_shown(table[pair.typed_slot]));
     screen.say("  ");
     screen.say_number(pair.count);
     screen.say("次");
