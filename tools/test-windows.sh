@@ -38,9 +38,10 @@ python3 -m zipfile -e "build/windows/quillbee-$version-win64.zip" build/windows/
 
 # The tests of the unpacked program run side by side, each with a Wine prefix
 # and server of its own (most of their time is spent waiting on Wine), each
-# into a log shown when all have ended; then the fault tests, alone: beside
-# the others, a run of the program under Wine has been seen to end with
-# status 1 once in some 700.
+# into a log shown when all have ended; then, alone, the tests that wait on
+# the clock: beside the others, the console under tmux has been seen to miss
+# the menu, and a run of the program under Wine to end with status 1 once in
+# some 700.
 exe=build/windows/unpacked/quillbee.exe
 declare -A part_of
 start_part() {
@@ -51,13 +52,12 @@ start_part() {
 }
 start_part cases python3 tests/cases/run_cases.py --windows "$exe" \
   tests/cases/dialogue tests/cases/review tests/cases/commands
-start_part console python3 tests/terminal/wine_console_test.py "$exe"
 start_part launchers python3 tests/package/windows_launchers_test.py build/windows/unpacked
 failed=()
 for pid in "${!part_of[@]}"; do
   wait "$pid" || failed+=("${part_of[$pid]}")
 done
-for name in cases console launchers; do
+for name in cases launchers; do
   echo "== $name"
   cat "build/windows/$name.log"
 done
@@ -65,4 +65,5 @@ if ((${#failed[@]})); then
   echo "failed under Wine: ${failed[*]}" >&2
   exit 1
 fi
+python3 tests/terminal/wine_console_test.py "$exe"
 python3 tests/faults/fault_injection_test.py --windows "$exe"
